@@ -1,0 +1,209 @@
+#include "Thermometer.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "Application.h"
+
+namespace {
+constexpr int kWidth = 150;
+constexpr int kMinHeight = 500;
+constexpr int kValueMaxLimit = 200;
+constexpr int kValueMinLimit = -20;
+
+std::uint8_t FontSizeForHeight(int height) {
+  return static_cast<std::uint8_t>(std::min(255, TThermometer::RoundOff(height / 160.0L * 4)));
+}
+}  // namespace
+
+TThermometer::TThermometer(TComponent* AOwner) : TCustomControl(AOwner) {
+  SetWidth(kWidth);
+  SetHeight(kMinHeight);
+  FMargin = 5;
+  FFontSizeDegree = FontSizeForHeight(Height());
+  FValueMin = -20;
+  FValueMax = 100;
+  FValue = 0;
+  FWidthOutline = 1;
+  FWidthScale1Degree = 1;
+  FWidthScale5Degree = 1;
+  FWidthScale10Degree = 1;
+  FBarWidth = 5;
+  FBarColor = clRed;
+  FBoardColor = clBtnFace;
+  FTypeCharacterDegree = cd10;
+  FTypeScaleInterval = si01;
+  FTypeUnitKind = ukJapanese;
+  SetDoubleBuffered(true);
+}
+
+int TThermometer::RoundOff(long double x) {
+  if (std::isnan(x)) return 0;
+  const long double rounded = std::trunc(x >= 0 ? x + 0.5L : x - 0.5L);
+  if (rounded >= static_cast<long double>(INT_MAX)) return INT_MAX;
+  if (rounded <= static_cast<long double>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(rounded);
+}
+
+TThermometer::TLayout TThermometer::Layout() const {
+  TLayout layout{};
+  layout.BulbSize = 15;
+  layout.UnitTextTop = FMargin + 10;
+  layout.UnitTextBottom = layout.UnitTextTop + RoundOff(1.5L * FFontSizeDegree);
+  layout.BulbBottom = Height() - FMargin - 10;
+  layout.BulbTop = layout.BulbBottom - layout.BulbSize;
+  layout.ScaleBottomY = layout.BulbTop - 20;
+  layout.ScaleTopY = layout.UnitTextBottom + 20;
+  return layout;
+}
+
+// Differences in 64 bits so that no range end can overflow them.
+long double TThermometer::UnroundedY(long long v, const TLayout& layout) const {
+  const long long span = static_cast<long long>(FValueMax) - FValueMin;
+  const long double fraction = static_cast<long double>(v - FValueMin) / span;
+  return fraction * (layout.ScaleTopY - layout.ScaleBottomY) + layout.ScaleBottomY;
+}
+
+int TThermometer::ValueToY(int v) const {
+  const TLayout layout = Layout();
+  if (FValueMax == FValueMin) return layout.ScaleBottomY;
+  return RoundOff(UnroundedY(v, layout));
+}
+
+void TThermometer::Change() { FireEvent(OnChange, this); }
+
+void TThermometer::Changed() {
+  Invalidate();
+  Change();
+}
+
+void TThermometer::SetBarColor(TColor value) {
+  if (value == FBarColor) return;
+  FBarColor = value;
+  Changed();
+}
+
+void TThermometer::SetBarWidth(std::uint8_t value) {
+  value = std::clamp<std::uint8_t>(value, 4, 10);
+  if (value == FBarWidth) return;
+  FBarWidth = value;
+  Changed();
+}
+
+void TThermometer::SetBoardColor(TColor value) {
+  if (value == FBoardColor) return;
+  FBoardColor = value;
+  Changed();
+}
+
+void TThermometer::SetFontSizeDegree(std::uint8_t value) {
+  if (value == FFontSizeDegree) return;
+  FFontSizeDegree = value;
+  Changed();
+}
+
+void TThermometer::SetMargin(std::uint8_t value) {
+  if (value == FMargin) return;
+  FMargin = value;
+  Changed();
+}
+
+void TThermometer::SetTypeCharacterDegree(TTypeCharacterDegree value) {
+  if (value == FTypeCharacterDegree) return;
+  FTypeCharacterDegree = value;
+  Changed();
+}
+
+void TThermometer::SetTypeScaleInterval(TTypeScaleInterval value) {
+  if (value == FTypeScaleInterval) return;
+  FTypeScaleInterval = value;
+  Changed();
+}
+
+void TThermometer::SetTypeUnitKind(TTypeUnitKind value) {
+  FTypeUnitKind = value;
+  Changed();
+}
+
+void TThermometer::SetValue(int value) {
+  if (value == FValue) return;
+  if (value > FValueMax) value = FValueMax;
+  if (value < FValueMin) value = FValueMin;
+  FValue = value;
+  Changed();
+}
+
+void TThermometer::SetValueMax(int value) {
+  FValueMax = std::min(value, kValueMaxLimit);
+  // At the lowest 32-bit value the bottom cannot go lower and meets the top.
+  if (FValueMax <= FValueMin) FValueMin = FValueMax == INT_MIN ? INT_MIN : FValueMax - 1;
+  if (FValueMax < FValue) FValue = FValueMax;
+  Changed();
+}
+
+void TThermometer::SetValueMin(int value) {
+  FValueMin = std::max(value, kValueMinLimit);
+  if (FValueMin > FValue) FValue = FValueMin;
+  Changed();
+}
+
+void TThermometer::SetWidthOutline(std::uint8_t value) {
+  if (value == FWidthOutline) return;
+  FWidthOutline = value;
+  Changed();
+}
+
+void TThermometer::SetWidthScale1Degree(std::uint8_t value) {
+  if (value == FWidthScale1Degree) return;
+  FWidthScale1Degree = value;
+  Changed();
+}
+
+void TThermometer::SetWidthScale5Degree(std::uint8_t value) {
+  if (value == FWidthScale5Degree) return;
+  FWidthScale5Degree = value;
+  Changed();
+}
+
+void TThermometer::SetWidthScale10Degree(std::uint8_t value) {
+  if (value == FWidthScale10Degree) return;
+  FWidthScale10Degree = value;
+  Changed();
+}
+
+void TThermometer::Resize() {
+  if (Width() != kWidth) SetWidth(kWidth);
+  if (Height() < kMinHeight) SetHeight(kMinHeight);
+  FBarWidth = static_cast<std::uint8_t>(RoundOff(Width() / 160.0L * 5));
+  // Over ten thousand pixels high the size would not fit its 8 bits: it stays at 255.
+  FFontSizeDegree = FontSizeForHeight(Height());
+  Changed();
+}
+
+bool TThermometer::SetStoredProperty(const std::string& name, const TPropertyValue& value) {
+  const int* number = std::get_if<int>(&value);
+  if (!number) return TCustomControl::SetStoredProperty(name, value);
+  const auto byte = static_cast<std::uint8_t>(*number);
+  if (name == "BarColor") SetBarColor(static_cast<TColor>(*number));
+  else if (name == "BarWidth") SetBarWidth(byte);
+  else if (name == "BoardColor") SetBoardColor(static_cast<TColor>(*number));
+  else if (name == "FontSizeDegree") SetFontSizeDegree(byte);
+  else if (name == "Margin") SetMargin(byte);
+  else if (name == "TypeCharacterDegree") SetTypeCharacterDegree(static_cast<TTypeCharacterDegree>(byte));
+  else if (name == "TypeScaleInterval") SetTypeScaleInterval(static_cast<TTypeScaleInterval>(byte));
+  else if (name == "TypeUnitKind") SetTypeUnitKind(static_cast<TTypeUnitKind>(byte));
+  else if (name == "Value") SetValue(*number);
+  else if (name == "ValueMax") SetValueMax(*number);
+  else if (name == "ValueMin") SetValueMin(*number);
+  else if (name == "WidthOutline") SetWidthOutline(byte);
+  else if (name == "WidthScale1Degree") SetWidthScale1Degree(byte);
+  else if (name == "WidthScale5Degree") SetWidthScale5Degree(byte);
+  else if (name == "WidthScale10Degree") SetWidthScale10Degree(byte);
+  else return TCustomControl::SetStoredProperty(name, value);
+  return true;
+}
+
+TNotifyEvent* TThermometer::FindEvent(const std::string& name) {
+  return name == "OnChange" ? &OnChange : TCustomControl::FindEvent(name);
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "PaintedControl.h"
+
+enum TTypeCharacterDegree : std::uint8_t { cd20, cd10 };
+enum TTypeScaleInterval : std::uint8_t { si01, si02, si05 };
+enum TTypeUnitKind : std::uint8_t { ukJapanese, ukSign };
+
+// A vertical thermometer: board, bulb, tube, liquid column up to Value, scale lines of
+// three lengths, scale numbers and the unit mark on both sides.
+class TThermometer : public TCustomControl {
+public:
+  explicit TThermometer(TComponent* AOwner);
+
+  // Whole-pixel positions that every paint derives from the current properties.
+  struct TLayout {
+    int BulbSize;
+    int UnitTextTop;
+    int UnitTextBottom;
+    int BulbBottom;
+    int BulbTop;
+    int ScaleBottomY;
+    int ScaleTopY;
+  };
+
+  TColor BarColor() const { return FBarColor; }
+  std::uint8_t BarWidth() const { return FBarWidth; }
+  TColor BoardColor() const { return FBoardColor; }
+  std::uint8_t FontSizeDegree() const { return FFontSizeDegree; }
+  std::uint8_t Margin() const { return FMargin; }
+  TTypeCharacterDegree TypeCharacterDegree() const { return FTypeCharacterDegree; }
+  TTypeScaleInterval TypeScaleInterval() const { return FTypeScaleInterval; }
+  TTypeUnitKind TypeUnitKind() const { return FTypeUnitKind; }
+  int Value() const { return FValue; }
+  int ValueMax() const { return FValueMax; }
+  int ValueMin() const { return FValueMin; }
+  std::uint8_t WidthOutline() const { return FWidthOutline; }
+  std::uint8_t WidthScale1Degree() const { return FWidthScale1Degree; }
+  std::uint8_t WidthScale5Degree() const { return FWidthScale5Degree; }
+  std::uint8_t WidthScale10Degree() const { return FWidthScale10Degree; }
+
+  void SetBarColor(TColor value);
+  void SetBarWidth(std::uint8_t value);
+  void SetBoardColor(TColor value);
+  void SetFontSizeDegree(std::uint8_t value);
+  void SetMargin(std::uint8_t value);
+  void SetTypeCharacterDegree(TTypeCharacterDegree value);
+  void SetTypeScaleInterval(TTypeScaleInterval value);
+  void SetTypeUnitKind(TTypeUnitKind value);
+  void SetValue(int value);
+  void SetValueMax(int value);
+  void SetValueMin(int value);
+  void SetWidthOutline(std::uint8_t value);
+  void SetWidthScale1Degree(std::uint8_t value);
+  void SetWidthScale5Degree(std::uint8_t value);
+  void SetWidthScale10Degree(std::uint8_t value);
+
+  TNotifyEvent OnChange;
+  virtual void Change();
+
+  // Rounds half away from zero; saturates outside 32 bits, and NaN gives 0.
+  static int RoundOff(long double x);
+  TLayout Layout() const;
+  // The y of temperature v; the bottom of the scale when the range is empty.
+  int ValueToY(int v) const;
+
+  // The last text painted and its rectangle.
+  const std::string& LabelText() const { return FLabelText; }
+  TRect LabelRect() const { return FLabelRect; }
+
+  bool SetStoredProperty(const std::string& name, const TPropertyValue& value) override;
+  TNotifyEvent* FindEvent(const std::string& name) override;
+
+  // A scale with more whole degrees than this is not ruled or numbered: no height
+  // could show the lines apart, and a paint must stay bounded.
+  static constexpr long long kMaxScaleValues = 10000;
+
+protected:
+  void Paint() override;
+  void Resize() override;
+
+private:
+  long double UnroundedY(long long v, const TLayout& layout) const;
+  bool ScaleDrawable() const;
+  void PaintBoard(int W, int H);
+  void PaintBulbRing(int W, const TLayout& layout);
+  void PaintTube(int W, const TLayout& layout);
+  void PaintBulb(int W, const TLayout& layout);
+  void PaintScaleLines(int W, const TLayout& layout);
+  void PaintScaleNumbers(int W, const TLayout& layout);
+  void PaintUnitMarks(int W, const TLayout& layout);
+  void ClearTube(int W, const TLayout& layout);
+  void PaintColumn(int W, const TLayout& layout);
+  void SetTextState();
+  TRect RightTextRect(int W, int top, int bottom) const;
+  TRect LeftTextRect(int W, int top, int bottom) const;
+  void Changed();
+
+  std::uint8_t FWidthOutline;
+  std::uint8_t FWidthScale10Degree;
+  std::uint8_t FWidthScale1Degree;
+  std::uint8_t FWidthScale5Degree;
+  std::uint8_t FBarWidth;
+  std::uint8_t FMargin;
+  TRect FLabelRect;
+  std::string FLabelText;
+  std::uint8_t FFontSizeDegree;
+  TColor FBoardColor;
+  TColor FBarColor;
+  TTypeCharacterDegree FTypeCharacterDegree;
+  TTypeScaleInterval FTypeScaleInterval;
+  TTypeUnitKind FTypeUnitKind;
+  int FValue;
+  int FValueMin;
+  int FValueMax;
+};

@@ -1,0 +1,67 @@
+#include "Application.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "Form.h"
+#include "QtConvert.h"
+
+namespace {
+int gHandlerDepth = 0;
+
+class HandlerScope {
+public:
+  HandlerScope() { ++gHandlerDepth; }
+  ~HandlerScope() { --gHandlerDepth; }
+  HandlerScope(const HandlerScope&) = delete;
+  HandlerScope& operator=(const HandlerScope&) = delete;
+};
+}  // namespace
+
+void FireEvent(const TNotifyEvent& event, TObject* sender) {
+  if (!event) return;
+  if (gHandlerDepth > 0) {
+    HandlerScope scope;
+    event(sender);
+    return;
+  }
+  try {
+    HandlerScope scope;
+    event(sender);
+  } catch (const std::exception& error) {
+    Application().HandleException(error);
+  } catch (...) {
+    Application().HandleException(std::string("不明なエラーが発生しました。"));
+  }
+}
+
+void TApplication::Initialize() { InstallFontSubstitutions(); }
+
+int TApplication::Run() {
+  if (!FMainForm) return 0;
+  FMainForm->Show();
+  return QApplication::exec();
+}
+
+void TApplication::HandleException(const std::exception& error) {
+  HandleException(std::string(error.what()));
+}
+
+void TApplication::HandleException(const std::string& message) {
+  if (OnException) {
+    OnException(message);
+    return;
+  }
+  QWidget* parent = FMainForm ? FMainForm->Widget() : nullptr;
+  QMessageBox::critical(parent, parent ? parent->windowTitle() : QString(), ToQString(message));
+}
+
+void TApplication::Terminate() {
+  delete FMainForm;
+  FMainForm = nullptr;
+}
+
+TApplication& Application() {
+  static TApplication application;
+  return application;
+}

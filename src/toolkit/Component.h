@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Types.h"
+
+// A component owns the components created with it as owner and destroys them, last
+// created first, when it is destroyed itself.
+class TComponent : public TObject {
+public:
+  explicit TComponent(TComponent* AOwner);
+  ~TComponent() override;
+  TComponent(const TComponent&) = delete;
+  TComponent& operator=(const TComponent&) = delete;
+
+  TComponent* Owner() const { return FOwner; }
+  const std::string& Name() const { return FName; }
+  void SetName(const std::string& name) { FName = name; }
+  int Tag() const { return FTag; }
+  void SetTag(int tag) { FTag = tag; }
+  const std::vector<TComponent*>& Components() const { return FComponents; }
+
+  // While a form description loads, controls skip their resize reactions.
+  bool Loading() const { return FLoading; }
+  void SetLoading(bool loading) { FLoading = loading; }
+
+protected:
+  void DestroyComponents();
+
+private:
+  TComponent* FOwner;
+  std::string FName;
+  int FTag = 0;
+  bool FLoading = false;
+  std::vector<TComponent*> FComponents;
+};

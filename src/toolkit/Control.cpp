@@ -1,0 +1,207 @@
+#include "Control.h"
+
+#include <QWidget>
+#include <algorithm>
+
+#include "QtConvert.h"
+
+namespace {
+constexpr int kMaxExtent = QWIDGETSIZE_MAX;
+
+int ClampExtent(int value) { return std::clamp(value, 0, kMaxExtent); }
+int ClampPosition(int value) { return std::clamp(value, -kMaxExtent, kMaxExtent); }
+}  // namespace
+
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {}
+
+TControl::~TControl() {
+  DestroyComponents();
+  SetParent(nullptr);
+  delete FWidget.data();
+}
+
+void TControl::SetWidget(QWidget* widget) {
+  FWidget = widget;
+  UpdateWidgetGeometry();
+  FWidget->setFont(ToQFont(Font()));
+}
+
+void TControl::SetParent(TWinControl* parent) {
+  if (parent == FParent) return;
+  if (FParent) std::erase(FParent->FControls, this);
+  FParent = parent;
+  if (FParent) FParent->FControls.push_back(this);
+  if (FWidget) {
+    FWidget->setParent(FParent ? FParent->ClientWidget() : nullptr);
+    UpdateWidgetGeometry();
+    if (FParent) FWidget->setVisible(FVisible);
+  }
+  if (FParent) FParent->ChildLayoutChanged();
+  ParentChanged();
+  if (!FParent) return;
+  if (FParentColor) PropagateColor();
+  if (FParentFont) PropagateFont();
+}
+
+bool TControl::ComponentLoading() const {
+  return Loading() || (Owner() && Owner()->Loading());
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  left = ClampPosition(left);
+  top = ClampPosition(top);
+  width = ClampExtent(width);
+  height = ClampExtent(height);
+  const bool resized = width != FWidth || height != FHeight;
+  if (!resized && left == FLeft && top == FTop) return;
+  FLeft = left;
+  FTop = top;
+  FWidth = width;
+  FHeight = height;
+  UpdateWidgetGeometry();
+  if (FParent) FParent->ChildLayoutChanged();
+  // A control whose Resize sets its size again runs Resize nested, as the platform's
+  // size message does; the bound stops a control that never settles.
+  if (resized && FParent && !ComponentLoading() && FResizeDepth < kMaxNestedResizes) {
+    ++FResizeDepth;
+    Resize();
+    --FResizeDepth;
+  }
+}
+
+void TControl::SetVisible(bool visible) {
+  if (visible == FVisible) return;
+  FVisible = visible;
+  if (FWidget && (FParent || !visible)) FWidget->setVisible(visible);
+  if (FParent) FParent->ChildLayoutChanged();
+}
+
+void TControl::UpdateWidgetGeometry() {
+  if (FWidget) FWidget->setGeometry(FLeft, FTop, FWidth, FHeight);
+}
+
+bool TControl::SetStoredProperty(const std::string& name, const TPropertyValue& value) {
+  if (const int* number = std::get_if<int>(&value)) {
+    if (name == "Left") SetLeft(*number);
+    else if (name == "Top") SetTop(*number);
+    else if (name == "Width") SetWidth(*number);
+    else if (name == "Height") SetHeight(*number);
+    else if (name == "TabOrder") SetTabOrder(*number);
+    else if (name == "Color") SetColor(static_cast<TColor>(*number));
+    else if (name == "Visible") SetVisible(*number != 0);
+    else if (name == "ParentColor") SetParentColor(*number != 0);
+    else return false;
+    return true;
+  }
+  if (const std::string* text = std::get_if<std::string>(&value); text && name == "Caption") {
+    SetCaption(*text);
+    return true;
+  }
+  if (const TFont* font = std::get_if<TFont>(&value); font && name == "Font") {
+    SetFont(*font);
+    return true;
+  }
+  return false;
+}
+
+TColor TControl::Color() const {
+  return FParentColor && FParent ? FParent->Color() : FColor;
+}
+
+void TControl::SetColor(TColor color) {
+  FColor = color;
+  FParentColor = false;
+  PropagateColor();
+}
+
+void TControl::SetParentColor(bool value) {
+  if (value == FParentColor) return;
+  FParentColor = value;
+  PropagateColor();
+}
+
+void TControl::PropagateColor() {
+  ColorChanged();
+  if (auto* container = dynamic_cast<TWinControl*>(this))
+    for (TControl* child : container->FControls)
+      if (child->FParentColor) child->PropagateColor();
+}
+
+void TControl::ColorChanged() { Invalidate(); }
+
+const TFont& TControl::Font() const {
+  return FParentFont && FParent ? FParent->Font() : FFont;
+}
+
+void TControl::SetFont(const TFont& font) {
+  FFont = font;
+  FParentFont = false;
+  PropagateFont();
+}
+
+void TControl::SetParentFont(bool value) {
+  if (value == FParentFont) return;
+  FParentFont = value;
+  PropagateFont();
+}
+
+void TControl::PropagateFont() {
+  FontChanged();
+  if (auto* container = dynamic_cast<TWinControl*>(this))
+    for (TControl* child : container->FControls)
+      if (child->FParentFont) child->PropagateFont();
+}
+
+void TControl::FontChanged() {
+  if (FWidget) FWidget->setFont(ToQFont(Font()));
+}
+
+void TControl::SetCaption(const std::string& caption) {
+  if (caption == FCaption) return;
+  FCaption = caption;
+  CaptionChanged();
+}
+
+TNotifyEvent* TControl::FindEvent(const std::string& name) {
+  return name == "OnClick" ? &OnClick : nullptr;
+}
+
+void TControl::Invalidate() {
+  if (FWidget) FWidget->update();
+}
+
+TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
+
+TWinControl::~TWinControl() {
+  for (TControl* child : std::vector<TControl*>(FControls)) child->SetParent(nullptr);
+}
+
+void TWinControl::CollectTabStops(std::vector<QWidget*>& stops) const {
+  std::vector<TControl*> ordered;
+  for (TControl* child : FControls)
+    if (child->TabOrder() >= 0) ordered.push_back(child);
+  std::stable_sort(ordered.begin(), ordered.end(), [](const TControl* a, const TControl* b) {
+    return a->TabOrder() < b->TabOrder();
+  });
+  for (TControl* child : ordered) {
+    if (auto* container = dynamic_cast<TWinControl*>(child); container && !container->FControls.empty()) {
+      container->CollectTabStops(stops);
+      continue;
+    }
+    QWidget* widget = child->Widget();
+    if (!widget) continue;
+    if (widget->focusPolicy() & Qt::TabFocus) {
+      stops.push_back(widget);
+    } else {
+      // A compound control (a radio group's buttons, an edit with its buttons).
+      for (QWidget* inner : widget->findChildren<QWidget*>())
+        if (inner->focusPolicy() & Qt::TabFocus) stops.push_back(inner);
+    }
+  }
+}
+
+void TWinControl::ApplyTabOrder() {
+  std::vector<QWidget*> stops;
+  CollectTabStops(stops);
+  for (std::size_t i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1], stops[i]);
+}

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "Color.h"
+#include "Component.h"
+#include "Font.h"
+#include "PropertyValue.h"
+
+class TWinControl;
+
+// A visible component with a parent, bounds, visibility, colour, font and caption.
+// Each control is backed by one Qt widget; the bounds, colour and font live here and
+// are pushed to the widget, so the control's own rules hold whatever Qt does.
+class TControl : public TComponent {
+public:
+  explicit TControl(TComponent* AOwner);
+  ~TControl() override;
+
+  TWinControl* Parent() const { return FParent; }
+  void SetParent(TWinControl* parent);
+
+  int Left() const { return FLeft; }
+  int Top() const { return FTop; }
+  int Width() const { return FWidth; }
+  int Height() const { return FHeight; }
+  void SetLeft(int value) { SetBounds(value, FTop, FWidth, FHeight); }
+  void SetTop(int value) { SetBounds(FLeft, value, FWidth, FHeight); }
+  void SetWidth(int value) { SetBounds(FLeft, FTop, value, FHeight); }
+  void SetHeight(int value) { SetBounds(FLeft, FTop, FWidth, value); }
+  void SetBounds(int left, int top, int width, int height);
+
+  bool Visible() const { return FVisible; }
+  void SetVisible(bool visible);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+
+  // The colour in force: the parent's while ParentColor is on.
+  TColor Color() const;
+  void SetColor(TColor color);
+  bool ParentColor() const { return FParentColor; }
+  void SetParentColor(bool value);
+
+  // The font in force: the parent's while ParentFont is on.
+  const TFont& Font() const;
+  void SetFont(const TFont& font);
+  bool ParentFont() const { return FParentFont; }
+  void SetParentFont(bool value);
+
+  const std::string& Caption() const { return FCaption; }
+  void SetCaption(const std::string& caption);
+
+  int TabOrder() const { return FTabOrder; }
+  void SetTabOrder(int order) { FTabOrder = order; }
+
+  TNotifyEvent OnClick;
+
+  // Asks for one repaint later; any number of requests before it give one paint.
+  void Invalidate();
+
+  QWidget* Widget() const { return FWidget; }
+
+protected:
+  // Subclasses create their widget in their constructor and hand it over here.
+  void SetWidget(QWidget* widget);
+  // Called after the size changed, except while a form description loads.
+  virtual void Resize() {}
+  virtual void CaptionChanged() {}
+  virtual void ColorChanged();
+  virtual void FontChanged();
+  virtual void ParentChanged() {}
+  // Places the widget at the control's bounds; a window adds its frame instead.
+  virtual void UpdateWidgetGeometry();
+
+public:
+  // Applies one stored property of a form description through its setter; false when
+  // the control has no property of that name and type.
+  virtual bool SetStoredProperty(const std::string& name, const TPropertyValue& value);
+  // The event of that name, for binding handlers from a form description; null if none.
+  virtual TNotifyEvent* FindEvent(const std::string& name);
+
+private:
+  friend class TWinControl;
+  void PropagateColor();
+  void PropagateFont();
+  bool ComponentLoading() const;
+
+  static constexpr int kMaxNestedResizes = 8;
+
+  QPointer<QWidget> FWidget;
+  TWinControl* FParent = nullptr;
+  int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
+  bool FVisible = true;
+  TColor FColor = clWindow;
+  bool FParentColor = true;
+  TFont FFont;
+  bool FParentFont = true;
+  std::string FCaption;
+  int FTabOrder = -1;
+  int FResizeDepth = 0;
+};
+
+// A control that holds other controls.
+class TWinControl : public TControl {
+public:
+  explicit TWinControl(TComponent* AOwner);
+  ~TWinControl() override;
+
+  const std::vector<TControl*>& Controls() const { return FControls; }
+  // The widget that child widgets are placed in.
+  virtual QWidget* ClientWidget() const { return Widget(); }
+  // Called when a child's bounds or visibility changed.
+  virtual void ChildLayoutChanged() {}
+  // Chains the focus of every control below this one by the tab order of each parent.
+  void ApplyTabOrder();
+
+private:
+  friend class TControl;
+  void CollectTabStops(std::vector<QWidget*>& stops) const;
+  std::vector<TControl*> FControls;
+};

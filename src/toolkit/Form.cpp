@@ -1,0 +1,131 @@
+#include "Form.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <algorithm>
+#include <stdexcept>
+
+#include "Application.h"
+#include "FormPainting.h"
+#include "QtConvert.h"
+
+namespace {
+
+class FormSurface : public QWidget {
+public:
+  explicit FormSurface(TForm& form) : FForm(form) {}
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), ToQColor(FForm.Color()));
+  }
+  // Only the window's own free surface counts; a double-click on any control, which
+  // Qt passes up when the control ignores it, stays that control's.
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    if (childAt(event->position().toPoint())) return;
+    FireEvent(FForm.OnDblClick, &FForm);
+  }
+
+private:
+  TForm& FForm;
+};
+
+}  // namespace
+
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
+  auto* window = new QScrollArea;
+  window->setFrameShape(QFrame::NoFrame);
+  window->setWidgetResizable(true);
+  FSurface = new FormSurface(*this);
+  window->setWidget(FSurface);
+  SetWidget(window);
+}
+
+TForm::~TForm() { DestroyComponents(); }
+
+QWidget* TForm::ClientWidget() const { return FSurface; }
+
+int TForm::ClientWidth() const { return Widget()->width(); }
+
+int TForm::ClientHeight() const { return Widget()->height(); }
+
+void TForm::UpdateWidgetGeometry() {
+  if (!Widget()) return;
+  Widget()->move(Left(), Top());
+  Widget()->resize(std::max(0, Width() - kFrameWidth), std::max(0, Height() - kFrameHeight));
+}
+
+void TForm::CaptionChanged() {
+  if (Widget()) Widget()->setWindowTitle(ToQString(Caption()));
+}
+
+void TForm::ColorChanged() {
+  if (FSurface) FSurface->update();
+}
+
+void TForm::ChildLayoutChanged() {
+  if (!FSurface) return;
+  int right = 0, bottom = 0;
+  for (const TControl* child : Controls()) {
+    if (!child->Visible()) continue;
+    right = std::max(right, child->Left() + child->Width());
+    bottom = std::max(bottom, child->Top() + child->Height());
+  }
+  FSurface->setMinimumSize(right, bottom);
+}
+
+void TForm::Close() {
+  if (Widget()) Widget()->close();
+}
+
+TComponent* TForm::FindComponent(const std::string& name) const {
+  for (TComponent* component : Components())
+    if (component->Name() == name) return component;
+  return nullptr;
+}
+
+void TForm::ApplyProperties(TComponent& component, const TStoredProperties& properties) {
+  auto* control = dynamic_cast<TControl*>(&component);
+  for (const auto& [name, value] : properties)
+    if (!control || !control->SetStoredProperty(name, value))
+      throw std::logic_error("form description: " + component.Name() + " has no property " + name);
+}
+
+TNotifyEvent* TForm::FindEvent(const std::string& name) {
+  if (name == "OnCreate") return &OnCreate;
+  if (name == "OnDblClick") return &OnDblClick;
+  return TWinControl::FindEvent(name);
+}
+
+void TForm::LoadFromDescription(const TStoredProperties& formProperties,
+                                const std::vector<TComponentDescription>& components,
+                                const std::vector<TEventBinding>& events) {
+  SetLoading(true);
+  ApplyProperties(*this, formProperties);
+  for (const TComponentDescription& description : components) {
+    TComponent* component = description.Create(*this);
+    component->SetName(description.Name);
+    if (auto* control = dynamic_cast<TControl*>(component)) {
+      TComponent* parent = description.Parent.empty() ? this : FindComponent(description.Parent);
+      auto* container = dynamic_cast<TWinControl*>(parent);
+      if (!container)
+        throw std::logic_error("form description: no parent " + description.Parent);
+      control->SetParent(container);
+    }
+    ApplyProperties(*component, description.Properties);
+  }
+  ApplyTabOrder();
+  for (const TEventBinding& binding : events) {
+    auto* control = dynamic_cast<TControl*>(binding.Control.empty() ? this : FindComponent(binding.Control));
+    TNotifyEvent* event = control ? control->FindEvent(binding.Event) : nullptr;
+    if (!event)
+      throw std::logic_error("form description: no event " + binding.Control + "." + binding.Event);
+    *event = binding.Handler;
+  }
+  SetLoading(false);
+  FireEvent(OnCreate, this);
+}
+
+void TForm::PaintClientArea(QPainter& painter) const { PaintFormClientArea(*this, painter); }

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Control.h"
+#include "PropertyValue.h"
+
+class QPainter;
+class TForm;
+
+using TStoredProperties = std::vector<std::pair<std::string, TPropertyValue>>;
+
+// One component of a form description, in creation order.
+struct TComponentDescription {
+  TComponent* (*Create)(TForm& form);
+  std::string Name;
+  std::string Parent;  // name of the parent control; empty for the window itself
+  TStoredProperties Properties;
+};
+
+// A handler bound to an event of a control (an empty name: the window itself).
+struct TEventBinding {
+  std::string Control;
+  std::string Event;
+  TNotifyEvent Handler;
+};
+
+enum TBorderStyle : unsigned char { bsNone, bsSingle, bsSizeable };
+enum TPrintScale : unsigned char { poNone, poProportional, poPrintToFit };
+
+// A top-level window. Its client area scrolls when the window is smaller than its content.
+class TForm : public TWinControl {
+public:
+  explicit TForm(TComponent* AOwner);
+  ~TForm() override;
+
+  QWidget* ClientWidget() const override;
+  int ClientWidth() const;
+  int ClientHeight() const;
+
+  TBorderStyle BorderStyle() const { return FBorderStyle; }
+  void SetBorderStyle(TBorderStyle style) { FBorderStyle = style; }
+  TPrintScale PrintScale() const { return FPrintScale; }
+  void SetPrintScale(TPrintScale scale) { FPrintScale = scale; }
+  bool Scaled() const { return FScaled; }
+  void SetScaled(bool scaled) { FScaled = scaled; }
+
+  TNotifyEvent OnCreate;
+  TNotifyEvent OnDblClick;
+
+  void Close();
+  TComponent* FindComponent(const std::string& name) const;
+  TNotifyEvent* FindEvent(const std::string& name) override;
+
+  // Paints the client area as the screen shows it, in client coordinates: the window's
+  // colour, then every visible control, each through its own painting where it has one.
+  void PaintClientArea(QPainter& painter) const;
+
+  // Frame of a sizeable window on the platform the layout was made for.
+  static constexpr int kFrameWidth = 8;
+  static constexpr int kFrameHeight = 27;
+
+protected:
+  // Builds the components in creation order, applies their stored properties through
+  // their setters, chains the tab order, binds the events, then runs OnCreate.
+  void LoadFromDescription(const TStoredProperties& formProperties,
+                           const std::vector<TComponentDescription>& components,
+                           const std::vector<TEventBinding>& events);
+  void UpdateWidgetGeometry() override;
+  void CaptionChanged() override;
+  void ColorChanged() override;
+  void ChildLayoutChanged() override;
+
+private:
+  void ApplyProperties(TComponent& component, const TStoredProperties& properties);
+
+  QWidget* FSurface = nullptr;
+  TBorderStyle FBorderStyle = bsSizeable;
+  TPrintScale FPrintScale = poProportional;
+  bool FScaled = true;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "PaintedControl.h"
+
+// A text label that sizes itself to its text and takes its parent's colour.
+class TLabel : public TGraphicControl {
+public:
+  explicit TLabel(TComponent* AOwner);
+
+protected:
+  void Paint() override;
+  void CaptionChanged() override;
+  void FontChanged() override;
+
+private:
+  void AdjustSize();
+};

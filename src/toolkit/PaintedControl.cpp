@@ -1,0 +1,56 @@
+#include "PaintedControl.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWidget>
+
+#include "PainterSurface.h"
+#include "QtConvert.h"
+
+namespace {
+
+class PaintedWidget : public QWidget {
+public:
+  PaintedWidget(TPaintedControl& control, bool fillsBackground)
+      : FControl(control), FFillsBackground(fillsBackground) {
+    setFocusPolicy(Qt::NoFocus);
+    if (!fillsBackground) setAttribute(Qt::WA_NoSystemBackground);
+  }
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    if (FFillsBackground) painter.fillRect(rect(), ToQColor(FControl.Color()));
+    FControl.PaintWith(painter);
+  }
+
+private:
+  TPaintedControl& FControl;
+  bool FFillsBackground;
+};
+
+}  // namespace
+
+TPaintedControl::TPaintedControl(TComponent* AOwner, bool fillsBackground) : TControl(AOwner) {
+  SetWidget(new PaintedWidget(*this, fillsBackground));
+}
+
+void TPaintedControl::PaintTo(TCanvasSurface& surface) {
+  TCanvasSurface* previous = FCanvas.Surface();
+  FCanvas.SetSurface(&surface);
+  Paint();
+  FCanvas.SetSurface(previous);
+}
+
+void TPaintedControl::PaintWith(QPainter& painter) {
+  TPainterSurface surface(painter);
+  PaintTo(surface);
+}
+
+TCustomControl::TCustomControl(TComponent* AOwner) : TPaintedControl(AOwner, true) {}
+
+TGraphicControl::TGraphicControl(TComponent* AOwner) : TPaintedControl(AOwner, false) {}
+
+void TGraphicControl::ParentChanged() {
+  if (Widget() && Parent()) Widget()->lower();
+}

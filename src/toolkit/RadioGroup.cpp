@@ -1,0 +1,88 @@
+#include "RadioGroup.h"
+
+#include <QButtonGroup>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <algorithm>
+
+#include "Application.h"
+#include "QtConvert.h"
+
+TRadioGroup::TRadioGroup(TComponent* AOwner) : TWinControl(AOwner) {
+  auto* box = new QGroupBox;
+  FButtons = new QButtonGroup(box);
+  QObject::connect(FButtons, &QButtonGroup::idClicked, [this](int id) { SetItemIndex(id); });
+  SetWidget(box);
+  SetTabOrder(0);
+}
+
+void TRadioGroup::SetItems(const std::vector<std::string>& items) {
+  FItems = items;
+  for (QAbstractButton* button : FButtons->buttons()) delete button;
+  for (std::size_t i = 0; i < FItems.size(); ++i) {
+    auto* button = new QRadioButton(ToQString(FItems[i]), Widget());
+    FButtons->addButton(button, static_cast<int>(i));
+    button->show();
+  }
+  FItemIndex = std::min(FItemIndex, static_cast<int>(FItems.size()) - 1);
+  CheckSelectedButton();
+  ArrangeButtons();
+}
+
+void TRadioGroup::SetItemIndex(int index) {
+  index = std::clamp(index, -1, static_cast<int>(FItems.size()) - 1);
+  if (index == FItemIndex) {
+    CheckSelectedButton();
+    return;
+  }
+  FItemIndex = index;
+  CheckSelectedButton();
+  FireEvent(OnClick, this);
+}
+
+// Shows FItemIndex on the buttons; an exclusive group cannot clear itself, so the
+// exclusivity is lifted while no button is checked.
+void TRadioGroup::CheckSelectedButton() {
+  FButtons->setExclusive(false);
+  for (QAbstractButton* button : FButtons->buttons())
+    button->setChecked(FButtons->id(button) == FItemIndex);
+  FButtons->setExclusive(true);
+}
+
+bool TRadioGroup::SetStoredProperty(const std::string& name, const TPropertyValue& value) {
+  if (const auto* items = std::get_if<std::vector<std::string>>(&value); items && name == "Items") {
+    SetItems(*items);
+    return true;
+  }
+  return TWinControl::SetStoredProperty(name, value);
+}
+
+void TRadioGroup::CaptionChanged() {
+  static_cast<QGroupBox*>(Widget())->setTitle(ToQString(Caption()));
+}
+
+void TRadioGroup::FontChanged() {
+  TWinControl::FontChanged();
+  ArrangeButtons();
+}
+
+void TRadioGroup::UpdateWidgetGeometry() {
+  TWinControl::UpdateWidgetGeometry();
+  ArrangeButtons();
+}
+
+// One column below the caption band, the spare pixels split above and below.
+void TRadioGroup::ArrangeButtons() {
+  const QList<QAbstractButton*> buttons = FButtons->buttons();
+  if (buttons.isEmpty()) return;
+  const int textHeight = QFontMetrics(ToQFont(Font())).height();
+  const int available = std::max(0, Height() - textHeight - 5);
+  const int rows = static_cast<int>(buttons.size());
+  const int rowHeight = available / rows;
+  const int topMargin = textHeight + 1 + (available % rows) / 2;
+  for (QAbstractButton* button : buttons) {
+    const int row = FButtons->id(button);
+    button->setGeometry(8, topMargin + row * rowHeight, std::max(0, Width() - 18), rowHeight);
+  }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Control.h"
+
+class QButtonGroup;
+
+// A captioned group of radio buttons in one column. ItemIndex is -1 (none selected)
+// until set; a write that changes it, by code or by a click, runs OnClick once, at
+// once; a write of the index already selected runs nothing.
+class TRadioGroup : public TWinControl {
+public:
+  explicit TRadioGroup(TComponent* AOwner);
+
+  const std::vector<std::string>& Items() const { return FItems; }
+  void SetItems(const std::vector<std::string>& items);
+  int ItemIndex() const { return FItemIndex; }
+  void SetItemIndex(int index);
+
+  bool SetStoredProperty(const std::string& name, const TPropertyValue& value) override;
+
+protected:
+  void CaptionChanged() override;
+  void FontChanged() override;
+  void UpdateWidgetGeometry() override;
+
+private:
+  void ArrangeButtons();
+  void CheckSelectedButton();
+
+  std::vector<std::string> FItems;
+  int FItemIndex = -1;
+  QButtonGroup* FButtons;
+};
