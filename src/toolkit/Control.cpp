@@ -72,8 +72,12 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 void TControl::SetVisible(bool visible) {
   if (visible == FVisible) return;
   FVisible = visible;
-  if (FWidget && (FParent || !visible)) FWidget->setVisible(visible);
+  VisibleChanged();
   if (FParent) FParent->ChildLayoutChanged();
+}
+
+void TControl::VisibleChanged() {
+  if (FWidget && (FParent || !FVisible)) FWidget->setVisible(FVisible);
 }
 
 void TControl::UpdateWidgetGeometry() {
@@ -171,6 +175,15 @@ void TControl::Invalidate() {
 }
 
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
+
+void TWinControl::ColorChanged() {
+  QWidget* widget = ClientWidget();
+  if (!widget) return;
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, ToQColor(Color()));
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
 
 TWinControl::~TWinControl() {
   for (TControl* child : std::vector<TControl*>(FControls)) child->SetParent(nullptr);

@@ -72,6 +72,8 @@ protected:
   virtual void ColorChanged();
   virtual void FontChanged();
   virtual void ParentChanged() {}
+  // Shows or hides the widget; only a window shows without a parent.
+  virtual void VisibleChanged();
   // Places the widget at the control's bounds; a window adds its frame instead.
   virtual void UpdateWidgetGeometry();
 
@@ -114,6 +116,12 @@ public:
   virtual QWidget* ClientWidget() const { return Widget(); }
   // Called when a child's bounds or visibility changed.
   virtual void ChildLayoutChanged() {}
+
+protected:
+  // A container paints its background in its colour, over whatever lies beneath it.
+  void ColorChanged() override;
+
+public:
   // Chains the focus of every control below this one by the tab order of each parent.
   void ApplyTabOrder();
 

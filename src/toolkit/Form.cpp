@@ -41,7 +41,11 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
   FSurface = new FormSurface(*this);
   window->setWidget(FSurface);
   SetWidget(window);
+  // A window stays hidden until it is shown.
+  SetVisible(false);
 }
+
+void TForm::VisibleChanged() { Widget()->setVisible(Visible()); }
 
 TForm::~TForm() { DestroyComponents(); }
 

@@ -72,6 +72,7 @@ protected:
   void CaptionChanged() override;
   void ColorChanged() override;
   void ChildLayoutChanged() override;
+  void VisibleChanged() override;
 
 private:
   void ApplyProperties(TComponent& component, const TStoredProperties& properties);

@@ -24,7 +24,6 @@ private:
 
 TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner) {
   auto* frame = new PanelWidget(*this);
-  frame->setAutoFillBackground(true);
   frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
   SetWidget(frame);
   SetColor(clBtnFace);
@@ -47,10 +46,4 @@ bool TPanel::SetStoredProperty(const std::string& name, const TPropertyValue& va
     return true;
   }
   return TWinControl::SetStoredProperty(name, value);
-}
-
-void TPanel::ColorChanged() {
-  QPalette palette = Widget()->palette();
-  palette.setColor(QPalette::Window, ToQColor(Color()));
-  Widget()->setPalette(palette);
 }

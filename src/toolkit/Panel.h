@@ -12,9 +12,6 @@ public:
   void SetBevelOuter(TBevelCut bevel);
   bool SetStoredProperty(const std::string& name, const TPropertyValue& value) override;
 
-protected:
-  void ColorChanged() override;
-
 private:
   TBevelCut FBevelOuter = bvRaised;
 };

@@ -1,0 +1,60 @@
+#include "UnitVennicort03.h"
+
+#include "WorksheetLayout.h"
+
+TFormVennicort02* FormVennicort02 = nullptr;
+
+TFormVennicort02::TFormVennicort02(TComponent* AOwner) : TForm(AOwner) {
+  LoadFromDescription(WorksheetWindowProperties(), WorksheetComponents(), WorksheetEvents(*this));
+}
+
+TThermometer* TFormVennicort02::Gauge(int index) const {
+  TThermometer* const gauges[] = {Thermometer1, Thermometer2, Thermometer3,
+                                  Thermometer4, Thermometer5, Thermometer6};
+  return index >= 1 && index <= 6 ? gauges[index - 1] : nullptr;
+}
+
+void TFormVennicort02::ForEachGauge(const std::function<void(TThermometer&)>& set) {
+  for (int index = 1; index <= 6; ++index) set(*Gauge(index));
+}
+
+void TFormVennicort02::FormCreate(TObject* Sender) {
+  using namespace UnitVennicort03;
+  LabelProjectName->SetCaption("Vennicortt02");
+  for (std::string* fragment :
+       {&HyoudaiBoardCharacter, &HyoudaiLine, &HyoudaiMeterMax, &HyoudaiMeterMin, &HyoudaiThermoMax,
+        &HyoudaiThermoMin, &HyoudaiRandom, &HyoudaiBarColor, &HyoudaiUnit})
+    fragment->clear();
+  SetColor(clWhite);
+  SetBorderStyle(bsSizeable);
+  SetPrintScale(poPrintToFit);
+  SetScaled(true);
+  // The step comes before the maxima: the range handlers divide by it, and the scale
+  // maximum before the random maximum, which is kept within it.
+  RadioGroupBoardCharacter->SetItemIndex(0);
+  RadioGroupLine->SetItemIndex(0);
+  RadioGroupUnit->SetItemIndex(0);
+  RadioGroupRandom->SetItemIndex(1);
+  RadioGroupBarColor->SetItemIndex(0);
+  RadioGroupBackGroundColor->SetItemIndex(0);
+  SpinEditMeterMax->SetValue(50);
+  SpinEditThermoMax->SetValue(50);
+  ButtonStart->Hide();
+  StringGrid1->Hide();
+  StringGrid1->SetEditorMode(true);
+  StringGrid1->SetColWidth(0, 36);
+  for (int col = 1; col <= 6; ++col) StringGrid1->SetCell(col, 0, std::to_string(col));
+  for (int col = 1; col <= 6; ++col) StringGrid1->SetCell(col, 1, "0");
+  StringGrid1->SetCell(0, 0, "乱数");
+  StringGrid1->SetCell(0, 1, "度");
+  Renew(Sender);
+}
+
+void TFormVennicort02::FormDblClick(TObject* Sender) { FormCreate(Sender); }
+
+void TFormVennicort02::ButtonStartClick(TObject*) { GroupBoxStart->Show(); }
+
+void TFormVennicort02::ButtonRadioGroupStartCloseClick(TObject*) {
+  ButtonStart->Show();
+  GroupBoxStart->Hide();
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "Button.h"
+#include "Form.h"
+#include "GroupBox.h"
+#include "Label.h"
+#include "Panel.h"
+#include "Printer.h"
+#include "RadioGroup.h"
+#include "SpinEdit.h"
+#include "StringGrid.h"
+#include "Thermometer.h"
+
+// The worksheet window: six gauges at random temperatures with their answer blanks, the
+// heading, the date-and-name line, the settings summary line, the button bar and the
+// settings panel.
+class TFormVennicort02 : public TForm {
+public:
+  explicit TFormVennicort02(TComponent* AOwner);
+
+  TPrinterSetupDialog* PrinterSetupDialog1 = nullptr;
+  TLabel* Label00 = nullptr;
+  TLabel* LabelGappiNamae = nullptr;
+  TLabel* Label001 = nullptr;
+  TLabel* LabelAnswer1 = nullptr;
+  TLabel* LabelProjectName = nullptr;
+  TLabel* LabelHyoudai1 = nullptr;
+  TThermometer* Thermometer1 = nullptr;
+  TThermometer* Thermometer2 = nullptr;
+  TLabel* LabelAnswer2 = nullptr;
+  TThermometer* Thermometer3 = nullptr;
+  TLabel* LabelAnswer3 = nullptr;
+  TThermometer* Thermometer4 = nullptr;
+  TLabel* LabelAnswer4 = nullptr;
+  TThermometer* Thermometer5 = nullptr;
+  TLabel* LabelAnswer5 = nullptr;
+  TThermometer* Thermometer6 = nullptr;
+  TLabel* LabelAnswer6 = nullptr;
+  TPanel* PanelButtons = nullptr;
+  TButton* ButtonNew = nullptr;
+  TButton* ButtonStart = nullptr;
+  TButton* ButtonPrinterSetup = nullptr;
+  TButton* ButtonPrintOut = nullptr;
+  TGroupBox* GroupBoxStart = nullptr;
+  TButton* ButtonRadioGroupStartClose = nullptr;
+  TStringGrid* StringGrid1 = nullptr;
+  TRadioGroup* RadioGroupUnit = nullptr;
+  TGroupBox* GroupBoxThermometer = nullptr;
+  TGroupBox* GroupBoxScale = nullptr;
+  TRadioGroup* RadioGroupBoardCharacter = nullptr;
+  TRadioGroup* RadioGroupLine = nullptr;
+  TGroupBox* GroupBoxMeterRange = nullptr;
+  TLabel* LabelMeterMax = nullptr;
+  TLabel* LabelMeterMin = nullptr;
+  TSpinEdit* SpinEditMeterMax = nullptr;
+  TSpinEdit* SpinEditMeterMin = nullptr;
+  TRadioGroup* RadioGroupBackGroundColor = nullptr;
+  TRadioGroup* RadioGroupBarColor = nullptr;
+  TGroupBox* GroupBoxRandom = nullptr;
+  TGroupBox* GroupBoxThermoRange = nullptr;
+  TLabel* LabelThermoMax = nullptr;
+  TLabel* LabelThermoMIn = nullptr;
+  TSpinEdit* SpinEditThermoMax = nullptr;
+  TSpinEdit* SpinEditThermoMin = nullptr;
+  TRadioGroup* RadioGroupRandom = nullptr;
+
+  void FormCreate(TObject* Sender);
+  void FormDblClick(TObject* Sender);
+  void ButtonPrintOutClick(TObject* Sender);
+  void RadioGroupRandomClick(TObject* Sender);
+  void ButtonPrinterSetupClick(TObject* Sender);
+  void ButtonRadioGroupStartCloseClick(TObject* Sender);
+  void Renew(TObject* Sender);
+  void LabelHyoudaiRenew(TObject* Sender);
+  void ButtonStartClick(TObject* Sender);
+  void RadioGroupBoardCharacterClick(TObject* Sender);
+  void RadioGroupLineClick(TObject* Sender);
+  void RadioGroupUnitClick(TObject* Sender);
+  void RadioGroupBarColorClick(TObject* Sender);
+  void SpinEditThermoMinChange(TObject* Sender);
+  void SpinEditThermoMaxChange(TObject* Sender);
+  void SpinEditMeterMaxChange(TObject* Sender);
+  void SpinEditMeterMinChange(TObject* Sender);
+  void RadioGroupBackGroundColorClick(TObject* Sender);
+
+  // The six gauges, 1 to 6.
+  TThermometer* Gauge(int index) const;
+
+private:
+  void MakeRandomValues();
+  // Gives a setting to gauges 1 to 6, in this order.
+  void ForEachGauge(const std::function<void(TThermometer&)>& set);
+};
+
+// Module state of the window: one set for the whole program.
+namespace UnitVennicort03 {
+// Step of the random temperatures, written only by the step group's handler.
+extern int RandomStep;
+// The nine fragments of the summary line, in the order they are joined.
+extern std::string HyoudaiBoardCharacter;
+extern std::string HyoudaiLine;
+extern std::string HyoudaiMeterMax;
+extern std::string HyoudaiMeterMin;
+extern std::string HyoudaiThermoMax;
+extern std::string HyoudaiThermoMin;
+extern std::string HyoudaiRandom;
+extern std::string HyoudaiBarColor;
+extern std::string HyoudaiUnit;
+// The clock that seeds every draw: milliseconds of the time of day. Tests replace it.
+extern std::function<std::uint64_t()> RandomClock;
+std::uint64_t TimeOfDayMilliseconds();
+}  // namespace UnitVennicort03
+
+extern TFormVennicort02* FormVennicort02;

@@ -1,0 +1,105 @@
+#include <chrono>
+#include <random>
+
+#include "UnitVennicort03.h"
+
+// The random temperatures: their draw, their step and their range.
+
+namespace UnitVennicort03 {
+
+std::uint64_t TimeOfDayMilliseconds() {
+  using namespace std::chrono;
+  const auto now = duration_cast<milliseconds>(system_clock::now().time_since_epoch());
+  return static_cast<std::uint64_t>(now.count() % (24LL * 60 * 60 * 1000));
+}
+
+std::function<std::uint64_t()> RandomClock = TimeOfDayMilliseconds;
+
+}  // namespace UnitVennicort03
+
+using namespace UnitVennicort03;
+
+namespace {
+
+std::mt19937_64 Generator;
+
+int StepOfItem(int itemIndex) {
+  switch (itemIndex) {
+    case 0: return 10;
+    case 1: return 5;
+    default: return 1;
+  }
+}
+
+int ParseCell(const std::string& text) {
+  int value = 0;
+  TSpinEdit::ParseInteger(text, value);
+  return value;
+}
+
+// The gap of five steps that the two range fields keep.
+bool GapTooSmall(long long low, long long high, int step) {
+  return step > 0 && high - low < 5LL * step;
+}
+
+}  // namespace
+
+void TFormVennicort02::Renew(TObject*) { MakeRandomValues(); }
+
+void TFormVennicort02::MakeRandomValues() {
+  Generator.seed(RandomClock());
+  const long long minimum = SpinEditThermoMin->Value();
+  const long long maximum = SpinEditThermoMax->Value();
+  const int step = StepOfItem(RadioGroupRandom->ItemIndex());
+  // A maximum below the minimum leaves only the minimum to draw.
+  const long long count = std::max(1LL, maximum - minimum + 1);
+  for (int col = 1; col <= 6; ++col) {
+    long long r = std::uniform_int_distribution<long long>(0, count - 1)(Generator);
+    r = r / step * step;
+    StringGrid1->SetCell(col, 1, std::to_string(r + minimum));
+  }
+  for (int col = 1; col <= 6; ++col) Gauge(col)->SetValue(ParseCell(StringGrid1->Cell(col, 1)));
+}
+
+void TFormVennicort02::RadioGroupRandomClick(TObject* Sender) {
+  static const char* const kStepTexts[] = {"刻み:10度, ", "刻み:5度, ", "刻み:1度, "};
+  const int index = RadioGroupRandom->ItemIndex();
+  if (index >= 0 && index < 3) {
+    RandomStep = StepOfItem(index);
+    SpinEditThermoMin->SetIncrement(RandomStep);
+    SpinEditThermoMax->SetIncrement(RandomStep);
+    if (SpinEditThermoMin->Value() > RandomStep) SpinEditThermoMin->SetValue(0);
+    SpinEditThermoMin->SetValue(SpinEditThermoMin->Value() / RandomStep * RandomStep);
+    SpinEditThermoMax->SetValue(SpinEditThermoMax->Value() / RandomStep * RandomStep);
+    HyoudaiRandom = std::string("乱数発生の") + kStepTexts[index];
+  }
+  LabelHyoudaiRenew(Sender);
+}
+
+// Each rule that moves the field writes it through Value; a changed text runs this
+// handler again, nested, which applies every rule to the new value. Where the scale
+// bound and the gap of five steps cannot both hold, the scale bound wins, so every
+// drawn temperature stays readable on the gauges.
+void TFormVennicort02::SpinEditThermoMinChange(TObject* Sender) {
+  if (SpinEditThermoMin->Value() > SpinEditThermoMin->MaxValue())
+    SpinEditThermoMin->SetValue(SpinEditThermoMin->MaxValue());
+  if (SpinEditThermoMin->Value() < SpinEditMeterMin->Value())
+    SpinEditThermoMin->SetValue(SpinEditMeterMin->Value());
+  if (GapTooSmall(SpinEditThermoMin->Value(), SpinEditThermoMax->Value(), RandomStep) &&
+      SpinEditThermoMin->Value() > SpinEditMeterMin->Value())
+    SpinEditThermoMin->SetValue(static_cast<long long>(SpinEditThermoMin->Value()) - RandomStep);
+  HyoudaiThermoMin = "最小値:" + std::to_string(SpinEditThermoMin->Value()) + ", ";
+  LabelHyoudaiRenew(Sender);
+}
+
+void TFormVennicort02::SpinEditThermoMaxChange(TObject* Sender) {
+  if (SpinEditThermoMax->Value() > SpinEditThermoMax->MaxValue())
+    SpinEditThermoMax->SetValue(SpinEditThermoMax->MaxValue());
+  if (SpinEditThermoMax->Value() > SpinEditMeterMax->Value())
+    SpinEditThermoMax->SetValue(SpinEditMeterMax->Value());
+  if (GapTooSmall(SpinEditThermoMin->Value(), SpinEditThermoMax->Value(), RandomStep) &&
+      SpinEditThermoMax->Value() < SpinEditMeterMax->Value())
+    SpinEditThermoMax->SetValue(static_cast<long long>(SpinEditThermoMax->Value()) + RandomStep);
+  HyoudaiThermoMax = "温度の最大値:" + std::to_string(SpinEditThermoMax->Value()) + ", ";
+  LabelHyoudaiRenew(Sender);
+}
