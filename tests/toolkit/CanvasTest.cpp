@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "Canvas.h"
+#include "PainterSurface.h"
+#include "Types.h"
+
+namespace {
+
+constexpr unsigned kWhite = 0xFFFFFF, kBlack = 0x000000, kRed = 0xFF0000;
+
+class CanvasPixels : public ::testing::Test {
+protected:
+  CanvasPixels() : Image(60, 40, QImage::Format_RGB32), Painter(&Image), Surface(Painter) {
+    Image.fill(Qt::white);
+    Canvas.SetSurface(&Surface);
+  }
+  unsigned At(int x, int y) { return Image.pixel(x, y) & 0xFFFFFFu; }
+
+  QImage Image;
+  QPainter Painter;
+  TPainterSurface Surface;
+  TCanvas Canvas;
+};
+
+TEST_F(CanvasPixels, RectangleCoversUpToButNotIncludingTheLargerCornerInEitherOrder) {
+  for (bool reversed : {false, true}) {
+    Image.fill(Qt::white);
+    Canvas.Pen = {psSolid, clBlack, 1};
+    Canvas.Brush = {bsSolid, clRed};
+    if (reversed)
+      Canvas.Rectangle(20, 30, 10, 5);
+    else
+      Canvas.Rectangle(10, 5, 20, 30);
+    EXPECT_EQ(At(10, 5), kBlack);
+    EXPECT_EQ(At(19, 29), kBlack);
+    EXPECT_EQ(At(20, 29), kWhite);
+    EXPECT_EQ(At(19, 30), kWhite);
+    EXPECT_EQ(At(9, 10), kWhite);
+    EXPECT_EQ(At(15, 15), kRed);
+  }
+}
+
+TEST_F(CanvasPixels, RectangleWithoutBrushDrawsOnlyTheOutline) {
+  Canvas.Brush.Style = bsClear;
+  Canvas.Rectangle(10, 5, 20, 30);
+  EXPECT_EQ(At(15, 15), kWhite);
+  EXPECT_EQ(At(10, 15), kBlack);
+}
+
+TEST_F(CanvasPixels, WidePenIsCentredOnTheOutline) {
+  Canvas.Pen = {psSolid, clBlack, 3};
+  Canvas.Brush = {bsSolid, clRed};
+  Canvas.Rectangle(10, 10, 30, 30);
+  for (int x : {9, 10, 11}) EXPECT_EQ(At(x, 20), kBlack) << x;
+  EXPECT_EQ(At(8, 20), kWhite);
+  EXPECT_EQ(At(12, 20), kRed);
+  for (int x : {28, 29, 30}) EXPECT_EQ(At(x, 20), kBlack) << x;
+}
+
+TEST_F(CanvasPixels, LineLeavesOutItsEndPointAndPenWidthZeroIsOnePixel) {
+  Canvas.Pen = {psSolid, clBlack, 0};
+  Canvas.MoveTo(5, 5);
+  Canvas.LineTo(15, 5);
+  EXPECT_EQ(At(5, 5), kBlack);
+  EXPECT_EQ(At(14, 5), kBlack);
+  EXPECT_EQ(At(15, 5), kWhite);
+  EXPECT_EQ(At(10, 4), kWhite);
+  EXPECT_EQ(At(10, 6), kWhite);
+  EXPECT_EQ(Canvas.PenPos(), (TPoint{15, 5}));
+  Canvas.LineTo(15, 20);
+  EXPECT_EQ(At(15, 5), kBlack);
+  EXPECT_EQ(At(15, 19), kBlack);
+  EXPECT_EQ(At(15, 20), kWhite);
+  Canvas.LineTo(10, 10);
+  EXPECT_EQ(At(15, 20), kBlack);
+  EXPECT_EQ(At(10, 10), kWhite);
+}
+
+TEST_F(CanvasPixels, TextIsRightAlignedClippedAndTransparentWithoutBrush) {
+  Canvas.Brush.Style = bsClear;
+  Canvas.Font.Height = -20;
+  Canvas.DrawText("88", -1, {0, 0, 50, 30}, DT_RIGHT);
+  int rightmost = -1, leftmost = 60;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 60; ++x)
+      if (qGray(Image.pixel(x, y)) < 128) {
+        rightmost = std::max(rightmost, x);
+        leftmost = std::min(leftmost, x);
+        EXPECT_LT(x, 50);
+        EXPECT_LT(y, 30);
+      }
+  EXPECT_GE(rightmost, 45);
+  EXPECT_GT(leftmost, 20);
+  Image.fill(Qt::white);
+  Canvas.DrawText("88888888", -1, {10, 0, 30, 30}, DT_RIGHT);
+  for (int y = 0; y < 40; ++y) {
+    EXPECT_EQ(At(9, y), kWhite);
+    EXPECT_EQ(At(30, y), kWhite);
+  }
+}
+
+TEST(CanvasWithoutSurface, DrawsNothingAndKeepsState) {
+  TCanvas canvas;
+  canvas.MoveTo(3, 4);
+  canvas.LineTo(7, 8);
+  canvas.Rectangle(0, 0, 5, 5);
+  canvas.DrawText("x", -1, {0, 0, 5, 5}, DT_RIGHT);
+  EXPECT_EQ(canvas.PenPos(), (TPoint{7, 8}));
+}
+
+TEST(MulDiv, RoundsHalvesAwayFromZero) {
+  const struct {
+    int a, b, c, expected;
+  } cases[] = {{300, 500, 200, 750}, {200, 600, 300, 400}, {1, 1, 2, 1},  {-1, 1, 2, -1},
+               {5, 1, 3, 2},         {16, 96, 72, 21},     {7, 3, 0, 0}, {2147483647, 2, 1, -1}};
+  for (const auto& c : cases) EXPECT_EQ(MulDiv(c.a, c.b, c.c), c.expected) << c.a << "*" << c.b << "/" << c.c;
+}
+
+}  // namespace

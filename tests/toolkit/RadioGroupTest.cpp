@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+
+#include "Form.h"
+#include "RadioGroup.h"
+
+namespace {
+
+class RadioGroupFixture : public ::testing::Test {
+protected:
+  RadioGroupFixture() : Window(std::make_unique<TForm>(nullptr)), Group(new TRadioGroup(Window.get())) {
+    Group->SetParent(Window.get());
+    Group->SetBounds(8, 8, 130, 73);
+    Group->SetItems({"a", "b", "c"});
+    Group->OnClick = [this](TObject* sender) {
+      Clicks.push_back(Group->ItemIndex());
+      EXPECT_EQ(sender, Group);
+    };
+    Window->SetBounds(0, 0, 300, 200);
+    Window->Show();
+  }
+
+  QRadioButton* Button(int index) {
+    return Group->Widget()->findChildren<QRadioButton*>().at(index);
+  }
+
+  std::unique_ptr<TForm> Window;
+  TRadioGroup* Group;
+  std::vector<int> Clicks;
+};
+
+TEST_F(RadioGroupFixture, StartsWithNoSelection) {
+  EXPECT_EQ(Group->ItemIndex(), -1);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(Button(i)->isChecked());
+}
+
+TEST_F(RadioGroupFixture, WritingADifferentIndexClicksOnceAtOnce) {
+  Group->SetItemIndex(1);
+  EXPECT_EQ(Clicks, std::vector<int>{1});
+  Group->SetItemIndex(1);
+  EXPECT_EQ(Clicks, std::vector<int>{1});
+  EXPECT_TRUE(Button(1)->isChecked());
+  Group->SetItemIndex(7);
+  EXPECT_EQ(Group->ItemIndex(), 2);
+  EXPECT_EQ(Clicks, (std::vector<int>{1, 2}));
+}
+
+TEST_F(RadioGroupFixture, UserClickRunsOnClickOnceAndOnTheSelectedItemNone) {
+  QTest::mouseClick(Button(2), Qt::LeftButton, {}, QPoint(6, Button(2)->height() / 2));
+  EXPECT_EQ(Clicks, std::vector<int>{2});
+  QTest::mouseClick(Button(0), Qt::LeftButton, {}, QPoint(6, Button(0)->height() / 2));
+  EXPECT_EQ(Clicks, (std::vector<int>{2, 0}));
+  EXPECT_FALSE(Button(2)->isChecked());
+  QTest::mouseClick(Button(0), Qt::LeftButton, {}, QPoint(6, Button(0)->height() / 2));
+  EXPECT_EQ(Clicks, (std::vector<int>{2, 0}));
+}
+
+TEST_F(RadioGroupFixture, HandlerWritingAnotherIndexRunsNested) {
+  std::vector<std::string> trace;
+  Group->OnClick = [&](TObject*) {
+    trace.push_back("enter " + std::to_string(Group->ItemIndex()));
+    if (Group->ItemIndex() == 0) Group->SetItemIndex(2);
+    trace.push_back("leave " + std::to_string(Group->ItemIndex()));
+  };
+  Group->SetItemIndex(0);
+  EXPECT_EQ(trace, (std::vector<std::string>{"enter 0", "enter 2", "leave 2", "leave 2"}));
+  EXPECT_TRUE(Button(2)->isChecked());
+  EXPECT_FALSE(Button(0)->isChecked());
+}
+
+}  // namespace
