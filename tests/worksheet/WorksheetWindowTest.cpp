@@ -1,0 +1,101 @@
+#include <QApplication>
+
+#include "WorksheetFixture.h"
+
+namespace {
+
+class Window : public WorksheetFixture {
+protected:
+  Window() {
+    Form->Widget()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Form->Widget()));
+  }
+  std::pair<bool, bool> PanelAndButton() const {
+    return {Form->GroupBoxStart->Visible(), Form->ButtonStart->Visible()};
+  }
+  void DoubleClick(TControl* control) {
+    QWidget* widget = control->Widget();
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, QPoint(widget->width() / 2, widget->height() / 2));
+  }
+};
+
+TEST_F(Window, PanelAndSettingsButtonReachAllFourCombinations) {
+  EXPECT_EQ(PanelAndButton(), std::make_pair(true, false));
+  ClickButton(Form->ButtonRadioGroupStartClose);
+  EXPECT_EQ(PanelAndButton(), std::make_pair(false, true));
+  ClickButton(Form->ButtonStart);
+  EXPECT_EQ(PanelAndButton(), std::make_pair(true, true));
+  ClickButton(Form->ButtonRadioGroupStartClose);
+  DoubleClickFreeSurface();
+  EXPECT_EQ(PanelAndButton(), std::make_pair(false, false));
+}
+
+TEST_F(Window, AClickOnTheCoveredSettingsButtonLandsOnThePanel) {
+  ClickButton(Form->ButtonRadioGroupStartClose);
+  ClickButton(Form->ButtonStart);
+  int settingsClicks = 0;
+  Form->ButtonStart->OnClick = [&](TObject*) { ++settingsClicks; };
+  QWidget* surface = Form->ClientWidget();
+  const QPoint centre(224 + 230 + 75 / 2, 8 + 1 + 25 / 2);
+  QWidget* hit = surface->childAt(centre);
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(OwnerName(hit), "GroupBoxStart");
+  QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(surface, centre));
+  EXPECT_EQ(settingsClicks, 0);
+}
+
+TEST_F(Window, DoubleClicksOnControlsDoNotResetOnlyTheFreeSurfaceDoes) {
+  ClickButton(Form->ButtonRadioGroupStartClose);
+  int resets = 0;
+  Form->OnDblClick = [&](TObject* sender) {
+    EXPECT_EQ(sender, Form.get());
+    ++resets;
+  };
+  for (TControl* control : std::initializer_list<TControl*>{
+           Form->Label00, Form->LabelAnswer2, Form->LabelHyoudai1, Form->Thermometer3,
+           Form->ButtonNew, Form->PanelButtons})
+    DoubleClick(control);
+  EXPECT_EQ(resets, 0);
+  DoubleClickFreeSurface();
+  EXPECT_EQ(resets, 1);
+}
+
+TEST_F(Window, AltAccessKeysReachTheirControls) {
+  // A button pressed by its access key shows itself pressed for a moment, then clicks.
+  const int draws = Draws;
+  QTest::keyClick(Form->Widget(), Qt::Key_N, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Draws == draws + 1; }));
+  QTest::keyClick(Form->Widget(), Qt::Key_C, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !Form->GroupBoxStart->Visible(); }));
+  QTest::keyClick(Form->Widget(), Qt::Key_S, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Form->GroupBoxStart->Visible(); }));
+  const struct {
+    Qt::Key key;
+    const char* control;
+  } groups[] = {{Qt::Key_T, "RadioGroupUnit"},         {Qt::Key_F, "RadioGroupBoardCharacter"},
+                {Qt::Key_L, "RadioGroupLine"},         {Qt::Key_R, "SpinEditMeterMax"},
+                {Qt::Key_B, "RadioGroupBackGroundColor"}, {Qt::Key_I, "RadioGroupBarColor"},
+                {Qt::Key_H, "SpinEditThermoMax"},      {Qt::Key_K, "RadioGroupRandom"}};
+  for (const auto& group : groups) {
+    QTest::keyClick(Form->Widget(), group.key, Qt::AltModifier);
+    EXPECT_EQ(OwnerName(QApplication::focusWidget()), group.control);
+  }
+}
+
+TEST_F(Window, ClosingEndsAtOnceWithoutAQuestion) {
+  EXPECT_TRUE(Form->Widget()->close());
+  EXPECT_FALSE(Form->Widget()->isVisible());
+  EXPECT_TRUE(QApplication::topLevelWidgets().contains(Form->Widget()));
+  EXPECT_TRUE(QApplication::activeModalWidget() == nullptr);
+}
+
+TEST_F(Window, ContentScrollsWhenTheWindowIsSmaller) {
+  Form->Widget()->resize(500, 400);
+  QCoreApplication::processEvents();
+  EXPECT_GE(Form->ClientWidget()->width(), 1046);
+  EXPECT_GE(Form->ClientWidget()->height(), 732);
+  EXPECT_EQ(Form->Thermometer6->Left(), 896);
+  EXPECT_EQ(Form->Thermometer6->Width(), 150);
+}
+
+}  // namespace
