@@ -1,15 +1,33 @@
 #include <QApplication>
 #include <QIcon>
+#include <cstring>
+#include <iostream>
 
 #include "Application.h"
+#include "PrintToPdf.h"
 #include "UnitVennicort03.h"
 
+namespace {
+
+int RunWindow() {
+  FormVennicort02 = Application().CreateForm<TFormVennicort02>();
+  return Application().Run();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  const bool headless = argc == 3 && std::strcmp(argv[1], "--print-to-pdf") == 0;
+  if (argc != 1 && !headless) {
+    std::cerr << "usage: vennicort02 [--print-to-pdf FILE]\n";
+    return 2;
+  }
+  // Printing needs no display, whatever this machine has.
+  if (headless) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication qtApplication(argc, argv);
   qtApplication.setWindowIcon(QIcon(":/vennicort02.png"));
   Application().Initialize();
-  FormVennicort02 = Application().CreateForm<TFormVennicort02>();
-  const int exitCode = Application().Run();
+  const int exitCode = headless ? PrintToPdf(argv[2]) : RunWindow();
   Application().Terminate();
   return exitCode;
 }

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "Form.h"
+#include "Printer.h"
 #include "QtConvert.h"
 
 namespace {
@@ -59,6 +60,7 @@ void TApplication::HandleException(const std::string& message) {
 void TApplication::Terminate() {
   delete FMainForm;
   FMainForm = nullptr;
+  ReleasePrinter();
 }
 
 TApplication& Application() {

@@ -36,7 +36,8 @@ public:
   // Replaces the error box (tests); an empty function restores the box.
   std::function<void(const std::string& message)> OnException;
 
-  // Destroys the main form (it owns every control); call before the Qt application ends.
+  // Destroys the main form (it owns every control) and the printer; call before the Qt
+  // application object ends.
   void Terminate();
 
 private:

@@ -57,6 +57,9 @@ public:
   // Paints the client area as the screen shows it, in client coordinates: the window's
   // colour, then every visible control, each through its own painting where it has one.
   void PaintClientArea(QPainter& painter) const;
+  // Prints the client area on one page of the application's printer, scaled by
+  // PrintScale. Throws EPrinter when it cannot print.
+  void Print();
 
   // Frame of a sizeable window on the platform the layout was made for.
   static constexpr int kFrameWidth = 8;

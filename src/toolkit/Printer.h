@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "Component.h"
@@ -9,29 +10,51 @@ class QPrinter;
 
 enum TPrinterOrientation : unsigned char { poPortrait, poLandscape };
 
+// A printing failure, reported by the application's standard error box.
+class EPrinter : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
 // The application's printer: the current printer with its device settings, the job title
-// and the orientation; created on first use and kept for the rest of the run.
+// and the orientation. Until the user chooses one it is the system's default printer.
 class TPrinter {
 public:
   TPrinter();
   ~TPrinter();
+  TPrinter(const TPrinter&) = delete;
+  TPrinter& operator=(const TPrinter&) = delete;
+
   TPrinterOrientation Orientation() const;
   void SetOrientation(TPrinterOrientation orientation);
   const std::string& Title() const { return FTitle; }
   void SetTitle(const std::string& title) { FTitle = title; }
   QPrinter& Device() { return *FDevice; }
 
+  // True when the output goes to a PDF file chosen by the user.
+  bool PrintsToFile() const;
+  // Makes sure a job can start: a PDF file, or a printer the spooler has. Qt itself
+  // would fall back to a nameless PDF without a word. Throws EPrinter.
+  void CheckReady();
+  // Right after the page was handed over: throws EPrinter when the spooler refused the
+  // job, which Qt does not report.
+  void CheckSubmitted() const;
+
 private:
   std::unique_ptr<QPrinter> FDevice;
   std::string FTitle;
 };
 
+// The application's printer, created on first use.
 TPrinter& Printer();
+// Releases it; the application does so before the Qt application object ends.
+void ReleasePrinter();
 
 // The system's printer-setup dialog over the application's printer.
 class TPrinterSetupDialog : public TComponent {
 public:
   explicit TPrinterSetupDialog(TComponent* AOwner);
-  // Runs the dialog modally; true when the user confirmed.
+  // Runs the dialog modally; true when the user confirmed. Throws EPrinter when no
+  // printer is installed.
   bool Execute();
 };

@@ -1,5 +1,22 @@
 #include "UnitVennicort03.h"
 
-void TFormVennicort02::ButtonPrintOutClick(TObject*) {}
+// The settings panel and the buttons stay off the sheet. When printing fails the window
+// is put back as after a print, but keeps its temperatures: that sheet was not printed.
+void TFormVennicort02::ButtonPrintOutClick(TObject* Sender) {
+  GroupBoxStart->Hide();
+  PanelButtons->Hide();
+  Printer().SetOrientation(poLandscape);
+  Printer().SetTitle(Caption());
+  try {
+    Print();
+  } catch (...) {
+    PanelButtons->Show();
+    GroupBoxStart->Show();
+    throw;
+  }
+  PanelButtons->Show();
+  GroupBoxStart->Show();
+  Renew(Sender);
+}
 
-void TFormVennicort02::ButtonPrinterSetupClick(TObject*) {}
+void TFormVennicort02::ButtonPrinterSetupClick(TObject*) { PrinterSetupDialog1->Execute(); }

@@ -9,5 +9,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   Application().Initialize();
   ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  Application().Terminate();
+  return result;
 }
