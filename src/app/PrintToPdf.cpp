@@ -32,6 +32,9 @@ int PrintToPdf(const std::string& path) {
   if (failure.empty() && !QFile::rename(partial, target)) failure = "cannot write " + path;
   if (failure.empty()) return 0;
   QFile::remove(partial);
+  const std::string partialName = FromQString(partial);
+  for (std::size_t at = failure.find(partialName); at != std::string::npos; at = failure.find(partialName))
+    failure.replace(at, partialName.size(), path);
   std::cerr << "vennicort02: " << failure << '\n';
   return 1;
 }

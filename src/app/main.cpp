@@ -9,6 +9,11 @@
 
 namespace {
 
+// On the command line only the program's own line may reach stderr.
+void DropQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
+}
+
 int RunWindow() {
   FormVennicort02 = Application().CreateForm<TFormVennicort02>();
   return Application().Run();
@@ -23,7 +28,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   // Printing needs no display, whatever this machine has.
-  if (headless) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (headless) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(DropQtMessages);
+  }
   QApplication qtApplication(argc, argv);
   qtApplication.setWindowIcon(QIcon(":/vennicort02.png"));
   Application().Initialize();

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+// A private CUPS spooler in a temporary folder, with its own configuration, socket and
+// spool; nothing of the machine's own printers is touched. The CUPS library keeps its
+// server per process, so one folder serves the whole test program: Publish() points
+// CUPS_SERVER at it before the first printing call, and Start and Stop reuse it.
+class CupsDaemon {
+public:
+  CupsDaemon();
+  ~CupsDaemon();
+  CupsDaemon(const CupsDaemon&) = delete;
+  CupsDaemon& operator=(const CupsDaemon&) = delete;
+
+  void Publish() const;
+  void Start();
+  void Stop();
+  bool Running() const { return FPid > 0; }
+
+  // A queue whose device writes each job's PDF to OutputFile(), made the default.
+  void AddQueue();
+  void RemoveQueue();
+  void RejectJobs();
+  void AcceptJobs();
+  std::string OutputFile() const { return FDir + "/out/sheet.pdf"; }
+  static constexpr const char* kQueue = "SHEET";
+
+  // Waits until the newest job with this title ends; its state name ("completed",
+  // "aborted", ...) or "none" when none ended in time.
+  std::string WaitForJob(const std::string& title) const;
+
+private:
+  void WriteConfiguration() const;
+  static int Run(const std::vector<std::string>& command);
+
+  std::string FDir;
+  pid_t FPid = -1;
+};
