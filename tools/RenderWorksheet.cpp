@@ -1,0 +1,22 @@
+// Renders the worksheet window, as it opens, into a PNG: the picture in the README.
+#include <QApplication>
+#include <QPixmap>
+#include <iostream>
+
+#include "Application.h"
+#include "UnitVennicort03.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: render_worksheet OUT.png\n";
+    return 2;
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication qtApplication(argc, argv);
+  Application().Initialize();
+  FormVennicort02 = Application().CreateForm<TFormVennicort02>();
+  FormVennicort02->Show();
+  const bool saved = FormVennicort02->Widget()->grab().save(argv[1]);
+  Application().Terminate();
+  return saved ? 0 : 1;
+}
