@@ -2,12 +2,9 @@
 // every 10) into an off-screen image. Target: under 3 ms for all six, median.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <memory>
 
-#include "Application.h"
 #include "Form.h"
 #include "Thermometer.h"
 
@@ -38,13 +35,3 @@ void BM_PaintSixWorksheetGauges(benchmark::State& state) {
 BENCHMARK(BM_PaintSixWorksheetGauges)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  Application().Initialize();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -3,10 +3,9 @@
 // with the one coalesced repaint that follows. Target: under 16 ms median (a 60 Hz frame).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
 
-#include "Application.h"
 #include "UnitVennicort03.h"
 
 namespace {
@@ -30,14 +29,3 @@ void BM_MinimumField250AtStepOne(benchmark::State& state) {
 BENCHMARK(BM_MinimumField250AtStepOne)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  Application().Initialize();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  Application().Terminate();
-  return 0;
-}

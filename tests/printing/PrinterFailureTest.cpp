@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QTimer>
@@ -98,6 +100,29 @@ TEST_F(PrinterSetup, OpensTheSystemDialogOnTheCurrentPrinterAndCancelChangesNoth
   EXPECT_TRUE(Errors.empty());
   EXPECT_EQ(Printer().Device().printerName().toStdString(), CupsDaemon::kQueue);
   EXPECT_EQ(Printer().Orientation(), poPortrait);
+}
+
+TEST_F(PrinterSetup, PrintToFileChosenInTheDialogMakesTheNextPrintAPdfThere) {
+  StartSpoolerWithQueue();
+  const QString path = Folder.filePath("chosen.pdf");
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    auto* printers = dialog->findChild<QComboBox*>("printers");
+    auto* fileName = dialog->findChild<QLineEdit*>("filename");
+    if (printers && fileName) {
+      printers->setCurrentIndex(printers->count() - 1);
+      fileName->setText(path);
+    }
+    dialog->accept();
+  });
+  ClickButton(Form->ButtonPrinterSetup);
+  ASSERT_TRUE(Printer().PrintsToFile());
+  ClickButton(Form->ButtonPrintOut);
+  EXPECT_TRUE(Errors.empty());
+  const PdfFile pdf(path.toStdString());
+  EXPECT_EQ(pdf.Info("Pages"), "1");
+  EXPECT_EQ(pdf.Info("Title"), "Vennicort02");
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+// main() for benchmarks that need a Qt application: offscreen, with the layout's faces.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "Application.h"
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  Application().Initialize();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  Application().Terminate();
+  return 0;
+}
