@@ -63,6 +63,12 @@ public:
 
   QWidget* Widget() const { return FWidget; }
 
+  // Applies one stored property of a form description through its setter; false when
+  // the control has no property of that name and type.
+  virtual bool SetStoredProperty(const std::string& name, const TPropertyValue& value);
+  // The event of that name, for binding handlers from a form description; null if none.
+  virtual TNotifyEvent* FindEvent(const std::string& name);
+
 protected:
   // Subclasses create their widget in their constructor and hand it over here.
   void SetWidget(QWidget* widget);
@@ -76,13 +82,6 @@ protected:
   virtual void VisibleChanged();
   // Places the widget at the control's bounds; a window adds its frame instead.
   virtual void UpdateWidgetGeometry();
-
-public:
-  // Applies one stored property of a form description through its setter; false when
-  // the control has no property of that name and type.
-  virtual bool SetStoredProperty(const std::string& name, const TPropertyValue& value);
-  // The event of that name, for binding handlers from a form description; null if none.
-  virtual TNotifyEvent* FindEvent(const std::string& name);
 
 private:
   friend class TWinControl;
@@ -116,14 +115,12 @@ public:
   virtual QWidget* ClientWidget() const { return Widget(); }
   // Called when a child's bounds or visibility changed.
   virtual void ChildLayoutChanged() {}
+  // Chains the focus of every control below this one by the tab order of each parent.
+  void ApplyTabOrder();
 
 protected:
   // A container paints its background in its colour, over whatever lies beneath it.
   void ColorChanged() override;
-
-public:
-  // Chains the focus of every control below this one by the tab order of each parent.
-  void ApplyTabOrder();
 
 private:
   friend class TControl;
