@@ -82,12 +82,16 @@ protected:
   virtual void VisibleChanged();
   // Places the widget at the control's bounds; a window adds its frame instead.
   virtual void UpdateWidgetGeometry();
+  bool ComponentLoading() const;
+
+public:
+  // Called once a form description has been applied to every component.
+  virtual void Loaded() {}
 
 private:
   friend class TWinControl;
   void PropagateColor();
   void PropagateFont();
-  bool ComponentLoading() const;
 
   static constexpr int kMaxNestedResizes = 8;
 

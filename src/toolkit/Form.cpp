@@ -120,6 +120,9 @@ void TForm::LoadFromDescription(const TStoredProperties& formProperties,
     }
     ApplyProperties(*component, description.Properties);
   }
+  SetLoading(false);
+  for (TComponent* component : Components())
+    if (auto* control = dynamic_cast<TControl*>(component)) control->Loaded();
   ApplyTabOrder();
   for (const TEventBinding& binding : events) {
     auto* control = dynamic_cast<TControl*>(binding.Control.empty() ? this : FindComponent(binding.Control));
@@ -128,7 +131,6 @@ void TForm::LoadFromDescription(const TStoredProperties& formProperties,
       throw std::logic_error("form description: no event " + binding.Control + "." + binding.Event);
     *event = binding.Handler;
   }
-  SetLoading(false);
   FireEvent(OnCreate, this);
 }
 

@@ -24,7 +24,11 @@ void TLabel::FontChanged() {
   AdjustSize();
 }
 
+void TLabel::Loaded() { AdjustSize(); }
+
+// While a form description loads, the size waits for the final caption and font.
 void TLabel::AdjustSize() {
+  if (ComponentLoading()) return;
   const QFontMetricsF metrics(ToQFont(Font()));
   const int width = static_cast<int>(std::ceil(metrics.horizontalAdvance(ToQString(Caption()))));
   const int height = static_cast<int>(std::ceil(metrics.height()));

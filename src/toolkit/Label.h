@@ -6,6 +6,7 @@
 class TLabel : public TGraphicControl {
 public:
   explicit TLabel(TComponent* AOwner);
+  void Loaded() override;
 
 protected:
   void Paint() override;

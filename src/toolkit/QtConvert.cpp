@@ -12,6 +12,9 @@ QFont ToQFont(const TFont& font) {
   // A positive height includes the internal leading; both ask for about that many pixels.
   result.setPixelSize(font.Height == 0 ? 12 : std::abs(font.Height));
   result.setUnderline(font.Underline);
+  // The mapped faces hold every character the program writes, so no fallback faces
+  // need to be looked up.
+  result.setStyleStrategy(QFont::NoFontMerging);
   return result;
 }
 
