@@ -85,6 +85,17 @@ TEST_F(Printing, ThroughTheSpoolerAsOneLandscapeJobNamedAfterTheWindow) {
   EXPECT_EQ(Printer().Orientation(), poLandscape);
 }
 
+TEST_F(Printing, APausedQueueIsNoFailureTheJobWaits) {
+  StartSpoolerWithQueue();
+  Daemon().Pause();
+  const int draws = Draws;
+  ClickButton(Form->ButtonPrintOut);
+  EXPECT_TRUE(Errors.empty());
+  EXPECT_EQ(Draws, draws + 1);
+  Daemon().Resume();
+  EXPECT_EQ(Daemon().WaitForJob("Vennicort02"), "completed");
+}
+
 }  // namespace
 
 CupsDaemon& Daemon() {

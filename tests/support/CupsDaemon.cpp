@@ -183,6 +183,10 @@ void CupsDaemon::RejectJobs() { Run({"cupsreject", kQueue}); }
 
 void CupsDaemon::AcceptJobs() { Run({"cupsaccept", kQueue}); }
 
+void CupsDaemon::Pause() { Run({"cupsdisable", kQueue}); }
+
+void CupsDaemon::Resume() { Run({"cupsenable", kQueue}); }
+
 std::string CupsDaemon::WaitForJob(const std::string& title) const {
   const auto deadline = std::chrono::steady_clock::now() + 30s;
   while (std::chrono::steady_clock::now() < deadline) {

@@ -26,6 +26,8 @@ public:
   void RemoveQueue();
   void RejectJobs();
   void AcceptJobs();
+  void Pause();
+  void Resume();
   std::string OutputFile() const { return FDir + "/out/sheet.pdf"; }
   static constexpr const char* kQueue = "SHEET";
 
