@@ -32,10 +32,7 @@ void TRadioGroup::SetItems(const std::vector<std::string>& items) {
 
 void TRadioGroup::SetItemIndex(int index) {
   index = std::clamp(index, -1, static_cast<int>(FItems.size()) - 1);
-  if (index == FItemIndex) {
-    CheckSelectedButton();
-    return;
-  }
+  if (index == FItemIndex) return;
   FItemIndex = index;
   CheckSelectedButton();
   FireEvent(OnClick, this);
