@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <climits>
 #include <cmath>
 #include <functional>
@@ -223,6 +224,40 @@ TEST_F(GaugeFixture, ConstructionLayout) {
 TEST_F(GaugeFixture, ValueToYWithEqualEndsIsTheScaleBottom) {
   Gauge->SetValueMin(100);
   EXPECT_EQ(Gauge->ValueToY(100), Gauge->Layout().ScaleBottomY);
+}
+
+}  // namespace
+
+namespace {
+
+// Counts its paints, so a test can see whether a repaint was asked for.
+class CountingThermometer : public TThermometer {
+public:
+  using TThermometer::TThermometer;
+  int Paints = 0;
+
+protected:
+  void Paint() override {
+    ++Paints;
+    TThermometer::Paint();
+  }
+};
+
+TEST(ThermometerChange, ComesAfterTheRepaintWasRequested) {
+  TForm window(nullptr);
+  auto* gauge = new CountingThermometer(&window);
+  gauge->SetParent(&window);
+  window.SetBounds(0, 0, 300, 700);
+  window.Show();
+  QCoreApplication::processEvents();
+  int paintsSeenInChange = -1;
+  gauge->OnChange = [&](TObject*) {
+    const int before = gauge->Paints;
+    QCoreApplication::processEvents();
+    paintsSeenInChange = gauge->Paints - before;
+  };
+  gauge->SetBarColor(clBlue);
+  EXPECT_EQ(paintsSeenInChange, 1);
 }
 
 }  // namespace
