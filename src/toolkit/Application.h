@@ -26,7 +26,6 @@ public:
     if (!FMainForm) FMainForm = form;
     return form;
   }
-  TForm* MainForm() const { return FMainForm; }
   // Shows the main window and runs the event loop until it is closed; returns the exit code.
   int Run();
 

@@ -18,8 +18,6 @@ public:
   TComponent* Owner() const { return FOwner; }
   const std::string& Name() const { return FName; }
   void SetName(const std::string& name) { FName = name; }
-  int Tag() const { return FTag; }
-  void SetTag(int tag) { FTag = tag; }
   const std::vector<TComponent*>& Components() const { return FComponents; }
 
   // While a form description loads, controls skip their resize reactions.
@@ -32,7 +30,6 @@ protected:
 private:
   TComponent* FOwner;
   std::string FName;
-  int FTag = 0;
   bool FLoading = false;
   std::vector<TComponent*> FComponents;
 };

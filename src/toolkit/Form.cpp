@@ -80,10 +80,6 @@ void TForm::ChildLayoutChanged() {
   FSurface->setMinimumSize(right, bottom);
 }
 
-void TForm::Close() {
-  if (Widget()) Widget()->close();
-}
-
 TComponent* TForm::FindComponent(const std::string& name) const {
   for (TComponent* component : Components())
     if (component->Name() == name) return component;

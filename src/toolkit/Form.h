@@ -50,7 +50,6 @@ public:
   TNotifyEvent OnCreate;
   TNotifyEvent OnDblClick;
 
-  void Close();
   TComponent* FindComponent(const std::string& name) const;
   TNotifyEvent* FindEvent(const std::string& name) override;
 
