@@ -28,7 +28,10 @@ void TControl::SetWidget(QWidget* widget) {
 
 void TControl::SetParent(TWinControl* parent) {
   if (parent == FParent) return;
-  if (FParent) std::erase(FParent->FControls, this);
+  if (FParent) {
+    std::erase(FParent->FControls, this);
+    FParent->ChildLayoutChanged();
+  }
   FParent = parent;
   if (FParent) FParent->FControls.push_back(this);
   if (FWidget) {

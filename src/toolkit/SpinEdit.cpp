@@ -108,14 +108,14 @@ void TSpinEdit::SetValue(long long value) {
 
 void TSpinEdit::SetText(const std::string& text) {
   if (text == FText) return;
-  FText = text;
   {
     const QSignalBlocker blocker(FEdit);
     FEdit->setText(ToQString(text));
   }
-  FireEvent(OnChange, this);
+  TextEdited(text);
 }
 
+// The one place where a new text, typed or written, runs OnChange.
 void TSpinEdit::TextEdited(const std::string& text) {
   if (text == FText) return;
   FText = text;
