@@ -1,4 +1,4 @@
-// main() for benchmarks that need a Qt application: offscreen, with the layout's faces.
+// main() for benchmarks that need a Qt application: offscreen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -8,7 +8,6 @@
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  Application().Initialize();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

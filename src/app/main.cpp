@@ -34,7 +34,6 @@ int main(int argc, char** argv) {
   }
   QApplication qtApplication(argc, argv);
   qtApplication.setWindowIcon(QIcon(":/vennicort02.png"));
-  Application().Initialize();
   const int exitCode = headless ? PrintToPdf(argv[2]) : RunWindow();
   Application().Terminate();
   return exitCode;

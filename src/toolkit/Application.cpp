@@ -36,8 +36,6 @@ void FireEvent(const TNotifyEvent& event, TObject* sender) {
   }
 }
 
-void TApplication::Initialize() { InstallFontSubstitutions(); }
-
 int TApplication::Run() {
   if (!FMainForm) return 0;
   FMainForm->Show();

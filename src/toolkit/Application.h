@@ -16,9 +16,6 @@ void FireEvent(const TNotifyEvent& event, TObject* sender);
 // The application object: start-up, the main window, the event loop and error reports.
 class TApplication {
 public:
-  // Maps the layout's faces; call once the Qt application object exists.
-  void Initialize();
-
   // Creates a form; the first form created becomes the main window.
   template <class Form>
   Form* CreateForm() {

@@ -7,8 +7,21 @@ QColor ToQColor(TColor color) {
   return QColor(rgb.Red, rgb.Green, rgb.Blue);
 }
 
+namespace {
+
+// The layout was drawn for the advances of its two faces; these installed faces match
+// them (half-width digits, an ideographic space of two thirds of an em). See
+// docs/fonts.md for the measurements.
+QString InstalledFace(const std::string& layoutFace) {
+  if (layoutFace == kProportionalGothic) return QStringLiteral("Ume P Gothic C4");
+  if (layoutFace == kFixedGothic) return QStringLiteral("Ume Gothic C4");
+  return ToQString(layoutFace);
+}
+
+}  // namespace
+
 QFont ToQFont(const TFont& font) {
-  QFont result(ToQString(font.Name));
+  QFont result(InstalledFace(font.Name));
   // A positive height includes the internal leading; both ask for about that many pixels.
   result.setPixelSize(font.Height == 0 ? 12 : std::abs(font.Height));
   result.setUnderline(font.Underline);
@@ -21,8 +34,3 @@ QFont ToQFont(const TFont& font) {
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
 std::string FromQString(const QString& text) { return text.toStdString(); }
-
-void InstallFontSubstitutions() {
-  QFont::insertSubstitution(ToQString(kProportionalGothic), "IPAPGothic");
-  QFont::insertSubstitution(ToQString(kFixedGothic), "IPAGothic");
-}

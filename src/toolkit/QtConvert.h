@@ -10,9 +10,7 @@
 
 // Conversions between the toolkit's values and Qt's, in one place.
 QColor ToQColor(TColor color);
+// The layout's Japanese face names become the installed faces that match them.
 QFont ToQFont(const TFont& font);
 QString ToQString(const std::string& text);
 std::string FromQString(const QString& text);
-
-// Maps the layout's Japanese face names to the installed IPA faces; call before any widget.
-void InstallFontSubstitutions();

@@ -131,13 +131,13 @@ TEST_F(Layout, FontsHaveTheirFaceHeightAndUnderline) {
     int height;
     bool underline;
     const char* family;
-  } fonts[] = {{Form->Label00, kProportionalGothic, -29, false, "IPAPGothic"},
-               {Form->LabelGappiNamae, kFixedGothic, -29, true, "IPAGothic"},
-               {Form->LabelAnswer3, kFixedGothic, -27, true, "IPAGothic"},
-               {Form->LabelHyoudai1, kProportionalGothic, -11, false, "IPAPGothic"},
-               {Form->Label001, kProportionalGothic, -12, false, "IPAPGothic"},
-               {Form->ButtonPrintOut, kProportionalGothic, -12, false, "IPAPGothic"},
-               {Form->RadioGroupBarColor, kProportionalGothic, -12, false, "IPAPGothic"}};
+  } fonts[] = {{Form->Label00, kProportionalGothic, -29, false, "Ume P Gothic C4"},
+               {Form->LabelGappiNamae, kFixedGothic, -29, true, "Ume Gothic C4"},
+               {Form->LabelAnswer3, kFixedGothic, -27, true, "Ume Gothic C4"},
+               {Form->LabelHyoudai1, kProportionalGothic, -11, false, "Ume P Gothic C4"},
+               {Form->Label001, kProportionalGothic, -12, false, "Ume P Gothic C4"},
+               {Form->ButtonPrintOut, kProportionalGothic, -12, false, "Ume P Gothic C4"},
+               {Form->RadioGroupBarColor, kProportionalGothic, -12, false, "Ume P Gothic C4"}};
   for (const auto& f : fonts) {
     EXPECT_EQ(f.control->Font().Name, f.face) << f.control->Name();
     EXPECT_EQ(f.control->Font().Height, f.height) << f.control->Name();
