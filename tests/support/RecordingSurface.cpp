@@ -19,8 +19,9 @@ void RecordingSurface::MoveTo(const TCanvas& canvas, TPoint to) {
   Add(canvas, "MoveTo(" + Args({to.X, to.Y}) + ")");
 }
 
-void RecordingSurface::LineTo(const TCanvas& canvas, TPoint, TPoint to) {
+void RecordingSurface::LineTo(const TCanvas& canvas, TPoint from, TPoint to) {
   Add(canvas, "LineTo(" + Args({to.X, to.Y}) + ")");
+  DrawnLines.push_back({from, to, canvas.Pen.Width});
 }
 
 void RecordingSurface::Rectangle(const TCanvas& canvas, TRect r) {
@@ -35,6 +36,7 @@ void RecordingSurface::DrawText(const TCanvas& canvas, const std::string& text, 
                                 unsigned format) {
   Add(canvas, "DrawText(" + text + ", " + Args({r.Left, r.Top, r.Right, r.Bottom}) +
                   (format & DT_RIGHT ? ", DT_RIGHT" : "") + ")");
+  DrawnTexts.push_back({text, r, format, canvas.Font});
 }
 
 std::vector<std::string> RecordingSurface::Texts() const {

@@ -22,7 +22,21 @@ public:
   void DrawText(const TCanvas& canvas, const std::string& text, TRect rect,
                 unsigned format) override;
 
+  struct Text {
+    std::string Label;
+    TRect Rect;
+    unsigned Format;
+    TFont Font;
+  };
+  // A line as the pen covers it: from `From` up to, not including, `To`.
+  struct Line {
+    TPoint From, To;
+    int PenWidth;
+  };
+
   std::vector<Call> Calls;
+  std::vector<Text> DrawnTexts;
+  std::vector<Line> DrawnLines;
   // The call texts alone, in order.
   std::vector<std::string> Texts() const;
   // The calls whose text starts with the prefix.
