@@ -173,6 +173,7 @@ void TThermometer::SetWidthScale10Degree(std::uint8_t value) {
 }
 
 void TThermometer::Resize() {
+  TCustomControl::Resize();
   if (Width() != kWidth) SetWidth(kWidth);
   if (Height() < kMinHeight) SetHeight(kMinHeight);
   FBarWidth = static_cast<std::uint8_t>(RoundOff(Width() / 160.0L * 5));

@@ -10,7 +10,9 @@ enum TTypeScaleInterval : std::uint8_t { si01, si02, si05 };
 enum TTypeUnitKind : std::uint8_t { ukJapanese, ukSign };
 
 // A vertical thermometer: board, bulb, tube, liquid column up to Value, scale lines of
-// three lengths, scale numbers and the unit mark on both sides.
+// three lengths, scale numbers and the unit mark on both sides. A scale of more than
+// kMaxScaleValues whole degrees, which only code can set, is painted without lines and
+// numbers, so that every paint stays bounded.
 class TThermometer : public TCustomControl {
 public:
   explicit TThermometer(TComponent* AOwner);

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "Application.h"
 #include "QtConvert.h"
 
 namespace {
@@ -65,11 +66,32 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   if (FParent) FParent->ChildLayoutChanged();
   // A control whose Resize sets its size again runs Resize nested, as the platform's
   // size message does; the bound stops a control that never settles.
-  if (resized && FParent && !ComponentLoading() && FResizeDepth < kMaxNestedResizes) {
-    ++FResizeDepth;
-    Resize();
-    --FResizeDepth;
-  }
+  if (resized) RunResize();
+}
+
+void TControl::RunResize() {
+  if (!FParent || ComponentLoading() || FResizeDepth >= kMaxNestedResizes) return;
+  ++FResizeDepth;
+  Resize();
+  --FResizeDepth;
+}
+
+void TControl::Resize() { FireEvent(OnResize, this); }
+
+void TControl::Loaded() { RunResize(); }
+
+void TControl::SetHint(const std::string& hint) {
+  FHint = hint;
+  UpdateToolTip();
+}
+
+void TControl::SetShowHint(bool value) {
+  FShowHint = value;
+  UpdateToolTip();
+}
+
+void TControl::UpdateToolTip() {
+  if (FWidget) FWidget->setToolTip(FShowHint ? ToQString(FHint) : QString());
 }
 
 void TControl::SetVisible(bool visible) {
@@ -97,11 +119,14 @@ bool TControl::SetStoredProperty(const std::string& name, const TPropertyValue& 
     else if (name == "Color") SetColor(static_cast<TColor>(*number));
     else if (name == "Visible") SetVisible(*number != 0);
     else if (name == "ParentColor") SetParentColor(*number != 0);
+    else if (name == "ShowHint") SetShowHint(*number != 0);
     else return false;
     return true;
   }
-  if (const std::string* text = std::get_if<std::string>(&value); text && name == "Caption") {
-    SetCaption(*text);
+  if (const std::string* text = std::get_if<std::string>(&value)) {
+    if (name == "Caption") SetCaption(*text);
+    else if (name == "Hint") SetHint(*text);
+    else return false;
     return true;
   }
   if (const TFont* font = std::get_if<TFont>(&value); font && name == "Font") {

@@ -53,10 +53,18 @@ public:
   const std::string& Caption() const { return FCaption; }
   void SetCaption(const std::string& caption);
 
+  // The tooltip text, shown while ShowHint is on.
+  const std::string& Hint() const { return FHint; }
+  void SetHint(const std::string& hint);
+  bool ShowHint() const { return FShowHint; }
+  void SetShowHint(bool value);
+
   int TabOrder() const { return FTabOrder; }
   void SetTabOrder(int order) { FTabOrder = order; }
 
   TNotifyEvent OnClick;
+  // Runs when the control's size changed, from its Resize.
+  TNotifyEvent OnResize;
 
   // Asks for one repaint later; any number of requests before it give one paint.
   void Invalidate();
@@ -72,8 +80,9 @@ public:
 protected:
   // Subclasses create their widget in their constructor and hand it over here.
   void SetWidget(QWidget* widget);
-  // Called after the size changed, except while a form description loads.
-  virtual void Resize() {}
+  // Called after the size changed, except while a form description loads, and once
+  // when loading has ended. Runs OnResize; an override calls this first.
+  virtual void Resize();
   virtual void CaptionChanged() {}
   virtual void ColorChanged();
   virtual void FontChanged();
@@ -85,13 +94,16 @@ protected:
   bool ComponentLoading() const;
 
 public:
-  // Called once a form description has been applied to every component.
-  virtual void Loaded() {}
+  // Called once a form description has been applied to every component; a control in a
+  // window gets its first Resize here, now that its window exists and has its size.
+  virtual void Loaded();
 
 private:
   friend class TWinControl;
   void PropagateColor();
   void PropagateFont();
+  void UpdateToolTip();
+  void RunResize();
 
   static constexpr int kMaxNestedResizes = 8;
 
@@ -104,6 +116,8 @@ private:
   TFont FFont;
   bool FParentFont = true;
   std::string FCaption;
+  std::string FHint;
+  bool FShowHint = false;
   int FTabOrder = -1;
   int FResizeDepth = 0;
 };

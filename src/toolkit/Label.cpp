@@ -24,7 +24,10 @@ void TLabel::FontChanged() {
   AdjustSize();
 }
 
-void TLabel::Loaded() { AdjustSize(); }
+void TLabel::Loaded() {
+  TGraphicControl::Loaded();
+  AdjustSize();
+}
 
 // While a form description loads, the size waits for the final caption and font.
 void TLabel::AdjustSize() {

@@ -1,9 +1,11 @@
 #include "PaintedControl.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
 
+#include "Application.h"
 #include "PainterSurface.h"
 #include "QtConvert.h"
 
@@ -23,10 +25,21 @@ protected:
     if (FFillsBackground) painter.fillRect(rect(), ToQColor(FControl.Color()));
     FControl.PaintWith(painter);
   }
+  // A click is a left press and release within the control.
+  void mousePressEvent(QMouseEvent* event) override {
+    FPressed = event->button() == Qt::LeftButton;
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    const bool click = FPressed && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    FPressed = false;
+    if (click) FireEvent(FControl.OnClick, &FControl);
+  }
 
 private:
   TPaintedControl& FControl;
   bool FFillsBackground;
+  bool FPressed = false;
 };
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QTest>
 #include <climits>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <vector>
 
 #include "GaugeFixture.h"
 
@@ -170,12 +172,47 @@ INSTANTIATE_TEST_SUITE_P(Table, ThermometerResize,
                                            ResizeCase{150, 10300, 150, 10300, 255},
                                            ResizeCase{150, 20000, 150, 20000, 255}));
 
-TEST_F(GaugeFixture, ResizeDuringLoadingIsSkipped) {
+TEST_F(GaugeFixture, ResizeWaitsForTheEndOfLoadingThenRunsOnce) {
   Host->SetLoading(true);
+  ASSERT_TRUE(Gauge->SetStoredProperty("BarWidth", 9));
+  ASSERT_TRUE(Gauge->SetStoredProperty("FontSizeDegree", 30));
   Gauge->SetBounds(0, 0, 150, 633);
+  EXPECT_EQ(Gauge->FontSizeDegree(), 30);
   Host->SetLoading(false);
-  EXPECT_EQ(Gauge->FontSizeDegree(), 13);
-  EXPECT_EQ(Changes, 0);
+  int resizes = 0;
+  Changes = 0;
+  Gauge->OnResize = [&](TObject*) {
+    ++resizes;
+    EXPECT_EQ(Changes, 0) << "the toolkit's own handling runs first";
+  };
+  Gauge->Loaded();
+  EXPECT_EQ(resizes, 1);
+  EXPECT_EQ(Gauge->FontSizeDegree(), 16);
+  EXPECT_EQ(Gauge->BarWidth(), 5);
+  EXPECT_EQ(Changes, 1);
+}
+
+TEST_F(GaugeFixture, ClickRunsOnClickOncePressAndReleaseInside) {
+  MakeWorksheetGauge();
+  Host->Show();
+  std::vector<TObject*> senders;
+  Gauge->OnClick = [&](TObject* sender) { senders.push_back(sender); };
+  QTest::mouseClick(Gauge->Widget(), Qt::LeftButton, {}, QPoint(75, 300));
+  EXPECT_EQ(senders, std::vector<TObject*>{Gauge});
+  QTest::mousePress(Gauge->Widget(), Qt::LeftButton, {}, QPoint(75, 300));
+  QTest::mouseRelease(Gauge->Widget(), Qt::LeftButton, {}, QPoint(400, 300));
+  QTest::mouseClick(Gauge->Widget(), Qt::RightButton, {}, QPoint(75, 300));
+  EXPECT_EQ(senders.size(), 1u);
+}
+
+TEST_F(GaugeFixture, HintShowsAsTooltipWhileShowHintIsOn) {
+  ASSERT_TRUE(Gauge->SetStoredProperty("Hint", std::string("温度計")));
+  EXPECT_EQ(Gauge->Widget()->toolTip(), "");
+  ASSERT_TRUE(Gauge->SetStoredProperty("ShowHint", 1));
+  EXPECT_EQ(Gauge->Hint(), "温度計");
+  EXPECT_EQ(Gauge->Widget()->toolTip(), QString("温度計"));
+  Gauge->SetShowHint(false);
+  EXPECT_EQ(Gauge->Widget()->toolTip(), "");
 }
 
 TEST(ThermometerRoundOff, RoundsHalfAwayFromZeroAndSaturates) {
