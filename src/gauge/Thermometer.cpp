@@ -126,11 +126,15 @@ void TThermometer::SetTypeUnitKind(TTypeUnitKind value) {
   Changed();
 }
 
-void TThermometer::SetValue(int value) {
-  if (value == FValue) return;
+int TThermometer::ShownValue(int value) const {
   if (value > FValueMax) value = FValueMax;
   if (value < FValueMin) value = FValueMin;
-  FValue = value;
+  return value;
+}
+
+void TThermometer::SetValue(int value) {
+  if (value == FValue) return;
+  FValue = ShownValue(value);
   Changed();
 }
 

@@ -53,6 +53,8 @@ public:
   void SetTypeScaleInterval(TTypeScaleInterval value);
   void SetTypeUnitKind(TTypeUnitKind value);
   void SetValue(int value);
+  // The value that SetValue(value) would store: clamped into the scale.
+  int ShownValue(int value) const;
   void SetValueMax(int value);
   void SetValueMin(int value);
   void SetWidthOutline(std::uint8_t value);

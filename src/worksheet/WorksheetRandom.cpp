@@ -42,6 +42,15 @@ bool GapTooSmall(long long low, long long high, int step) {
   return step > 0 && high - low < 5LL * step;
 }
 
+// A range field that has reached a scale bound lying inside its own limit cannot move
+// further out for the gap: the scale bound holds it.
+bool HeldAtScaleMin(int value, int scaleMin, int ownMin) {
+  return value <= scaleMin && scaleMin > ownMin;
+}
+bool HeldAtScaleMax(int value, int scaleMax, int ownMax) {
+  return value >= scaleMax && scaleMax < ownMax;
+}
+
 }  // namespace
 
 void TFormVennicort02::Renew(TObject*) { MakeRandomValues(); }
@@ -51,12 +60,17 @@ void TFormVennicort02::MakeRandomValues() {
   const long long minimum = SpinEditThermoMin->Value();
   const long long maximum = SpinEditThermoMax->Value();
   const int step = StepOfItem(RadioGroupRandom->ItemIndex());
-  // A maximum below the minimum leaves only the minimum to draw.
-  const long long count = std::max(1LL, maximum - minimum + 1);
   for (int col = 1; col <= 6; ++col) {
-    long long r = std::uniform_int_distribution<long long>(0, count - 1)(Generator);
-    r = r / step * step;
-    StringGrid1->SetCell(col, 1, std::to_string(r + minimum));
+    long long drawn;
+    if (maximum < minimum) {
+      // An empty range leaves only the minimum, and only where the gauge can show it,
+      // so that the grid records what the gauges show.
+      drawn = Gauge(col)->ShownValue(static_cast<int>(minimum));
+    } else {
+      const long long r = std::uniform_int_distribution<long long>(0, maximum - minimum)(Generator);
+      drawn = r / step * step + minimum;
+    }
+    StringGrid1->SetCell(col, 1, std::to_string(drawn));
   }
   for (int col = 1; col <= 6; ++col) Gauge(col)->SetValue(ParseCell(StringGrid1->Cell(col, 1)));
 }
@@ -79,14 +93,17 @@ void TFormVennicort02::RadioGroupRandomClick(TObject* Sender) {
 // Each rule that moves the field writes it through Value; a changed text runs this
 // handler again, nested, which applies every rule to the new value. Where the scale
 // bound and the gap of five steps cannot both hold, the scale bound wins, so every
-// drawn temperature stays readable on the gauges.
+// drawn temperature stays readable on the gauges. Everywhere else the move is written,
+// also where the field's own limit clamps it: that write replaces a text that is no
+// number by the limit.
 void TFormVennicort02::SpinEditThermoMinChange(TObject* Sender) {
   if (SpinEditThermoMin->Value() > SpinEditThermoMin->MaxValue())
     SpinEditThermoMin->SetValue(SpinEditThermoMin->MaxValue());
   if (SpinEditThermoMin->Value() < SpinEditMeterMin->Value())
     SpinEditThermoMin->SetValue(SpinEditMeterMin->Value());
   if (GapTooSmall(SpinEditThermoMin->Value(), SpinEditThermoMax->Value(), RandomStep) &&
-      SpinEditThermoMin->Value() > SpinEditMeterMin->Value())
+      !HeldAtScaleMin(SpinEditThermoMin->Value(), SpinEditMeterMin->Value(),
+                      SpinEditThermoMin->MinValue()))
     SpinEditThermoMin->SetValue(static_cast<long long>(SpinEditThermoMin->Value()) - RandomStep);
   HyoudaiThermoMin = "最小値:" + std::to_string(SpinEditThermoMin->Value()) + ", ";
   LabelHyoudaiRenew(Sender);
@@ -98,7 +115,8 @@ void TFormVennicort02::SpinEditThermoMaxChange(TObject* Sender) {
   if (SpinEditThermoMax->Value() > SpinEditMeterMax->Value())
     SpinEditThermoMax->SetValue(SpinEditMeterMax->Value());
   if (GapTooSmall(SpinEditThermoMin->Value(), SpinEditThermoMax->Value(), RandomStep) &&
-      SpinEditThermoMax->Value() < SpinEditMeterMax->Value())
+      !HeldAtScaleMax(SpinEditThermoMax->Value(), SpinEditMeterMax->Value(),
+                      SpinEditThermoMax->MaxValue()))
     SpinEditThermoMax->SetValue(static_cast<long long>(SpinEditThermoMax->Value()) + RandomStep);
   HyoudaiThermoMax = "温度の最大値:" + std::to_string(SpinEditThermoMax->Value()) + ", ";
   LabelHyoudaiRenew(Sender);

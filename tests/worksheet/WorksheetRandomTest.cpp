@@ -73,6 +73,34 @@ INSTANTIATE_TEST_SUITE_P(
                         F::PressKey(f.SpinEditThermoMin, Qt::Key_Up);
                       },
                       "-20", "0"},
+        // At the field's own limit the move is still written, and the write replaces a
+        // text that is no number (or not in its plain form) by the limit.
+        RangeEditCase{"MinEmptiedAtMinus20IsWrittenBack",
+                      [](auto& f) {
+                        F::Pick(f.RadioGroupRandom, 2);
+                        F::Paste(f.SpinEditThermoMin, "-20");
+                        F::Paste(f.SpinEditThermoMax, "0");
+                        F::Pick(f.RadioGroupRandom, 0);
+                        F::TypeOver(f.SpinEditThermoMin, "");
+                      },
+                      "-20", "0"},
+        RangeEditCase{"LoneMinusAtMinus20IsWrittenBack",
+                      [](auto& f) {
+                        F::Pick(f.RadioGroupRandom, 2);
+                        F::Paste(f.SpinEditThermoMin, "-20");
+                        F::Paste(f.SpinEditThermoMax, "0");
+                        F::Pick(f.RadioGroupRandom, 0);
+                        F::TypeOver(f.SpinEditThermoMin, "-");
+                      },
+                      "-20", "0"},
+        RangeEditCase{"Plus200PastedAtScale199To200",
+                      [](auto& f) {
+                        F::Paste(f.SpinEditMeterMax, "200");
+                        F::Paste(f.SpinEditMeterMin, "199");
+                        F::Paste(f.SpinEditThermoMin, "199");
+                        F::Paste(f.SpinEditThermoMax, "+200");
+                      },
+                      "199", "200"},
         // Where the scale bound and the five-step gap cannot both hold, the scale wins.
         RangeEditCase{"ScaleMaxLoweredTo20ThenMaxEdited",
                       [](auto& f) { F::Paste(f.SpinEditMeterMax, "20"); F::Paste(f.SpinEditThermoMax, "45"); },
@@ -191,6 +219,16 @@ TEST_F(RandomRange, AnEmptyRangeDrawsTheMinimum) {
   Paste(Form->SpinEditThermoMin, "10");  // the scale wins: 60 above the maximum 50
   Form->Renew(nullptr);
   EXPECT_EQ(GridRow(1), (std::vector<std::string>{"度", "60", "60", "60", "60", "60", "60"}));
+}
+
+TEST_F(RandomRange, AnEmptyRangeBeyondTheScaleDrawsWhatTheGaugesShow) {
+  Paste(Form->SpinEditThermoMin, "25");
+  Paste(Form->SpinEditMeterMax, "20");
+  PressKey(Form->SpinEditThermoMax, Qt::Key_Down);  // held at the scale top, below 25
+  ASSERT_EQ(Form->SpinEditThermoMax->Text(), "20");
+  ClickButton(Form->ButtonNew);
+  EXPECT_EQ(GridRow(1), (std::vector<std::string>{"度", "20", "20", "20", "20", "20", "20"}));
+  EXPECT_EQ(GaugeValues(), std::vector<int>(6, 20));
 }
 
 TEST_F(RandomRange, AValueAboveTheScaleShowsClampedWhileTheGridKeepsIt) {
