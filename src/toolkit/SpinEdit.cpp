@@ -1,6 +1,7 @@
 #include "SpinEdit.h"
 
 #include <QHBoxLayout>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -14,7 +15,12 @@
 
 class SpinLineEdit : public QLineEdit {
 public:
-  explicit SpinLineEdit(TSpinEdit& spin) : FSpin(spin) {}
+  // The field takes direct input, as numeric fields do, so that a Japanese user in
+  // full-width mode still types ASCII digits here.
+  explicit SpinLineEdit(TSpinEdit& spin) : FSpin(spin) {
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setInputMethodHints(Qt::ImhPreferNumbers | Qt::ImhNoPredictiveText);
+  }
 
 protected:
   void keyPressEvent(QKeyEvent* event) override {
@@ -28,6 +34,12 @@ protected:
         if (!TSpinEdit::IsAcceptedKey(character)) return;
     }
     QLineEdit::keyPressEvent(event);
+  }
+  // Text that an input method commits obeys the same rule as keys.
+  void inputMethodEvent(QInputMethodEvent* event) override {
+    for (char32_t character : event->commitString().toUcs4())
+      if (!TSpinEdit::IsAcceptedKey(character)) return event->accept();
+    QLineEdit::inputMethodEvent(event);
   }
 
 private:

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
@@ -33,6 +35,12 @@ protected:
   void Type(const char* keys) {
     Edit()->setFocus();
     QTest::keyClicks(Edit(), keys);
+  }
+  // An input method commits text into the field, as Japanese full-width input does.
+  void Commit(const QString& text) {
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QCoreApplication::sendEvent(Edit(), &event);
   }
   void ClearByKeyboard() {
     Edit()->selectAll();
@@ -137,6 +145,20 @@ TEST_F(SpinEditFixture, HandlerWritingItsOwnValueRunsNested) {
   EXPECT_EQ(Spin->Text(), "50");
   EXPECT_EQ(Edit()->text().toStdString(), "50");
   EXPECT_EQ(deepest, 2);
+}
+
+TEST_F(SpinEditFixture, InputMethodTextObeysTheKeyRule) {
+  EXPECT_FALSE(Edit()->testAttribute(Qt::WA_InputMethodEnabled)) << "the field takes direct input";
+  Edit()->setFocus();
+  Edit()->selectAll();
+  for (const QString& refused : {QString("５０"), QString("5０"), QString("度"), QString("ー")}) {
+    Commit(refused);
+    EXPECT_EQ(Spin->Text(), "50") << refused.toStdString();
+  }
+  EXPECT_TRUE(Texts.empty());
+  Edit()->selectAll();
+  Commit("-7");
+  EXPECT_EQ(Spin->Text(), "-7");
 }
 
 }  // namespace
