@@ -234,9 +234,10 @@ void TWinControl::CollectTabStops(std::vector<QWidget*>& stops) const {
     if (widget->focusPolicy() & Qt::TabFocus) {
       stops.push_back(widget);
     } else {
-      // A compound control (a radio group's buttons, an edit with its buttons).
+      // A compound control (a radio group's buttons, an edit with its buttons). Items
+      // that Tab skips for now still take their place in the chain.
       for (QWidget* inner : widget->findChildren<QWidget*>())
-        if (inner->focusPolicy() & Qt::TabFocus) stops.push_back(inner);
+        if (inner->focusPolicy() != Qt::NoFocus) stops.push_back(inner);
     }
   }
 }

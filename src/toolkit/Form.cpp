@@ -37,6 +37,8 @@ private:
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
   auto* window = new QScrollArea;
   window->setFrameShape(QFrame::NoFrame);
+  // The scrolled area itself is no stop of the tab order.
+  window->setFocusPolicy(Qt::NoFocus);
   window->setWidgetResizable(true);
   FSurface = new FormSurface(*this);
   window->setWidget(FSurface);

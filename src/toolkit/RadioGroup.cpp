@@ -39,11 +39,15 @@ void TRadioGroup::SetItemIndex(int index) {
 }
 
 // Shows FItemIndex on the buttons; an exclusive group cannot clear itself, so the
-// exclusivity is lifted while no button is checked.
+// exclusivity is lifted while no button is checked. The group is one tab stop: Tab
+// lands on the selected item (the first while none is), the arrow keys move within.
 void TRadioGroup::CheckSelectedButton() {
   FButtons->setExclusive(false);
-  for (QAbstractButton* button : FButtons->buttons())
+  const int focusItem = std::max(FItemIndex, 0);
+  for (QAbstractButton* button : FButtons->buttons()) {
     button->setChecked(FButtons->id(button) == FItemIndex);
+    button->setFocusPolicy(FButtons->id(button) == focusItem ? Qt::StrongFocus : Qt::ClickFocus);
+  }
   FButtons->setExclusive(true);
 }
 

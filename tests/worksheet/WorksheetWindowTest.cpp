@@ -82,6 +82,43 @@ TEST_F(Window, AltAccessKeysReachTheirControls) {
   }
 }
 
+TEST_F(Window, TabStopsOnceOnEachGroupAtItsSelectedItemAndOnlyOnVisibleControls) {
+  QWidget* field = EditOf(Form->SpinEditThermoMin);
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), ItemOf(Form->RadioGroupRandom, 1)) << "the selected step";
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(Form->RadioGroupRandom->ItemIndex(), 1);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(OwnerName(QApplication::focusWidget()), "ButtonNew");
+
+  // One round of the whole tab order.
+  std::vector<std::string> visited;
+  for (int press = 0; press < 40; ++press) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(focus->isVisible()) << OwnerName(focus);
+    visited.push_back(OwnerName(focus));
+    if (visited.back() == "ButtonNew") break;
+  }
+  EXPECT_EQ(visited, (std::vector<std::string>{
+                         "ButtonPrinterSetup", "ButtonPrintOut", "RadioGroupUnit",
+                         "ButtonRadioGroupStartClose", "RadioGroupBoardCharacter", "RadioGroupLine",
+                         "SpinEditMeterMax", "SpinEditMeterMin", "RadioGroupBackGroundColor",
+                         "RadioGroupBarColor", "SpinEditThermoMax", "SpinEditThermoMin",
+                         "RadioGroupRandom", "ButtonNew"}));
+}
+
+TEST_F(Window, ArrowKeysMoveTheSelectionWithinAGroup) {
+  QWidget* selected = ItemOf(Form->RadioGroupLine, 0);
+  selected->setFocus();
+  QTest::keyClick(selected, Qt::Key_Down);
+  EXPECT_EQ(Form->RadioGroupLine->ItemIndex(), 1);
+  EXPECT_EQ(QApplication::focusWidget(), ItemOf(Form->RadioGroupLine, 1));
+  EXPECT_EQ(UnitVennicort03::HyoudaiLine, "線:2度ごと, ");
+}
+
 TEST_F(Window, ClosingEndsAtOnceWithoutAQuestion) {
   EXPECT_TRUE(Form->Widget()->close());
   EXPECT_FALSE(Form->Widget()->isVisible());
