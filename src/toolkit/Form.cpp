@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QStyle>
 #include <algorithm>
 #include <stdexcept>
 
@@ -53,9 +54,23 @@ TForm::~TForm() { DestroyComponents(); }
 
 QWidget* TForm::ClientWidget() const { return FSurface; }
 
-int TForm::ClientWidth() const { return Widget()->width(); }
+// The client area is what the scroll bars leave visible. Worked out here rather than
+// read from the viewport, which Qt lays out only once the window is shown.
+QSize TForm::ClientSize() const {
+  const QSize window = Widget()->size();
+  const QSize content = FSurface->minimumSize();
+  const int bar = Widget()->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Widget());
+  bool horizontal = content.width() > window.width();
+  bool vertical = content.height() > window.height();
+  if (horizontal && !vertical) vertical = content.height() > window.height() - bar;
+  if (vertical && !horizontal) horizontal = content.width() > window.width() - bar;
+  return {std::max(0, window.width() - (vertical ? bar : 0)),
+          std::max(0, window.height() - (horizontal ? bar : 0))};
+}
 
-int TForm::ClientHeight() const { return Widget()->height(); }
+int TForm::ClientWidth() const { return ClientSize().width(); }
+
+int TForm::ClientHeight() const { return ClientSize().height(); }
 
 void TForm::UpdateWidgetGeometry() {
   if (!Widget()) return;

@@ -8,6 +8,7 @@
 #include "PropertyValue.h"
 
 class QPainter;
+class QSize;
 class TForm;
 
 using TStoredProperties = std::vector<std::pair<std::string, TPropertyValue>>;
@@ -37,6 +38,7 @@ public:
   ~TForm() override;
 
   QWidget* ClientWidget() const override;
+  // The visible client area: the window's inside less the scroll bars it shows.
   int ClientWidth() const;
   int ClientHeight() const;
 
@@ -78,6 +80,7 @@ protected:
 
 private:
   void ApplyProperties(TComponent& component, const TStoredProperties& properties);
+  QSize ClientSize() const;
 
   QWidget* FSurface = nullptr;
   TBorderStyle FBorderStyle = bsSizeable;

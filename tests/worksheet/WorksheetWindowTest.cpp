@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "WorksheetFixture.h"
 
@@ -133,6 +135,23 @@ TEST_F(Window, ContentScrollsWhenTheWindowIsSmaller) {
   EXPECT_GE(Form->ClientWidget()->height(), 732);
   EXPECT_EQ(Form->Thermometer6->Left(), 896);
   EXPECT_EQ(Form->Thermometer6->Width(), 150);
+}
+
+TEST_F(Window, TheClientAreaIsWhatTheScrollBarsLeaveVisible) {
+  const auto* window = static_cast<QScrollArea*>(Form->Widget());
+  for (const QSize size : {QSize(500, 400), QSize(1000, 900), QSize(1200, 600), QSize(1083, 743)}) {
+    Form->Widget()->resize(size);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QSize(Form->ClientWidth(), Form->ClientHeight()), window->viewport()->size())
+        << size.width() << " x " << size.height();
+  }
+  EXPECT_EQ(Form->ClientWidth(), 1083);
+  // A window never shown, as when printing without a display, has the same client area.
+  Form->Widget()->resize(500, 400);
+  QCoreApplication::processEvents();
+  TFormVennicort02 hidden(nullptr);
+  hidden.SetBounds(1, 1, 500 + TForm::kFrameWidth, 400 + TForm::kFrameHeight);
+  EXPECT_EQ(QSize(hidden.ClientWidth(), hidden.ClientHeight()), window->viewport()->size());
 }
 
 }  // namespace
