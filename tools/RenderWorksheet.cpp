@@ -15,12 +15,6 @@ int main(int argc, char** argv) {
   QApplication qtApplication(argc, argv);
   FormVennicort02 = Application().CreateForm<TFormVennicort02>();
   FormVennicort02->Show();
-  if (qEnvironmentVariableIsSet("X_MAX")) FormVennicort02->SpinEditMeterMax->SetText(qgetenv("X_MAX").toStdString());
-  if (qEnvironmentVariableIsSet("X_UNIT")) FormVennicort02->RadioGroupUnit->SetItemIndex(1);
-  if (qEnvironmentVariableIsSet("X_NUM20")) FormVennicort02->RadioGroupBoardCharacter->SetItemIndex(1);
-  if (qEnvironmentVariableIsSet("X_W")) FormVennicort02->SetBounds(1,1,qgetenv("X_W").toInt(),qgetenv("X_H").toInt());
-  if (qEnvironmentVariableIsSet("X_HIDE")) FormVennicort02->GroupBoxStart->Hide();
-  QApplication::processEvents();
   const bool saved = FormVennicort02->Widget()->grab().save(argv[1]);
   Application().Terminate();
   return saved ? 0 : 1;
