@@ -1,6 +1,5 @@
 #include "PainterSurface.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
@@ -94,12 +93,21 @@ void TPainterSurface::Ellipse(const TCanvas& canvas, TRect corners) {
   FPainter.drawEllipse(QRectF(r.Left, r.Top, r.Right - r.Left - 1, r.Bottom - r.Top - 1));
 }
 
+const TPainterSurface::TFontInUse& TPainterSurface::FontInUse(const TFont& font) {
+  if (!FFontInUse || !(FFontInUse->Font == font)) {
+    const QFont face = ToQFont(font);
+    FFontInUse.emplace(TFontInUse{font, face, QFontMetricsF(face)});
+  }
+  return *FFontInUse;
+}
+
 void TPainterSurface::DrawText(const TCanvas& canvas, const std::string& text, TRect rect,
                                unsigned format) {
   const TRect r = Normalized(rect);
   if (r.Right == r.Left || r.Bottom == r.Top || text.empty()) return;
-  const QFont font = ToQFont(canvas.Font);
-  const QFontMetricsF metrics(font);
+  const TFontInUse& inUse = FontInUse(canvas.Font);
+  const QFont& font = inUse.Face;
+  const QFontMetricsF& metrics = inUse.Metrics;
   const QString line = ToQString(text);
   const qreal advance = metrics.horizontalAdvance(line);
   const qreal x = (format & DT_RIGHT) ? r.Right - advance : r.Left;

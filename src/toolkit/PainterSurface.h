@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QFont>
+#include <QFontMetricsF>
+#include <optional>
+
 #include "Canvas.h"
 
 class QPainter;
@@ -19,5 +23,14 @@ public:
                 unsigned format) override;
 
 private:
+  // A paint draws many texts in one font: it is looked up once.
+  struct TFontInUse {
+    TFont Font;
+    QFont Face;
+    QFontMetricsF Metrics;
+  };
+  const TFontInUse& FontInUse(const TFont& font);
+
   QPainter& FPainter;
+  std::optional<TFontInUse> FFontInUse;
 };
