@@ -1,15 +1,16 @@
 #include <QApplication>
 #include <QIcon>
-#include <cstring>
 #include <iostream>
+#include <stdexcept>
 
 #include "Application.h"
-#include "PrintToPdf.h"
+#include "CommandLine.h"
+#include "Headless.h"
 #include "UnitVennicort03.h"
 
 namespace {
 
-// On the command line only the program's own line may reach stderr.
+// On the command line only the program's own lines may reach stderr.
 void DropQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
 }
@@ -22,11 +23,22 @@ int RunWindow() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool headless = argc == 3 && std::strcmp(argv[1], "--print-to-pdf") == 0;
-  if (argc != 1 && !headless) {
-    std::cerr << "usage: vennicort02 [--print-to-pdf FILE]\n";
+  TCommandLine commandLine;
+  try {
+    commandLine = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::invalid_argument& error) {
+    std::cerr << "vennicort02: " << error.what() << " (see vennicort02 --help)\n";
     return 2;
   }
+  if (commandLine.Mode == TCommandLine::mHelp) {
+    std::cout << UsageText();
+    return 0;
+  }
+  if (commandLine.Mode == TCommandLine::mVersion) {
+    std::cout << "vennicort02 " << VENNICORT_VERSION << '\n';
+    return 0;
+  }
+  const bool headless = commandLine.Mode != TCommandLine::mWindow;
   // Printing needs no display, whatever this machine has.
   if (headless) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -34,7 +46,7 @@ int main(int argc, char** argv) {
   }
   QApplication qtApplication(argc, argv);
   qtApplication.setWindowIcon(QIcon(":/vennicort02.png"));
-  const int exitCode = headless ? PrintToPdf(argv[2]) : RunWindow();
+  const int exitCode = headless ? RunHeadless(commandLine) : RunWindow();
   Application().Terminate();
   return exitCode;
 }

@@ -29,12 +29,22 @@ void TPrinter::SetOrientation(TPrinterOrientation orientation) {
                                                           : QPageLayout::Portrait);
 }
 
+void TPrinter::SetPrinterName(const std::string& name) {
+  FRequestedName = name;
+  const QPageLayout layout = FDevice->pageLayout();
+  FDevice->setPrinterName(ToQString(name));
+  FDevice->setPageOrientation(layout.orientation());
+}
+
 bool TPrinter::PrintsToFile() const {
   return FDevice->outputFormat() == QPrinter::PdfFormat && !FDevice->outputFileName().isEmpty();
 }
 
 void TPrinter::CheckReady() {
   if (PrintsToFile()) return;
+  // Qt turns an unknown name into PDF output without a word.
+  if (!FRequestedName.empty() && QPrinterInfo::printerInfo(ToQString(FRequestedName)).isNull())
+    throw EPrinter("プリンタ" + Quoted(ToQString(FRequestedName)) + "が見つかりません。");
   const QString name = FDevice->printerName();
   if (FDevice->outputFormat() == QPrinter::NativeFormat && !name.isEmpty()) {
     if (QPrinterInfo::printerInfo(name).isNull())

@@ -30,6 +30,8 @@ public:
   const std::string& Title() const { return FTitle; }
   void SetTitle(const std::string& title) { FTitle = title; }
   QPrinter& Device() { return *FDevice; }
+  // Makes the named queue the current printer; CheckReady reports it when unknown.
+  void SetPrinterName(const std::string& name);
 
   // True when the output goes to a PDF file chosen by the user.
   bool PrintsToFile() const;
@@ -43,6 +45,7 @@ public:
 private:
   std::unique_ptr<QPrinter> FDevice;
   std::string FTitle;
+  std::string FRequestedName;
 };
 
 // The application's printer, created on first use.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "Button.h"
@@ -90,8 +91,20 @@ public:
   // The six gauges, 1 to 6.
   TThermometer* Gauge(int index) const;
 
+  // Prints a class set as one job: the sheets, each with its own temperatures and its
+  // number, then the answer key if asked for; afterwards new temperatures, as after
+  // Print. A seed makes the sheets' temperatures repeatable. Throws EPrinter.
+  struct TClassSet {
+    int Sheets = 1;
+    bool AnswerKey = false;
+    std::optional<std::uint64_t> Seed;
+  };
+  void PrintClassSet(const TClassSet& classSet);
+
 private:
   void MakeRandomValues();
+  // The draw of MakeRandomValues from a given seed.
+  void DrawTemperatures(std::uint64_t seed);
   // Gives a setting to gauges 1 to 6, in this order.
   void ForEachGauge(const std::function<void(TThermometer&)>& set);
 };

@@ -1,4 +1,6 @@
 #include <chrono>
+#include <climits>
+#include <cstdint>
 #include <random>
 
 #include "UnitVennicort03.h"
@@ -31,6 +33,16 @@ int StepOfItem(int itemIndex) {
   }
 }
 
+// A whole number drawn evenly from 0 .. n - 1 (n >= 1), the same on every platform:
+// the draws that would favour the low numbers are rejected.
+std::uint64_t DrawBelow(std::mt19937_64& generator, std::uint64_t n) {
+  const std::uint64_t uneven = (UINT64_MAX % n + 1) % n;
+  std::uint64_t x = generator();
+  if (uneven != 0)
+    while (x >= 0 - uneven) x = generator();
+  return x % n;
+}
+
 int ParseCell(const std::string& text) {
   int value = 0;
   TSpinEdit::ParseInteger(text, value);
@@ -55,8 +67,10 @@ bool HeldAtScaleMax(int value, int scaleMax, int ownMax) {
 
 void TFormVennicort02::Renew(TObject*) { MakeRandomValues(); }
 
-void TFormVennicort02::MakeRandomValues() {
-  Generator.seed(RandomClock());
+void TFormVennicort02::MakeRandomValues() { DrawTemperatures(RandomClock()); }
+
+void TFormVennicort02::DrawTemperatures(std::uint64_t seed) {
+  Generator.seed(seed);
   const long long minimum = SpinEditThermoMin->Value();
   const long long maximum = SpinEditThermoMax->Value();
   const int step = StepOfItem(RadioGroupRandom->ItemIndex());
@@ -67,7 +81,8 @@ void TFormVennicort02::MakeRandomValues() {
       // so that the grid records what the gauges show.
       drawn = Gauge(col)->ShownValue(static_cast<int>(minimum));
     } else {
-      const long long r = std::uniform_int_distribution<long long>(0, maximum - minimum)(Generator);
+      const auto r = static_cast<long long>(
+          DrawBelow(Generator, static_cast<std::uint64_t>(maximum - minimum) + 1));
       drawn = r / step * step + minimum;
     }
     StringGrid1->SetCell(col, 1, std::to_string(drawn));

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "Canvas.h"
+
+class TForm;
+class TPrinter;
+
+// One job on a printer, page after page. A page holds the client area of a form, fitted
+// by the form's PrintScale, or text drawn on the page canvas, whose units are pixels at
+// 96 per inch from the printable area's top-left corner. Throws EPrinter when the job
+// cannot start or end; a job not ended is abandoned, and nothing of it is printed.
+class TPrintJob {
+public:
+  explicit TPrintJob(TPrinter& printer);
+  ~TPrintJob();
+  TPrintJob(const TPrintJob&) = delete;
+  TPrintJob& operator=(const TPrintJob&) = delete;
+
+  // Starts the next page; the first page is started with the job.
+  void NewPage();
+  // Prints the form's client area on the current page. The overlay draws on it in the
+  // form's client coordinates, scaled with it.
+  void PrintForm(const TForm& form, const std::function<void(TCanvas&)>& overlay = {});
+  // The current page in 96-per-inch units.
+  TCanvas& PageCanvas();
+  int PageWidth() const;
+  int PageHeight() const;
+
+  // Ends the job and hands it to the spooler or the file.
+  void End();
+
+private:
+  struct TState;
+  std::unique_ptr<TState> FState;
+};

@@ -1,0 +1,106 @@
+#include <array>
+#include <ctime>
+#include <vector>
+
+#include "PrintJob.h"
+#include "UnitVennicort03.h"
+
+// A class set: many sheets in one job, each with its own temperatures and its number,
+// and the answer key after them.
+
+namespace {
+
+using TAnswers = std::array<int, 6>;
+
+// Spreads a base seed over the sheet numbers, so that neighbouring sheets do not share
+// their generator's opening.
+std::uint64_t SheetSeed(std::uint64_t base, int sheet) {
+  std::uint64_t z = base + 0x9E3779B97F4A7C15ULL * static_cast<std::uint64_t>(sheet);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+  return z ^ (z >> 31);
+}
+
+std::string TodayText() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return std::to_string(local.tm_year + 1900) + "年" + std::to_string(local.tm_mon + 1) + "月" +
+         std::to_string(local.tm_mday) + "日";
+}
+
+// The sheet's number, in the bottom right-hand corner that the layout leaves free.
+void PaintSheetNumber(TCanvas& canvas, int sheet) {
+  canvas.Font = TFont{kProportionalGothic, -11, false, clWindowText};
+  canvas.Brush.Style = bsClear;
+  canvas.DrawText("No." + std::to_string(sheet), -1, {960, 720, 1046, 743}, DT_RIGHT);
+}
+
+constexpr int kKeyTop = 96;
+constexpr int kKeyRowHeight = 20;
+
+void PaintKeyHeading(TCanvas& canvas, const std::string& summary, const std::string& date,
+                     int width) {
+  canvas.Brush.Style = bsClear;
+  canvas.Font = TFont{kProportionalGothic, -29, false, clWindowText};
+  canvas.DrawText("こたえ", -1, {0, 0, width, 36}, DT_LEFT);
+  canvas.Font = TFont{kProportionalGothic, -12, false, clWindowText};
+  canvas.DrawText(date, -1, {0, 44, width, 60}, DT_LEFT);
+  canvas.Font.Height = -11;
+  canvas.DrawText(summary, -1, {0, 64, width, 80}, DT_LEFT);
+}
+
+void PaintKeyRow(TCanvas& canvas, int top, int sheet, const TAnswers& answers,
+                 const std::string& unit) {
+  canvas.Font = TFont{kProportionalGothic, -14, false, clWindowText};
+  canvas.DrawText("No." + std::to_string(sheet), -1, {0, top, 60, top + kKeyRowHeight}, DT_RIGHT);
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    const int left = 80 + static_cast<int>(i) * 110;
+    canvas.DrawText(std::to_string(answers[i]) + unit, -1, {left, top, left + 90, top + kKeyRowHeight},
+                    DT_RIGHT);
+  }
+}
+
+}  // namespace
+
+void TFormVennicort02::PrintClassSet(const TClassSet& classSet) {
+  const std::uint64_t base = classSet.Seed ? *classSet.Seed : UnitVennicort03::RandomClock();
+  GroupBoxStart->Hide();
+  PanelButtons->Hide();
+  Printer().SetOrientation(poLandscape);
+  Printer().SetTitle(Caption());
+  std::vector<TAnswers> answers;
+  try {
+    TPrintJob job(Printer());
+    for (int sheet = 1; sheet <= classSet.Sheets; ++sheet) {
+      if (sheet > 1) job.NewPage();
+      DrawTemperatures(SheetSeed(base, sheet));
+      TAnswers shown{};
+      for (int i = 1; i <= 6; ++i) shown[i - 1] = Gauge(i)->Value();
+      answers.push_back(shown);
+      job.PrintForm(*this, [sheet](TCanvas& canvas) { PaintSheetNumber(canvas, sheet); });
+    }
+    if (classSet.AnswerKey) {
+      const std::string unit = RadioGroupUnit->ItemIndex() == 1 ? "℃" : "度";
+      const std::string date = TodayText();
+      const int rowsPerPage = std::max(1, (job.PageHeight() - kKeyTop) / kKeyRowHeight);
+      for (std::size_t at = 0; at < answers.size(); ++at) {
+        const int row = static_cast<int>(at) % rowsPerPage;
+        if (row == 0) {
+          job.NewPage();
+          PaintKeyHeading(job.PageCanvas(), LabelHyoudai1->Caption(), date, job.PageWidth());
+        }
+        PaintKeyRow(job.PageCanvas(), kKeyTop + row * kKeyRowHeight, static_cast<int>(at) + 1,
+                    answers[at], unit);
+      }
+    }
+    job.End();
+  } catch (...) {
+    PanelButtons->Show();
+    GroupBoxStart->Show();
+    throw;
+  }
+  PanelButtons->Show();
+  GroupBoxStart->Show();
+  Renew(this);
+}
