@@ -25,7 +25,11 @@ std::string PdfFile::Info(const std::string& field) const {
   return "";
 }
 
-std::string PdfFile::Text() const { return Capture({"pdftotext", "-layout", Path, "-"}); }
+std::string PdfFile::Text(int page) const {
+  if (page == 0) return Capture({"pdftotext", "-layout", Path, "-"});
+  const std::string number = std::to_string(page);
+  return Capture({"pdftotext", "-layout", "-f", number, "-l", number, Path, "-"});
+}
 
 int PdfFile::ImageCount() const {
   std::istringstream lines(Capture({"pdfimages", "-list", Path}));
@@ -34,9 +38,11 @@ int PdfFile::ImageCount() const {
   return count;
 }
 
-QImage PdfFile::Page(int dpi) const {
+QImage PdfFile::Page(int dpi, int page) const {
   QTemporaryDir dir;
   const std::string prefix = dir.filePath("page").toStdString();
-  Capture({"pdftoppm", "-png", "-singlefile", "-r", std::to_string(dpi), Path, prefix});
+  const std::string number = std::to_string(page);
+  Capture({"pdftoppm", "-png", "-singlefile", "-f", number, "-l", number, "-r", std::to_string(dpi),
+           Path, prefix});
   return QImage(QString::fromStdString(prefix + ".png"));
 }

@@ -7,9 +7,9 @@
 struct PdfFile {
   explicit PdfFile(std::string path) : Path(std::move(path)) {}
   std::string Info(const std::string& field) const;  // pdfinfo, e.g. "Pages"
-  std::string Text() const;                          // pdftotext
+  std::string Text(int page = 0) const;              // pdftotext -layout; 0: every page
   int ImageCount() const;                            // pdfimages -list
-  QImage Page(int dpi) const;                        // pdftoppm, the first page
+  QImage Page(int dpi, int page = 1) const;          // pdftoppm
 
   std::string Path;
 };

@@ -1,0 +1,163 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <sstream>
+#include <stdexcept>
+
+#include "CommandLine.h"
+#include "CommandLineSettings.h"
+#include "PrintingFixture.h"
+
+namespace {
+
+TCommandLine Parse(std::vector<std::string> arguments) { return ParseCommandLine(arguments); }
+
+TEST(CommandLine, EveryOptionTakesItsAcceptedValues) {
+  const struct {
+    const char* option;
+    std::vector<std::string> values;
+  } options[] = {{"--numbers", {"10", "20"}},
+                 {"--lines", {"1", "2", "5"}},
+                 {"--scale-max", {"-20", "0", "200"}},
+                 {"--scale-min", {"-20", "73", "200"}},
+                 {"--bar", {"red", "blue", "silver", "black", "grey"}},
+                 {"--board", {"grey", "white"}},
+                 {"--range-max", {"-20", "200"}},
+                 {"--range-min", {"-20", "200"}},
+                 {"--step", {"10", "5", "1"}},
+                 {"--unit", {"do", "celsius"}}};
+  for (const auto& option : options)
+    for (const std::string& value : option.values) {
+      const TCommandLine line = Parse({"--print-to-pdf", "a.pdf", option.option, value});
+      ASSERT_EQ(line.Settings.size(), 1u) << option.option << " " << value;
+      EXPECT_EQ("--" + line.Settings[0].first, option.option);
+      EXPECT_EQ(line.Settings[0].second, value);
+      EXPECT_FALSE(line.IsClassSet());
+    }
+  const TCommandLine classSet = Parse({"--print", "--printer", "SHEET", "--sheets", "99",
+                                       "--answer-key", "--seed", "18446744073709551615"});
+  EXPECT_EQ(classSet.Mode, TCommandLine::mPrint);
+  EXPECT_EQ(classSet.PrinterName, "SHEET");
+  EXPECT_EQ(classSet.Sheets, 99);
+  EXPECT_TRUE(classSet.AnswerKey);
+  EXPECT_EQ(classSet.Seed, UINT64_MAX);
+  EXPECT_EQ(Parse({}).Mode, TCommandLine::mWindow);
+  EXPECT_EQ(Parse({"--help"}).Mode, TCommandLine::mHelp);
+  EXPECT_EQ(Parse({"--version"}).Mode, TCommandLine::mVersion);
+}
+
+TEST(CommandLine, SettingsComeInTheirFixedOrder) {
+  const TCommandLine line = Parse({"--range-min", "5", "--step", "1", "--unit", "celsius",
+                                   "--scale-max", "80", "--print-to-pdf", "a.pdf", "--numbers", "20"});
+  std::vector<std::string> names;
+  for (const auto& setting : line.Settings) names.push_back(setting.first);
+  EXPECT_EQ(names, (std::vector<std::string>{"numbers", "scale-max", "unit", "step", "range-min"}));
+}
+
+TEST(CommandLine, EachBadInputIsNamedInOneLine) {
+  const struct {
+    std::vector<std::string> arguments;
+    const char* named;
+  } cases[] = {
+      {{"--bogus"}, "unknown option --bogus"},
+      {{"sheet.pdf"}, "unexpected argument \"sheet.pdf\""},
+      {{"--print-to-pdf"}, "--print-to-pdf needs a value"},
+      {{"--print-to-pdf", "a.pdf", "--sheets"}, "--sheets needs a value"},
+      {{"--print-to-pdf", "a.pdf", "--answer-key", "yes"}, "unexpected argument \"yes\""},
+      {{"--print-to-pdf", "a.pdf", "--sheets", "0"}, "--sheets 0 is outside 1 to 99"},
+      {{"--print-to-pdf", "a.pdf", "--sheets", "100"}, "--sheets 100 is outside 1 to 99"},
+      {{"--print-to-pdf", "a.pdf", "--sheets", "3.5"}, "--sheets needs a whole number"},
+      {{"--print-to-pdf", "a.pdf", "--scale-max", "201"}, "--scale-max 201 is outside -20 to 200"},
+      {{"--print-to-pdf", "a.pdf", "--range-min", "-21"}, "--range-min -21 is outside -20 to 200"},
+      {{"--print-to-pdf", "a.pdf", "--range-min", "99999999999999"}, "--range-min needs a whole number"},
+      {{"--print-to-pdf", "a.pdf", "--numbers", "15"}, "--numbers takes 10|20, not \"15\""},
+      {{"--print-to-pdf", "a.pdf", "--unit", "℃"}, "--unit takes do|celsius"},
+      {{"--print-to-pdf", "a.pdf", "--seed", "-1"}, "--seed needs a whole number"},
+      {{"--print-to-pdf", "a.pdf", "--seed", "18446744073709551616"}, "is above 18446744073709551615"},
+      {{"--print-to-pdf", "a.pdf", "--bar", "red", "--bar", "blue"}, "option --bar is given twice"},
+      {{"--print-to-pdf", "a.pdf", "--print"}, "cannot be given together"},
+      {{"--print-to-pdf", "a.pdf", "--printer", "SHEET"}, "--printer needs --print"},
+      {{"--sheets", "5"}, "--sheets needs --print-to-pdf FILE or --print"},
+      {{"--help", "--print"}, "--help takes no other option"},
+  };
+  for (const auto& c : cases) {
+    try {
+      Parse(c.arguments);
+      ADD_FAILURE() << "accepted: " << c.named;
+    } catch (const std::invalid_argument& error) {
+      const std::string message = error.what();
+      EXPECT_NE(message.find(c.named), std::string::npos) << message;
+      EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    }
+  }
+}
+
+class CommandLineSettings : public PrintingFixture {};
+
+TEST_F(CommandLineSettings, RunThroughThePanelsHandlersAndReportCorrections) {
+  std::ostringstream report;
+  ApplySettings(*Form,
+                Parse({"--print-to-pdf", "a.pdf", "--numbers", "20", "--lines", "5", "--scale-max", "150",
+                       "--scale-min", "-10", "--bar", "blue", "--board", "white", "--unit", "celsius",
+                       "--step", "10", "--range-max", "120", "--range-min", "100"})
+                    .Settings,
+                report);
+  EXPECT_EQ(Summary(),
+            "目盛の数字:20度ごと, 線:5度ごと, 目盛の最大値:150, 最小値:-10, 温度の最大値:120, "
+            "最小値:70, 乱数発生の刻み:10度, 棒の色:青, 単位:℃");
+  EXPECT_EQ(Form->Gauge(3)->BoardColor(), clWhite);
+  EXPECT_EQ(Form->Gauge(3)->ValueMax(), 150);
+  EXPECT_EQ(report.str(), "vennicort02: --range-min 100 became 70 by the settings' rules\n");
+}
+
+// The program itself: the right stream, the exit code, one line, no file.
+class CommandLineProcess : public ::testing::Test {
+protected:
+  struct TResult {
+    int ExitCode;
+    QString Out, Err;
+  };
+  TResult Run(const QStringList& arguments) {
+    QProcess process;
+    process.start(VENNICORT_EXE, arguments);
+    process.waitForFinished(60000);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+  }
+  QTemporaryDir Folder;
+};
+
+TEST_F(CommandLineProcess, BadInputExits2WithOneLineAndWritesNothing) {
+  const QString path = Folder.filePath("sheet.pdf");
+  for (const QStringList& arguments :
+       {QStringList{"--print-to-pdf", path, "--sheets", "0"}, QStringList{"--print-to-pdf", path, "--lines", "3"},
+        QStringList{"--print-to-pdf", path, "--seed", "x"}, QStringList{"--print-to-pdf", path, "--what"}}) {
+    const TResult result = Run(arguments);
+    EXPECT_EQ(result.ExitCode, 2) << arguments.join(' ').toStdString();
+    EXPECT_TRUE(result.Err.startsWith("vennicort02: ")) << result.Err.toStdString();
+    EXPECT_EQ(result.Err.count('\n'), 1) << result.Err.toStdString();
+    EXPECT_TRUE(result.Out.isEmpty());
+    EXPECT_TRUE(QDir(Folder.path()).isEmpty()) << arguments.join(' ').toStdString();
+  }
+}
+
+TEST_F(CommandLineProcess, HelpAndVersionGoToStdoutAndExit0) {
+  const TResult help = Run({"--help"});
+  EXPECT_EQ(help.ExitCode, 0);
+  EXPECT_TRUE(help.Out.startsWith("usage: vennicort02"));
+  EXPECT_TRUE(help.Out.contains("--answer-key"));
+  EXPECT_TRUE(help.Err.isEmpty());
+  const TResult version = Run({"--version"});
+  EXPECT_EQ(version.ExitCode, 0);
+  EXPECT_TRUE(version.Out.startsWith("vennicort02 1."));
+}
+
+TEST_F(CommandLineProcess, ACorrectedSettingIsReportedAndNoError) {
+  const QString path = Folder.filePath("sheet.pdf");
+  const TResult result = Run({"--print-to-pdf", path, "--scale-max", "30", "--range-max", "45"});
+  EXPECT_EQ(result.ExitCode, 0);
+  EXPECT_EQ(result.Err, "vennicort02: --range-max 45 became 30 by the settings' rules\n");
+  EXPECT_TRUE(QFile::exists(path));
+}
+
+}  // namespace
