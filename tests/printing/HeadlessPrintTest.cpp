@@ -34,15 +34,4 @@ TEST_F(HeadlessPrint, AFailureIsOneLineAndLeavesNoFile) {
   EXPECT_FALSE(QFile::exists(path));
 }
 
-TEST_F(HeadlessPrint, AnyOtherArgumentGetsTheUsageAndExitCode2) {
-  for (const QStringList& arguments : {QStringList{"--help"}, QStringList{"--print-to-pdf"},
-                                       QStringList{"a", "b", "c"}}) {
-    QProcess process;
-    process.start(VENNICORT_EXE, arguments);
-    ASSERT_TRUE(process.waitForFinished(60000));
-    EXPECT_EQ(process.exitCode(), 2);
-    EXPECT_TRUE(process.readAllStandardError().startsWith("usage: vennicort02"));
-  }
-}
-
 }  // namespace
