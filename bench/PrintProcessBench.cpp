@@ -1,6 +1,9 @@
-// `vennicort02 --print-to-pdf` as a whole process against the minimal PDF program.
-// Target: at most 1.5 times the minimal program's time.
+// `vennicort02 --print-to-pdf` as a whole process against the minimal PDF program
+// (target: at most 1.5 times its time), and a class set of 30 sheets with the answer key
+// against the single sheet (target: at most 1.5 times its time, at most 12 KB of PDF per
+// further sheet; the size is reported as the counter "bytes").
 #include <benchmark/benchmark.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,17 +28,23 @@ void RunProcess(benchmark::State& state, std::vector<std::string> command) {
     waitpid(pid, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("process failed");
   }
+  struct stat info {};
+  if (stat(kOutput.c_str(), &info) == 0) state.counters["bytes"] = static_cast<double>(info.st_size);
   unlink(kOutput.c_str());
 }
 
 void BM_PrintToPdfProcess(benchmark::State& state) {
   RunProcess(state, {VENNICORT_EXE, "--print-to-pdf", kOutput});
 }
+void BM_ClassSetOf30WithKeyProcess(benchmark::State& state) {
+  RunProcess(state, {VENNICORT_EXE, "--print-to-pdf", kOutput, "--sheets", "30", "--answer-key"});
+}
 void BM_MinimalPdfProcess(benchmark::State& state) {
   RunProcess(state, {MINIMAL_PDF_EXE, kOutput});
 }
 BENCHMARK(BM_MinimalPdfProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PrintToPdfProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ClassSetOf30WithKeyProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
