@@ -103,6 +103,9 @@ public:
 
 private:
   void MakeRandomValues();
+  // Prints with the settings panel and the buttons hidden, landscape, under the
+  // window's caption; the window is restored also when printing fails.
+  void PrintSheets(const std::function<void()>& print);
   // The draw of MakeRandomValues from a given seed.
   void DrawTemperatures(std::uint64_t seed);
   // Gives a setting to gauges 1 to 6, in this order.

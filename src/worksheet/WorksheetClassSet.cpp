@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <ctime>
 #include <vector>
@@ -65,12 +66,8 @@ void PaintKeyRow(TCanvas& canvas, int top, int sheet, const TAnswers& answers,
 
 void TFormVennicort02::PrintClassSet(const TClassSet& classSet) {
   const std::uint64_t base = classSet.Seed ? *classSet.Seed : UnitVennicort03::RandomClock();
-  GroupBoxStart->Hide();
-  PanelButtons->Hide();
-  Printer().SetOrientation(poLandscape);
-  Printer().SetTitle(Caption());
   std::vector<TAnswers> answers;
-  try {
+  PrintSheets([&] {
     TPrintJob job(Printer());
     for (int sheet = 1; sheet <= classSet.Sheets; ++sheet) {
       if (sheet > 1) job.NewPage();
@@ -95,12 +92,6 @@ void TFormVennicort02::PrintClassSet(const TClassSet& classSet) {
       }
     }
     job.End();
-  } catch (...) {
-    PanelButtons->Show();
-    GroupBoxStart->Show();
-    throw;
-  }
-  PanelButtons->Show();
-  GroupBoxStart->Show();
+  });
   Renew(this);
 }

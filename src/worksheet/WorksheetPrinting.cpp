@@ -2,13 +2,13 @@
 
 // The settings panel and the buttons stay off the sheet. When printing fails the window
 // is put back as after a print, but keeps its temperatures: that sheet was not printed.
-void TFormVennicort02::ButtonPrintOutClick(TObject* Sender) {
+void TFormVennicort02::PrintSheets(const std::function<void()>& print) {
   GroupBoxStart->Hide();
   PanelButtons->Hide();
   Printer().SetOrientation(poLandscape);
   Printer().SetTitle(Caption());
   try {
-    Print();
+    print();
   } catch (...) {
     PanelButtons->Show();
     GroupBoxStart->Show();
@@ -16,6 +16,10 @@ void TFormVennicort02::ButtonPrintOutClick(TObject* Sender) {
   }
   PanelButtons->Show();
   GroupBoxStart->Show();
+}
+
+void TFormVennicort02::ButtonPrintOutClick(TObject* Sender) {
+  PrintSheets([this] { Print(); });
   Renew(Sender);
 }
 
