@@ -76,6 +76,12 @@ void CheckValue(const std::string& name, const TOptionRule& rule, const std::str
 
 }  // namespace
 
+const std::vector<std::string>& ChoicesOf(const std::string& option) {
+  static const std::vector<std::string> none;
+  const auto rule = Rules().find(option);
+  return rule == Rules().end() ? none : rule->second.Choices;
+}
+
 TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   TCommandLine result;
   std::map<std::string, std::string> given;

@@ -33,5 +33,9 @@ inline const std::vector<std::string> kSettingOrder = {
 // one-line message naming the problem.
 TCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
+// The values a choice option takes, in the order of the panel's items; empty for the
+// other options.
+const std::vector<std::string>& ChoicesOf(const std::string& option);
+
 // The usage text, several lines.
 std::string UsageText();

@@ -1,25 +1,12 @@
 #include "CommandLineSettings.h"
 
-#include <map>
+#include <algorithm>
+#include <vector>
 
+#include "CommandLine.h"
 #include "UnitVennicort03.h"
 
 namespace {
-
-// The item of a radio group that each accepted value selects.
-int ItemOf(const std::string& name, const std::string& value) {
-  static const std::map<std::string, std::vector<std::string>> items = {
-      {"numbers", {"10", "20"}},
-      {"lines", {"1", "2", "5"}},
-      {"bar", {"red", "blue", "silver", "black", "grey"}},
-      {"board", {"grey", "white"}},
-      {"unit", {"do", "celsius"}},
-      {"step", {"10", "5", "1"}}};
-  const std::vector<std::string>& values = items.at(name);
-  for (std::size_t i = 0; i < values.size(); ++i)
-    if (values[i] == value) return static_cast<int>(i);
-  return -1;
-}
 
 TRadioGroup* GroupOf(TFormVennicort02& form, const std::string& name) {
   if (name == "numbers") return form.RadioGroupBoardCharacter;
@@ -46,7 +33,8 @@ void ApplySettings(TFormVennicort02& form,
                    std::ostream& report) {
   for (const auto& [name, value] : settings) {
     if (TRadioGroup* group = GroupOf(form, name)) {
-      group->SetItemIndex(ItemOf(name, value));
+      const std::vector<std::string>& choices = ChoicesOf(name);
+      group->SetItemIndex(static_cast<int>(std::find(choices.begin(), choices.end(), value) - choices.begin()));
     } else if (TSpinEdit* field = FieldOf(form, name)) {
       field->SetText(value);
       if (field->Text() != value)
