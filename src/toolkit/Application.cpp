@@ -1,7 +1,9 @@
 #include "Application.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
 
 #include "Form.h"
 #include "Printer.h"
@@ -38,6 +40,10 @@ void FireEvent(const TNotifyEvent& event, TObject* sender) {
 
 int TApplication::Run() {
   if (!FMainForm) return 0;
+  // Qt's own dialogs (files, printers, progress) speak the program's language.
+  QTranslator translator;
+  if (translator.load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&translator);
   FMainForm->Show();
   return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
@@ -9,6 +10,7 @@
 
 #include "Application.h"
 #include "FormPainting.h"
+#include "PopupMenu.h"
 #include "QtConvert.h"
 
 namespace {
@@ -27,6 +29,15 @@ protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override {
     if (childAt(event->position().toPoint())) return;
     FireEvent(FForm.OnDblClick, &FForm);
+  }
+  // Reached from the surface itself and from every control that leaves the request to
+  // its parent.
+  void contextMenuEvent(QContextMenuEvent* event) override {
+    if (!FForm.PopupMenu()) {
+      event->ignore();
+      return;
+    }
+    FForm.PopupMenu()->Popup(event->globalPos().x(), event->globalPos().y());
   }
 
 private:

@@ -10,6 +10,8 @@
 class QPainter;
 class QSize;
 class TForm;
+class TPopupMenu;
+class TPrinter;
 
 using TStoredProperties = std::vector<std::pair<std::string, TPropertyValue>>;
 
@@ -48,6 +50,10 @@ public:
   void SetPrintScale(TPrintScale scale) { FPrintScale = scale; }
   bool Scaled() const { return FScaled; }
   void SetScaled(bool scaled) { FScaled = scaled; }
+  // Shown on a context request (right button, menu key) on the free surface, or on a
+  // control that has no menu of its own.
+  TPopupMenu* PopupMenu() const { return FPopupMenu; }
+  void SetPopupMenu(TPopupMenu* menu) { FPopupMenu = menu; }
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnDblClick;
@@ -61,6 +67,8 @@ public:
   // Prints the client area on one page of the application's printer, scaled by
   // PrintScale. Throws EPrinter when it cannot print.
   void Print();
+  // The same on another printer, such as a PDF file.
+  void PrintTo(TPrinter& printer);
 
   // Frame of a sizeable window on the platform the layout was made for.
   static constexpr int kFrameWidth = 8;
@@ -86,4 +94,5 @@ private:
   TBorderStyle FBorderStyle = bsSizeable;
   TPrintScale FPrintScale = poProportional;
   bool FScaled = true;
+  TPopupMenu* FPopupMenu = nullptr;
 };

@@ -2,8 +2,10 @@
 #include "PrintJob.h"
 #include "Printer.h"
 
-void TForm::Print() {
-  TPrintJob job(Printer());
+void TForm::Print() { PrintTo(Printer()); }
+
+void TForm::PrintTo(TPrinter& printer) {
+  TPrintJob job(printer);
   job.PrintForm(*this);
   job.End();
 }

@@ -1,7 +1,11 @@
 #include "PrintJob.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
+#include <QTemporaryDir>
+#include <cstdio>
 
 #include "Form.h"
 #include "PainterSurface.h"
@@ -26,23 +30,48 @@ TPrintSize PrintToFit(int imageWidth, int imageHeight, int pageWidth, int pageHe
 
 }  // namespace
 
+// The job is written into a file of its own first and handed over only when complete:
+// Qt can neither abandon a spooler job once begun nor undo a half-written PDF. A PDF is
+// staged beside its target and renamed over it; a spooler job goes through a private
+// folder (a name without ".pdf", so that Qt keeps the printer's own engine and settings).
 struct TPrintJob::TState {
-  explicit TState(TPrinter& printer) : Printer(printer) {}
+  explicit TState(TPrinter& printer) : Printer(printer), Target(printer.Device().outputFileName()) {}
+  ~TState() {
+    if (Painter.isActive()) Painter.end();
+    if (!Target.isEmpty()) QFile::remove(Staged);
+    Printer.Device().setOutputFileName(Target);
+  }
   TPrinter& Printer;
+  const QString Target;  // the PDF asked for; empty for the spooler
+  QTemporaryDir SpoolFolder{QDir::tempPath() + "/vennicort02-XXXXXX"};
+  QString Staged;
   QPainter Painter;
   std::unique_ptr<TPainterSurface> PageSurface;
   TCanvas Canvas;
-  bool Ended = false;
 };
+
+namespace {
+std::string CannotWrite(const QString& path) {
+  return "ファイル「" + FromQString(path) + "」に書き込めません。";
+}
+}  // namespace
 
 TPrintJob::TPrintJob(TPrinter& printer) : FState(std::make_unique<TState>(printer)) {
   printer.CheckReady();
+  TState& state = *FState;
+  if (state.Target.isEmpty()) {
+    if (!state.SpoolFolder.isValid()) throw EPrinter("印刷を開始できません。");
+    state.Staged = state.SpoolFolder.filePath("job");
+  } else {
+    const QFileInfo target(state.Target);
+    state.Staged = target.dir().filePath("." + target.fileName() + ".partial");
+  }
   QPrinter& device = printer.Device();
+  device.setOutputFileName(state.Staged);
   device.setDocName(ToQString(printer.Title()));
   device.setFullPage(false);
-  if (!FState->Painter.begin(&device)) {
-    if (printer.PrintsToFile())
-      throw EPrinter("ファイル「" + FromQString(device.outputFileName()) + "」に書き込めません。");
+  if (!state.Painter.begin(&device)) {
+    if (!state.Target.isEmpty()) throw EPrinter(CannotWrite(state.Target));
     throw EPrinter("印刷を開始できません。");
   }
   // The page canvas draws in 96-per-inch units; a form brings its own scale.
@@ -51,11 +80,7 @@ TPrintJob::TPrintJob(TPrinter& printer) : FState(std::make_unique<TState>(printe
   FState->Canvas.SetSurface(FState->PageSurface.get());
 }
 
-TPrintJob::~TPrintJob() {
-  if (FState->Ended) return;
-  FState->Printer.Device().abort();
-  if (FState->Painter.isActive()) FState->Painter.end();
-}
+TPrintJob::~TPrintJob() = default;
 
 void TPrintJob::NewPage() {
   if (!FState->Printer.Device().newPage()) throw EPrinter("次のページを印刷できません。");
@@ -97,7 +122,16 @@ int TPrintJob::PageHeight() const {
 }
 
 void TPrintJob::End() {
-  FState->Ended = true;
-  if (!FState->Painter.end()) throw EPrinter("印刷を終了できません。");
-  FState->Printer.CheckSubmitted();
+  TState& state = *FState;
+  if (!state.Painter.end()) {
+    if (!state.Target.isEmpty()) throw EPrinter(CannotWrite(state.Target));
+    throw EPrinter("印刷を終了できません。");
+  }
+  if (state.Target.isEmpty()) {
+    state.Printer.Submit(FromQString(state.Staged));
+    return;
+  }
+  // rename(2) replaces an existing file in one step.
+  if (std::rename(QFile::encodeName(state.Staged).constData(), QFile::encodeName(state.Target).constData()) != 0)
+    throw EPrinter(CannotWrite(state.Target));
 }

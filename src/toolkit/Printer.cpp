@@ -2,9 +2,13 @@
 
 #include <cups/cups.h>
 
+#include <QPageSize>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <utility>
+#include <vector>
 
 #include "QtConvert.h"
 
@@ -14,6 +18,36 @@ std::unique_ptr<TPrinter> gPrinter;
 const char* const kNoPrinter = "プリンタがインストールされていません。";
 
 std::string Quoted(const QString& name) { return "「" + FromQString(name) + "」"; }
+
+// The options chosen in the printer dialog that Qt keeps for CUPS alone, as name and
+// value pairs (Qt's private key for them).
+constexpr auto kCupsOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+const char* SidesOption(const QPrinter& device) {
+  switch (device.duplex()) {
+    case QPrinter::DuplexNone: return "one-sided";
+    case QPrinter::DuplexLongSide: return "two-sided-long-edge";
+    case QPrinter::DuplexShortSide: return "two-sided-short-edge";
+    case QPrinter::DuplexAuto: break;
+  }
+  return device.pageLayout().orientation() == QPageLayout::Portrait ? "two-sided-long-edge"
+                                                                     : "two-sided-short-edge";
+}
+
+// The options that Qt's own CUPS printing sends with a job.
+std::vector<std::pair<std::string, std::string>> JobOptions(QPrinter& device) {
+  std::vector<std::pair<std::string, std::string>> options{
+      {"media", FromQString(device.pageLayout().pageSize().key())}, {"sides", SidesOption(device)}};
+  if (device.copyCount() > 1) {
+    options.emplace_back("copies", std::to_string(device.copyCount()));
+    if (device.collateCopies()) options.emplace_back("Collate", "True");
+  }
+  if (device.pageLayout().orientation() == QPageLayout::Landscape) options.emplace_back("landscape", "");
+  const QStringList chosen = device.printEngine()->property(kCupsOptionsKey).toStringList();
+  for (qsizetype at = 0; at + 1 < chosen.size(); at += 2)
+    options.emplace_back(FromQString(chosen[at]), FromQString(chosen[at + 1]));
+  return options;
+}
 }  // namespace
 
 TPrinter::TPrinter() : FDevice(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
@@ -60,10 +94,22 @@ void TPrinter::CheckReady() {
   if (FDevice->outputFormat() != QPrinter::NativeFormat) throw EPrinter(kNoPrinter);
 }
 
-void TPrinter::CheckSubmitted() const {
-  if (FDevice->outputFormat() != QPrinter::NativeFormat) return;
-  const ipp_status_t status = cupsLastError();
-  if (status < IPP_STATUS_ERROR_BAD_REQUEST) return;
+void TPrinter::SetOutputFile(const std::string& path) {
+  FDevice->setOutputFormat(QPrinter::PdfFormat);
+  FDevice->setOutputFileName(ToQString(path));
+  FDevice->setPageSize(QPageSize(QPageSize::A4));
+}
+
+void TPrinter::Submit(const std::string& jobFile) {
+  const auto options = JobOptions(*FDevice);
+  std::vector<cups_option_t> list;
+  for (const auto& [name, value] : options)
+    list.push_back({const_cast<char*>(name.c_str()), const_cast<char*>(value.c_str())});
+  // A name may carry an instance after a slash; the queue is the part before it.
+  const std::string queue = FromQString(FDevice->printerName().section('/', 0, 0));
+  if (cupsPrintFile(queue.c_str(), jobFile.c_str(), FTitle.c_str(), static_cast<int>(list.size()),
+                    list.data()) != 0)
+    return;
   throw EPrinter("プリンタ" + Quoted(FDevice->printerName()) + "が印刷を受け付けませんでした。(" +
                  std::string(cupsLastErrorString()) + ")");
 }

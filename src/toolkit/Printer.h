@@ -32,15 +32,18 @@ public:
   QPrinter& Device() { return *FDevice; }
   // Makes the named queue the current printer; CheckReady reports it when unknown.
   void SetPrinterName(const std::string& name);
+  // Makes the output an A4 PDF file at this path.
+  void SetOutputFile(const std::string& path);
 
   // True when the output goes to a PDF file chosen by the user.
   bool PrintsToFile() const;
   // Makes sure a job can start: a PDF file, or a printer the spooler has. Qt itself
   // would fall back to a nameless PDF without a word. Throws EPrinter.
   void CheckReady();
-  // Right after the page was handed over: throws EPrinter when the spooler refused the
-  // job, which Qt does not report.
-  void CheckSubmitted() const;
+  // Hands a finished job, written by the device into this file, to the current printer's
+  // queue with the device's settings, as Qt itself would. Throws EPrinter when the
+  // spooler refuses it.
+  void Submit(const std::string& jobFile);
 
 private:
   std::unique_ptr<QPrinter> FDevice;

@@ -6,6 +6,7 @@ TFormVennicort02* FormVennicort02 = nullptr;
 
 TFormVennicort02::TFormVennicort02(TComponent* AOwner) : TForm(AOwner) {
   LoadFromDescription(WorksheetWindowProperties(), WorksheetComponents(), WorksheetEvents(*this));
+  CreateContextMenu();
 }
 
 TThermometer* TFormVennicort02::Gauge(int index) const {

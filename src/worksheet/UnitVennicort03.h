@@ -6,12 +6,15 @@
 #include <string>
 
 #include "Button.h"
+#include "ClassSetDialog.h"
 #include "Form.h"
 #include "GroupBox.h"
 #include "Label.h"
 #include "Panel.h"
+#include "PopupMenu.h"
 #include "Printer.h"
 #include "RadioGroup.h"
+#include "SaveDialog.h"
 #include "SpinEdit.h"
 #include "StringGrid.h"
 #include "Thermometer.h"
@@ -69,6 +72,13 @@ public:
   TSpinEdit* SpinEditThermoMin = nullptr;
   TRadioGroup* RadioGroupRandom = nullptr;
 
+  // The window's context menu and the dialogs behind it.
+  TPopupMenu* PopupMenuSheet = nullptr;
+  TMenuItem* MenuItemClassSet = nullptr;
+  TMenuItem* MenuItemSavePdf = nullptr;
+  TClassSetDialog* ClassSetDialog1 = nullptr;
+  TSaveDialog* SaveDialog1 = nullptr;
+
   void FormCreate(TObject* Sender);
   void FormDblClick(TObject* Sender);
   void ButtonPrintOutClick(TObject* Sender);
@@ -87,27 +97,41 @@ public:
   void SpinEditMeterMaxChange(TObject* Sender);
   void SpinEditMeterMinChange(TObject* Sender);
   void RadioGroupBackGroundColorClick(TObject* Sender);
+  void MenuItemClassSetClick(TObject* Sender);
+  void MenuItemSavePdfClick(TObject* Sender);
 
   // The six gauges, 1 to 6.
   TThermometer* Gauge(int index) const;
 
   // Prints a class set as one job: the sheets, each with its own temperatures and its
   // number, then the answer key if asked for; afterwards new temperatures, as after
-  // Print. A seed makes the sheets' temperatures repeatable. Throws EPrinter.
+  // Print. A seed makes the sheets' temperatures repeatable. Throws EPrinter; when
+  // printing fails or is cancelled nothing is printed and the window keeps its sheet.
   struct TClassSet {
     int Sheets = 1;
     bool AnswerKey = false;
     std::optional<std::uint64_t> Seed;
+    // A PDF file to write instead of the application's printer.
+    std::string PdfFile;
+    // Told the pages done and the pages in all after each page; false cancels.
+    std::function<bool(int done, int total)> OnProgress;
   };
-  void PrintClassSet(const TClassSet& classSet);
+  // False when cancelled.
+  bool PrintClassSet(const TClassSet& classSet);
+  // Prints the sheet on screen into a PDF file, then draws new temperatures, as Print
+  // does. Throws EPrinter.
+  void SaveSheetAsPdf(const std::string& path);
 
 private:
   void MakeRandomValues();
+  void CreateContextMenu();
   // Prints with the settings panel and the buttons hidden, landscape, under the
   // window's caption; the window is restored also when printing fails.
-  void PrintSheets(const std::function<void()>& print);
+  void PrintSheets(TPrinter& printer, const std::function<void()>& print);
   // The draw of MakeRandomValues from a given seed.
   void DrawTemperatures(std::uint64_t seed);
+  // Gives the gauges the temperatures recorded in the grid.
+  void ShowDrawnTemperatures();
   // Gives a setting to gauges 1 to 6, in this order.
   void ForEachGauge(const std::function<void(TThermometer&)>& set);
 };

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <ctime>
+#include <memory>
 #include <vector>
 
 #include "PrintJob.h"
@@ -62,36 +63,68 @@ void PaintKeyRow(TCanvas& canvas, int top, int sheet, const TAnswers& answers,
   }
 }
 
+void PrintAnswerKey(TPrintJob& job, const std::vector<TAnswers>& answers, const std::string& summary,
+                    const std::string& unit) {
+  const std::string date = TodayText();
+  const int rowsPerPage = std::max(1, (job.PageHeight() - kKeyTop) / kKeyRowHeight);
+  for (std::size_t at = 0; at < answers.size(); ++at) {
+    const int row = static_cast<int>(at) % rowsPerPage;
+    if (row == 0) {
+      job.NewPage();
+      PaintKeyHeading(job.PageCanvas(), summary, date, job.PageWidth());
+    }
+    PaintKeyRow(job.PageCanvas(), kKeyTop + row * kKeyRowHeight, static_cast<int>(at) + 1, answers[at], unit);
+  }
+}
+
 }  // namespace
 
-void TFormVennicort02::PrintClassSet(const TClassSet& classSet) {
+bool TFormVennicort02::PrintClassSet(const TClassSet& classSet) {
   const std::uint64_t base = classSet.Seed ? *classSet.Seed : UnitVennicort03::RandomClock();
-  std::vector<TAnswers> answers;
-  PrintSheets([&] {
-    TPrintJob job(Printer());
-    for (int sheet = 1; sheet <= classSet.Sheets; ++sheet) {
-      if (sheet > 1) job.NewPage();
-      DrawTemperatures(SheetSeed(base, sheet));
-      TAnswers shown{};
-      for (int i = 1; i <= 6; ++i) shown[i - 1] = Gauge(i)->Value();
-      answers.push_back(shown);
-      job.PrintForm(*this, [sheet](TCanvas& canvas) { PaintSheetNumber(canvas, sheet); });
-    }
-    if (classSet.AnswerKey) {
-      const std::string unit = RadioGroupUnit->ItemIndex() == 1 ? "℃" : "度";
-      const std::string date = TodayText();
-      const int rowsPerPage = std::max(1, (job.PageHeight() - kKeyTop) / kKeyRowHeight);
-      for (std::size_t at = 0; at < answers.size(); ++at) {
-        const int row = static_cast<int>(at) % rowsPerPage;
-        if (row == 0) {
-          job.NewPage();
-          PaintKeyHeading(job.PageCanvas(), LabelHyoudai1->Caption(), date, job.PageWidth());
-        }
-        PaintKeyRow(job.PageCanvas(), kKeyTop + row * kKeyRowHeight, static_cast<int>(at) + 1,
-                    answers[at], unit);
+  std::unique_ptr<TPrinter> file;
+  if (!classSet.PdfFile.empty()) {
+    file = std::make_unique<TPrinter>();
+    file->SetOutputFile(classSet.PdfFile);
+  }
+  TPrinter& printer = file ? *file : Printer();
+  const int total = classSet.Sheets + (classSet.AnswerKey ? 1 : 0);
+  const auto goOn = [&](int done) { return !classSet.OnProgress || classSet.OnProgress(done, total); };
+  std::array<std::string, 6> shownBefore;
+  for (int col = 1; col <= 6; ++col) shownBefore[col - 1] = StringGrid1->Cell(col, 1);
+  // The sheets' draws must not stay on screen when nothing was printed.
+  const auto restoreSheet = [&] {
+    for (int col = 1; col <= 6; ++col) StringGrid1->SetCell(col, 1, shownBefore[col - 1]);
+    ShowDrawnTemperatures();
+  };
+  bool completed = false;
+  try {
+    PrintSheets(printer, [&] {
+      TPrintJob job(printer);
+      std::vector<TAnswers> answers;
+      for (int sheet = 1; sheet <= classSet.Sheets; ++sheet) {
+        if (sheet > 1) job.NewPage();
+        DrawTemperatures(SheetSeed(base, sheet));
+        TAnswers shown{};
+        for (int i = 1; i <= 6; ++i) shown[i - 1] = Gauge(i)->Value();
+        answers.push_back(shown);
+        job.PrintForm(*this, [sheet](TCanvas& canvas) { PaintSheetNumber(canvas, sheet); });
+        if (!goOn(sheet)) return;
       }
-    }
-    job.End();
-  });
+      if (classSet.AnswerKey) {
+        PrintAnswerKey(job, answers, LabelHyoudai1->Caption(), RadioGroupUnit->ItemIndex() == 1 ? "℃" : "度");
+        if (!goOn(total)) return;
+      }
+      job.End();
+      completed = true;
+    });
+  } catch (...) {
+    restoreSheet();
+    throw;
+  }
+  if (!completed) {
+    restoreSheet();
+    return false;
+  }
   Renew(this);
+  return true;
 }

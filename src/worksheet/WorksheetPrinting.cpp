@@ -2,11 +2,11 @@
 
 // The settings panel and the buttons stay off the sheet. When printing fails the window
 // is put back as after a print, but keeps its temperatures: that sheet was not printed.
-void TFormVennicort02::PrintSheets(const std::function<void()>& print) {
+void TFormVennicort02::PrintSheets(TPrinter& printer, const std::function<void()>& print) {
   GroupBoxStart->Hide();
   PanelButtons->Hide();
-  Printer().SetOrientation(poLandscape);
-  Printer().SetTitle(Caption());
+  printer.SetOrientation(poLandscape);
+  printer.SetTitle(Caption());
   try {
     print();
   } catch (...) {
@@ -19,8 +19,15 @@ void TFormVennicort02::PrintSheets(const std::function<void()>& print) {
 }
 
 void TFormVennicort02::ButtonPrintOutClick(TObject* Sender) {
-  PrintSheets([this] { Print(); });
+  PrintSheets(Printer(), [this] { Print(); });
   Renew(Sender);
+}
+
+void TFormVennicort02::SaveSheetAsPdf(const std::string& path) {
+  TPrinter file;
+  file.SetOutputFile(path);
+  PrintSheets(file, [&] { PrintTo(file); });
+  Renew(this);
 }
 
 void TFormVennicort02::ButtonPrinterSetupClick(TObject*) { PrinterSetupDialog1->Execute(); }

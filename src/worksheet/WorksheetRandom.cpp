@@ -87,6 +87,10 @@ void TFormVennicort02::DrawTemperatures(std::uint64_t seed) {
     }
     StringGrid1->SetCell(col, 1, std::to_string(drawn));
   }
+  ShowDrawnTemperatures();
+}
+
+void TFormVennicort02::ShowDrawnTemperatures() {
   for (int col = 1; col <= 6; ++col) Gauge(col)->SetValue(ParseCell(StringGrid1->Cell(col, 1)));
 }
 

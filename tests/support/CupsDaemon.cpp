@@ -211,3 +211,10 @@ std::string CupsDaemon::WaitForJob(const std::string& title) const {
   }
   return "none";
 }
+
+int CupsDaemon::JobCount() const {
+  cups_job_t* jobs = nullptr;
+  const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
+  cupsFreeJobs(count, jobs);
+  return count;
+}

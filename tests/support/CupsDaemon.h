@@ -34,6 +34,8 @@ public:
   // Waits until the newest job with this title ends; its state name ("completed",
   // "aborted", ...) or "none" when none ended in time.
   std::string WaitForJob(const std::string& title) const;
+  // Every job the spooler has seen, whatever its state.
+  int JobCount() const;
 
 private:
   void WriteConfiguration() const;

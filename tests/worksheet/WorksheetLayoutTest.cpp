@@ -168,7 +168,9 @@ TEST_F(Layout, LaterWindowedControlsLieOnTopAndLabelsBeneath) {
   EXPECT_LT(at("Thermometer6"), at("PanelButtons"));
   EXPECT_LT(at("ButtonPrintOut"), at("GroupBoxStart"));
   EXPECT_LT(at("RadioGroupRandom"), at("StringGrid1"));
-  EXPECT_EQ(created.size(), 45u);
+  // The layout's 45, then the context menu and its two dialogs.
+  ASSERT_EQ(created.size(), 48u);
+  EXPECT_EQ(created[45], "PopupMenuSheet");
 }
 
 TEST_F(Layout, TabOrderFollowsEachParentsOrder) {

@@ -1,0 +1,70 @@
+#include "ClassSetDialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "Printer.h"
+
+namespace {
+
+// The printer that a job would go to now, or an empty name when there is none.
+QString CurrentPrinterName() {
+  TPrinter& printer = Printer();
+  if (!printer.PrintsToFile() && !printer.Device().printerName().isEmpty())
+    return printer.Device().printerName();
+  return QPrinterInfo::defaultPrinterName();
+}
+
+}  // namespace
+
+bool TClassSetDialog::Execute() {
+  QDialog dialog(QApplication::activeWindow());
+  dialog.setWindowTitle("クラス分を印刷");
+  auto* sheets = new QSpinBox;
+  sheets->setRange(1, kMaxSheets);
+  sheets->setValue(FSheets);
+  sheets->setSuffix(" 枚");
+  sheets->setObjectName("Sheets");
+  auto* answerKey = new QCheckBox("こたえのページをつける(&A)");
+  answerKey->setChecked(FAnswerKey);
+  answerKey->setObjectName("AnswerKey");
+  const QString printerName = CurrentPrinterName();
+  auto* toPrinter = new QRadioButton(printerName.isEmpty() ? QString("プリンタ（ありません）")
+                                                           : "プリンタ「" + printerName + "」(&P)");
+  toPrinter->setObjectName("ToPrinter");
+  toPrinter->setEnabled(!printerName.isEmpty());
+  auto* toFile = new QRadioButton("PDFファイル(&F)");
+  toFile->setObjectName("ToFile");
+  (FToFile || printerName.isEmpty() ? toFile : toPrinter)->setChecked(true);
+
+  auto* form = new QFormLayout;
+  form->addRow("枚数(&N):", sheets);
+  form->addRow("", answerKey);
+  auto* targets = new QVBoxLayout;
+  targets->addWidget(toPrinter);
+  targets->addWidget(toFile);
+  form->addRow("印刷先:", targets);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  buttons->button(QDialogButtonBox::Ok)->setText("印刷(&O)");
+  buttons->button(QDialogButtonBox::Cancel)->setText("キャンセル");
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addLayout(form);
+  layout->addWidget(buttons);
+
+  if (dialog.exec() != QDialog::Accepted) return false;
+  FSheets = sheets->value();
+  FAnswerKey = answerKey->isChecked();
+  FToFile = toFile->isChecked();
+  return true;
+}

@@ -1,0 +1,23 @@
+#include "PopupMenu.h"
+
+#include <QMenu>
+
+#include "Application.h"
+#include "QtConvert.h"
+
+TMenuItem* TPopupMenu::Add(const std::string& caption, TNotifyEvent onClick) {
+  auto* item = new TMenuItem(this);
+  item->SetCaption(caption);
+  item->OnClick = std::move(onClick);
+  FItems.push_back(item);
+  return item;
+}
+
+void TPopupMenu::Popup(int x, int y) {
+  QMenu menu;
+  for (const TMenuItem* item : FItems) menu.addAction(ToQString(item->Caption()));
+  const qsizetype chosen = menu.actions().indexOf(menu.exec(QPoint(x, y)));
+  if (chosen < 0) return;
+  TMenuItem* item = FItems[static_cast<std::size_t>(chosen)];
+  FireEvent(item->OnClick, item);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Component.h"
+
+// One command of a menu. Its caption marks the access key with '&'.
+class TMenuItem : public TComponent {
+public:
+  explicit TMenuItem(TComponent* AOwner) : TComponent(AOwner) {}
+  const std::string& Caption() const { return FCaption; }
+  void SetCaption(const std::string& caption) { FCaption = caption; }
+  TNotifyEvent OnClick;
+
+private:
+  std::string FCaption;
+};
+
+// A menu that appears where the user asks for it (right button or the menu key). The
+// chosen item's OnClick runs after the menu has closed.
+class TPopupMenu : public TComponent {
+public:
+  explicit TPopupMenu(TComponent* AOwner) : TComponent(AOwner) {}
+  // Adds an item, owned by the menu.
+  TMenuItem* Add(const std::string& caption, TNotifyEvent onClick);
+  const std::vector<TMenuItem*>& Items() const { return FItems; }
+  // Shows the menu at a point of the screen and waits for a choice.
+  void Popup(int x, int y);
+
+private:
+  std::vector<TMenuItem*> FItems;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "Component.h"
+
+// The system's dialog that asks where to save a PDF file.
+class TSaveDialog : public TComponent {
+public:
+  explicit TSaveDialog(TComponent* AOwner) : TComponent(AOwner) {}
+
+  const std::string& Title() const { return FTitle; }
+  void SetTitle(const std::string& title) { FTitle = title; }
+  // The proposed name before Execute, the chosen path after it.
+  const std::string& FileName() const { return FFileName; }
+  void SetFileName(const std::string& name) { FFileName = name; }
+
+  // Runs the dialog modally; true when the user chose a file (".pdf" added when the
+  // name has no suffix). Replacing an existing file is confirmed in the dialog.
+  bool Execute();
+
+private:
+  std::string FTitle;
+  std::string FFileName;
+};

@@ -1,0 +1,246 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
+
+#include "PrintingFixture.h"
+#include "ProgressDialog.h"
+#include "SheetReading.h"
+
+namespace {
+
+// Answers the menus and dialogs that the window opens, in order, one step each, from a
+// timer that keeps running inside their event loops. A step returns false while its
+// menu or dialog is not there yet.
+class Answers {
+public:
+  explicit Answers(std::vector<std::function<bool()>> steps) : FSteps(std::move(steps)) {
+    QObject::connect(&FTimer, &QTimer::timeout, [this] { Next(); });
+    FTimer.start(5);
+  }
+  bool AllGiven() const { return FNext == FSteps.size(); }
+
+private:
+  void Next() {
+    if (FBusy || AllGiven()) return;
+    FBusy = true;
+    if (FSteps[FNext]()) ++FNext;
+    FBusy = false;
+  }
+  std::vector<std::function<bool()>> FSteps;
+  std::size_t FNext = 0;
+  bool FBusy = false;
+  QTimer FTimer;
+};
+
+QStringList gMenuTexts;
+
+// Presses a key in the open menu, after noting its items.
+std::function<bool()> InMenuPress(Qt::Key key) {
+  return [key] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return false;
+    gMenuTexts.clear();
+    for (const QAction* action : menu->actions()) gMenuTexts << action->text();
+    QTest::keyClick(menu, key);
+    return true;
+  };
+}
+
+enum Target { kPrinter, kPdf };
+
+std::function<bool()> AnswerClassSetDialog(int sheets, Target target) {
+  return [=] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    auto* count = dialog ? dialog->findChild<QSpinBox*>("Sheets") : nullptr;
+    if (!count) return false;
+    EXPECT_EQ(count->value(), 30);
+    EXPECT_TRUE(dialog->findChild<QCheckBox*>("AnswerKey")->isChecked());
+    count->selectAll();
+    QTest::keyClicks(count, QString::number(sheets));
+    auto* choice = dialog->findChild<QRadioButton*>(target == kPdf ? "ToFile" : "ToPrinter");
+    QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(6, choice->height() / 2));
+    QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    return true;
+  };
+}
+
+std::function<bool()> AnswerFileDialog(const QString& path) {
+  return [=] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return false;
+    dialog->selectFile(path);
+    QTest::keyClick(dialog->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+    return true;
+  };
+}
+
+std::function<bool()> CancelProgress() {
+  return [] {
+    auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+    if (!progress || !progress->isVisible()) return false;
+    QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+    return true;
+  };
+}
+
+class ContextMenu : public PrintingFixture {
+protected:
+  // A right-button click on the window's free surface, left of the first gauge.
+  void RightClickFreeSurface() {
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(20, 400), Form->ClientWidget()->mapToGlobal(QPoint(20, 400)));
+    QApplication::sendEvent(Form->ClientWidget(), &request);
+  }
+  int ScaleMin() const { return Form->SpinEditMeterMin->Value(); }
+  int ScaleMax() const { return Form->SpinEditMeterMax->Value(); }
+};
+
+// Where a person asks for the menu: the right button on the free surface or on a gauge,
+// or the menu key while a button has the focus.
+struct RequestCase {
+  const char* name;
+  QContextMenuEvent::Reason reason;
+  std::function<QWidget*(TFormVennicort02&)> target;
+};
+
+class ContextRequest : public ContextMenu, public ::testing::WithParamInterface<RequestCase> {};
+
+TEST_P(ContextRequest, OpensTheMenuAndEscapeChangesNothing) {
+  QWidget* target = GetParam().target(*Form);
+  target->setFocus();
+  const QPoint inside(target->width() / 2, target->height() / 2);
+  const std::vector<std::string> shown = GridRow(1);
+  const int draws = Draws;
+  Answers answers({InMenuPress(Qt::Key_Escape)});
+  QContextMenuEvent request(GetParam().reason, inside, target->mapToGlobal(inside));
+  QApplication::sendEvent(target, &request);
+  ASSERT_TRUE(answers.AllGiven());
+  EXPECT_EQ(gMenuTexts, QStringList({"クラス分を印刷(&K)…", "PDFに保存(&D)…"}));
+  EXPECT_EQ(GridRow(1), shown);
+  EXPECT_EQ(Draws, draws);
+  EXPECT_TRUE(Errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ContextRequest,
+    ::testing::Values(
+        RequestCase{"RightButtonOnTheFreeSurface", QContextMenuEvent::Mouse,
+                    [](TFormVennicort02& form) { return form.ClientWidget(); }},
+        RequestCase{"RightButtonOnAGauge", QContextMenuEvent::Mouse,
+                    [](TFormVennicort02& form) { return form.Thermometer3->Widget(); }},
+        RequestCase{"MenuKeyOnAButton", QContextMenuEvent::Keyboard,
+                    [](TFormVennicort02& form) { return form.ButtonNew->Widget(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ContextMenu, AClassSetFromTheDialogIsOneSpoolerJobWhoseKeyMatchesTheGauges) {
+  StartSpoolerWithQueue();
+  const int draws = Draws;
+  Answers answers({InMenuPress(Qt::Key_K), AnswerClassSetDialog(5, kPrinter)});
+  RightClickFreeSurface();
+  ASSERT_TRUE(answers.AllGiven());
+  ASSERT_TRUE(Errors.empty()) << Errors.front();
+  ASSERT_EQ(Daemon().WaitForJob("Vennicort02"), "completed");
+  const PdfFile printed(Daemon().OutputFile());
+  ASSERT_EQ(printed.Info("Pages"), "6");
+  EXPECT_EQ(printed.Info("Page size").substr(0, 9), "842 x 595");
+  const std::vector<TAnswers> key = KeyAnswers(printed, 6, "度");
+  ASSERT_EQ(key.size(), 5u);
+  for (int sheet = 1; sheet <= 5; ++sheet) {
+    EXPECT_NE(printed.Text(sheet).find("No." + std::to_string(sheet)), std::string::npos);
+    EXPECT_EQ(PaintedValues(printed, sheet, ScaleMin(), ScaleMax()), key[sheet - 1]) << "sheet " << sheet;
+  }
+  // One draw seeds the class set, one gives the window new temperatures.
+  EXPECT_EQ(Draws, draws + 2);
+  EXPECT_TRUE(Form->GroupBoxStart->Visible());
+  Daemon().Stop();
+}
+
+TEST_F(ContextMenu, AClassSetIntoAPdfChosenInTheFileDialog) {
+  const QString path = Folder.filePath("class.pdf");
+  Answers answers({InMenuPress(Qt::Key_K), AnswerClassSetDialog(3, kPdf), AnswerFileDialog(path)});
+  RightClickFreeSurface();
+  ASSERT_TRUE(answers.AllGiven());
+  ASSERT_TRUE(Errors.empty()) << Errors.front();
+  const PdfFile pdf(path.toStdString());
+  EXPECT_EQ(pdf.Info("Pages"), "4");
+  EXPECT_EQ(pdf.Info("Page size"), "842 x 595 pts (A4)");
+  EXPECT_NE(pdf.Text(4).find("こたえ"), std::string::npos);
+  EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"class.pdf"});
+}
+
+// Cancel while the sheets are being printed: no job, no file, and the window keeps its
+// temperatures, as when nothing was asked for.
+class CancelledClassSet : public ContextMenu, public ::testing::WithParamInterface<Target> {
+protected:
+  CancelledClassSet() { TProgressDialog::ShowAfterMilliseconds = 0; }
+  ~CancelledClassSet() override { TProgressDialog::ShowAfterMilliseconds = kShowAfter; }
+  const int kShowAfter = TProgressDialog::ShowAfterMilliseconds;
+};
+
+TEST_P(CancelledClassSet, LeavesNothingPrintedAndNoFile) {
+  StartSpoolerWithQueue();
+  const int jobs = Daemon().JobCount();
+  const QString path = Folder.filePath("class.pdf");
+  std::vector<std::function<bool()>> steps{InMenuPress(Qt::Key_K), AnswerClassSetDialog(99, GetParam())};
+  if (GetParam() == kPdf) steps.push_back(AnswerFileDialog(path));
+  steps.push_back(CancelProgress());
+  Answers answers(std::move(steps));
+  const std::vector<std::string> shown = GridRow(1);
+  RightClickFreeSurface();
+  ASSERT_TRUE(answers.AllGiven());
+  EXPECT_TRUE(Errors.empty());
+  EXPECT_EQ(Daemon().JobCount(), jobs);
+  EXPECT_TRUE(QDir(Folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+  EXPECT_EQ(GridRow(1), shown);
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(std::to_string(Form->Gauge(i)->Value()), shown[i]) << i;
+  EXPECT_TRUE(Form->GroupBoxStart->Visible());
+  EXPECT_TRUE(Form->PanelButtons->Visible());
+  Daemon().Stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CancelledClassSet, ::testing::Values(kPrinter, kPdf),
+                         [](const auto& info) { return info.param == kPdf ? "Pdf" : "Printer"; });
+
+TEST_F(ContextMenu, AFailedClassSetShowsOneErrorAndKeepsTheSheet) {
+  StartSpoolerWithQueue();
+  Daemon().RejectJobs();
+  const std::vector<std::string> shown = GridRow(1);
+  Answers answers({InMenuPress(Qt::Key_K), AnswerClassSetDialog(5, kPrinter)});
+  RightClickFreeSurface();
+  ASSERT_TRUE(answers.AllGiven());
+  ASSERT_EQ(Errors.size(), 1u);
+  EXPECT_NE(Errors[0].find("SHEET"), std::string::npos) << Errors[0];
+  EXPECT_EQ(GridRow(1), shown);
+  EXPECT_TRUE(Form->GroupBoxStart->Visible());
+  Daemon().AcceptJobs();
+  Daemon().Stop();
+}
+
+TEST_F(ContextMenu, SavePdfWritesTheSheetOnScreenThenDrawsNewTemperatures) {
+  const QString path = Folder.filePath("sheet.pdf");
+  std::vector<int> onScreen;
+  for (int i = 1; i <= 6; ++i) onScreen.push_back(Form->Gauge(i)->Value());
+  const int draws = Draws;
+  Answers answers({InMenuPress(Qt::Key_D), AnswerFileDialog(path)});
+  RightClickFreeSurface();
+  ASSERT_TRUE(answers.AllGiven());
+  ASSERT_TRUE(Errors.empty()) << Errors.front();
+  const PdfFile pdf(path.toStdString());
+  EXPECT_EQ(pdf.Info("Pages"), "1");
+  EXPECT_EQ(pdf.Info("Page size"), "842 x 595 pts (A4)");
+  EXPECT_EQ(pdf.Info("Title"), "Vennicort02");
+  const TAnswers painted = PaintedValues(pdf, 1, ScaleMin(), ScaleMax());
+  EXPECT_EQ(std::vector<int>(painted.begin(), painted.end()), onScreen);
+  EXPECT_EQ(Draws, draws + 1);
+}
+
+}  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "PdfFile.h"
+
+// Reading a printed class set back: what the key says and what the gauges show.
+using TAnswers = std::array<int, 6>;
+
+// The six answers of every sheet, row by row, as the key page prints them.
+std::vector<TAnswers> KeyAnswers(const PdfFile& pdf, int keyPage, const char* unit);
+// What the six gauges of a printed sheet show: the top of each liquid column, read off
+// the page picture and mapped back through the gauge's own scale.
+TAnswers PaintedValues(const PdfFile& pdf, int page, int scaleMin, int scaleMax);
