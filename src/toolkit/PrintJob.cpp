@@ -38,12 +38,13 @@ struct TPrintJob::TState {
   explicit TState(TPrinter& printer) : Printer(printer), Target(printer.Device().outputFileName()) {}
   ~TState() {
     if (Painter.isActive()) Painter.end();
+    if (Staged.isEmpty()) return;
     if (!Target.isEmpty()) QFile::remove(Staged);
     Printer.Device().setOutputFileName(Target);
   }
   TPrinter& Printer;
   const QString Target;  // the PDF asked for; empty for the spooler
-  QTemporaryDir SpoolFolder{QDir::tempPath() + "/vennicort02-XXXXXX"};
+  std::unique_ptr<QTemporaryDir> SpoolFolder;
   QString Staged;
   QPainter Painter;
   std::unique_ptr<TPainterSurface> PageSurface;
@@ -60,8 +61,9 @@ TPrintJob::TPrintJob(TPrinter& printer) : FState(std::make_unique<TState>(printe
   printer.CheckReady();
   TState& state = *FState;
   if (state.Target.isEmpty()) {
-    if (!state.SpoolFolder.isValid()) throw EPrinter("印刷を開始できません。");
-    state.Staged = state.SpoolFolder.filePath("job");
+    state.SpoolFolder = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/vennicort02-XXXXXX");
+    if (!state.SpoolFolder->isValid()) throw EPrinter("印刷を開始できません。");
+    state.Staged = state.SpoolFolder->filePath("job");
   } else {
     const QFileInfo target(state.Target);
     state.Staged = target.dir().filePath("." + target.fileName() + ".partial");

@@ -128,6 +128,8 @@ private:
   // Prints with the settings panel and the buttons hidden, landscape, under the
   // window's caption; the window is restored also when printing fails.
   void PrintSheets(TPrinter& printer, const std::function<void()>& print);
+  // The job of PrintClassSet; false when cancelled.
+  bool PrintClassSetJob(TPrinter& printer, const TClassSet& classSet);
   // The draw of MakeRandomValues from a given seed.
   void DrawTemperatures(std::uint64_t seed);
   // Gives the gauges the temperatures recorded in the grid.

@@ -80,15 +80,12 @@ void PrintAnswerKey(TPrintJob& job, const std::vector<TAnswers>& answers, const 
 }  // namespace
 
 bool TFormVennicort02::PrintClassSet(const TClassSet& classSet) {
-  const std::uint64_t base = classSet.Seed ? *classSet.Seed : UnitVennicort03::RandomClock();
   std::unique_ptr<TPrinter> file;
   if (!classSet.PdfFile.empty()) {
     file = std::make_unique<TPrinter>();
     file->SetOutputFile(classSet.PdfFile);
   }
   TPrinter& printer = file ? *file : Printer();
-  const int total = classSet.Sheets + (classSet.AnswerKey ? 1 : 0);
-  const auto goOn = [&](int done) { return !classSet.OnProgress || classSet.OnProgress(done, total); };
   std::array<std::string, 6> shownBefore;
   for (int col = 1; col <= 6; ++col) shownBefore[col - 1] = StringGrid1->Cell(col, 1);
   // The sheets' draws must not stay on screen when nothing was printed.
@@ -98,25 +95,7 @@ bool TFormVennicort02::PrintClassSet(const TClassSet& classSet) {
   };
   bool completed = false;
   try {
-    PrintSheets(printer, [&] {
-      TPrintJob job(printer);
-      std::vector<TAnswers> answers;
-      for (int sheet = 1; sheet <= classSet.Sheets; ++sheet) {
-        if (sheet > 1) job.NewPage();
-        DrawTemperatures(SheetSeed(base, sheet));
-        TAnswers shown{};
-        for (int i = 1; i <= 6; ++i) shown[i - 1] = Gauge(i)->Value();
-        answers.push_back(shown);
-        job.PrintForm(*this, [sheet](TCanvas& canvas) { PaintSheetNumber(canvas, sheet); });
-        if (!goOn(sheet)) return;
-      }
-      if (classSet.AnswerKey) {
-        PrintAnswerKey(job, answers, LabelHyoudai1->Caption(), RadioGroupUnit->ItemIndex() == 1 ? "℃" : "度");
-        if (!goOn(total)) return;
-      }
-      job.End();
-      completed = true;
-    });
+    PrintSheets(printer, [&] { completed = PrintClassSetJob(printer, classSet); });
   } catch (...) {
     restoreSheet();
     throw;
@@ -126,5 +105,28 @@ bool TFormVennicort02::PrintClassSet(const TClassSet& classSet) {
     return false;
   }
   Renew(this);
+  return true;
+}
+
+bool TFormVennicort02::PrintClassSetJob(TPrinter& printer, const TClassSet& classSet) {
+  const std::uint64_t base = classSet.Seed ? *classSet.Seed : UnitVennicort03::RandomClock();
+  const int total = classSet.Sheets + (classSet.AnswerKey ? 1 : 0);
+  const auto goOn = [&](int done) { return !classSet.OnProgress || classSet.OnProgress(done, total); };
+  TPrintJob job(printer);
+  std::vector<TAnswers> answers;
+  for (int sheet = 1; sheet <= classSet.Sheets; ++sheet) {
+    if (sheet > 1) job.NewPage();
+    DrawTemperatures(SheetSeed(base, sheet));
+    TAnswers shown{};
+    for (int i = 1; i <= 6; ++i) shown[i - 1] = Gauge(i)->Value();
+    answers.push_back(shown);
+    job.PrintForm(*this, [sheet](TCanvas& canvas) { PaintSheetNumber(canvas, sheet); });
+    if (!goOn(sheet)) return false;
+  }
+  if (classSet.AnswerKey) {
+    PrintAnswerKey(job, answers, LabelHyoudai1->Caption(), RadioGroupUnit->ItemIndex() == 1 ? "℃" : "度");
+    if (!goOn(total)) return false;
+  }
+  job.End();
   return true;
 }
