@@ -114,12 +114,17 @@ void TPainterSurface::DrawText(const TCanvas& canvas, const std::string& text, T
   const QRectF clip(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
 
   FPainter.save();
-  FPainter.setClipRect(clip, Qt::IntersectClip);
+  // Clipping costs a printer's engine a new graphics state for every text; a text whose
+  // ink and box lie inside its rectangle looks the same without it.
+  const QPointF origin(x, r.Top + metrics.ascent());
+  const QRectF ink = metrics.tightBoundingRect(line).translated(origin);
+  if (!clip.contains(ink.united(QRectF(x, r.Top, advance, metrics.height()))))
+    FPainter.setClipRect(clip, Qt::IntersectClip);
   if (canvas.Brush.Style == bsSolid)
     FPainter.fillRect(QRectF(x, r.Top, advance, metrics.height()).intersected(clip),
                       ToQColor(canvas.Brush.Color));
   FPainter.setFont(font);
   FPainter.setPen(ToQColor(canvas.Font.Color));
-  FPainter.drawText(QPointF(x, r.Top + metrics.ascent()), line);
+  FPainter.drawText(origin, line);
   FPainter.restore();
 }

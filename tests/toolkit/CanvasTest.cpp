@@ -100,6 +100,15 @@ TEST_F(CanvasPixels, TextIsRightAlignedClippedAndTransparentWithoutBrush) {
     EXPECT_EQ(At(9, y), kWhite);
     EXPECT_EQ(At(30, y), kWhite);
   }
+  // A rectangle lower than the text cuts it at its bottom.
+  Image.fill(Qt::white);
+  Canvas.DrawText("88", -1, {0, 0, 50, 10}, DT_RIGHT);
+  bool inked = false;
+  for (int x = 0; x < 60; ++x) {
+    inked = inked || qGray(Image.pixel(x, 8)) < 128;
+    for (int y = 10; y < 40; ++y) EXPECT_EQ(At(x, y), kWhite) << x << "," << y;
+  }
+  EXPECT_TRUE(inked);
 }
 
 TEST(CanvasWithoutSurface, DrawsNothingAndKeepsState) {
