@@ -34,7 +34,9 @@ const char* SidesOption(const QPrinter& device) {
                                                                      : "two-sided-short-edge";
 }
 
-// The options that Qt's own CUPS printing sends with a job.
+// The options that Qt's own CUPS printing sends with a job. Qt's "landscape" is left
+// out: sent without a value it reaches the spooler as false, and the pages are laid out
+// landscape already.
 std::vector<std::pair<std::string, std::string>> JobOptions(QPrinter& device) {
   std::vector<std::pair<std::string, std::string>> options{
       {"media", FromQString(device.pageLayout().pageSize().key())}, {"sides", SidesOption(device)}};
@@ -42,7 +44,6 @@ std::vector<std::pair<std::string, std::string>> JobOptions(QPrinter& device) {
     options.emplace_back("copies", std::to_string(device.copyCount()));
     if (device.collateCopies()) options.emplace_back("Collate", "True");
   }
-  if (device.pageLayout().orientation() == QPageLayout::Landscape) options.emplace_back("landscape", "");
   const QStringList chosen = device.printEngine()->property(kCupsOptionsKey).toStringList();
   for (qsizetype at = 0; at + 1 < chosen.size(); at += 2)
     options.emplace_back(FromQString(chosen[at]), FromQString(chosen[at + 1]));

@@ -85,6 +85,20 @@ TEST_F(Printing, ThroughTheSpoolerAsOneLandscapeJobNamedAfterTheWindow) {
   EXPECT_EQ(Printer().Orientation(), poLandscape);
 }
 
+TEST_F(Printing, TheJobCarriesThePrinterSettingsToTheSpooler) {
+  StartSpoolerWithQueue();
+  Printer().CheckReady();
+  Printer().Device().setCopyCount(2);
+  ClickButton(Form->ButtonPrintOut);
+  ASSERT_TRUE(Errors.empty()) << Errors.front();
+  EXPECT_EQ(Daemon().WaitForJob("Vennicort02"), "completed");
+  EXPECT_EQ(Daemon().NewestJobAttribute("job-name"), "Vennicort02");
+  EXPECT_EQ(Daemon().NewestJobAttribute("copies"), "2");
+  EXPECT_EQ(Daemon().NewestJobAttribute("sides"), "one-sided");
+  EXPECT_NE(QString::fromStdString(Daemon().NewestJobAttribute("media")).toLower().indexOf("a4"), -1)
+      << Daemon().NewestJobAttribute("media");
+}
+
 TEST_F(Printing, APausedQueueIsNoFailureTheJobWaits) {
   StartSpoolerWithQueue();
   Daemon().Pause();

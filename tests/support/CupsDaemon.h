@@ -36,6 +36,9 @@ public:
   std::string WaitForJob(const std::string& title) const;
   // Every job the spooler has seen, whatever its state.
   int JobCount() const;
+  // An attribute of the newest job as IPP writes it ("2", "landscape", ...); empty when
+  // there is no job or no such attribute.
+  std::string NewestJobAttribute(const std::string& name) const;
 
 private:
   void WriteConfiguration() const;
