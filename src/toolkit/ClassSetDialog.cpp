@@ -16,12 +16,14 @@
 
 namespace {
 
-// The printer that a job would go to now, or an empty name when there is none.
-QString CurrentPrinterName() {
+// Where the application's printer would print now: the printer, or the file chosen in
+// the printer dialog; empty when there is no printer at all.
+QString CurrentPrinterText() {
   TPrinter& printer = Printer();
-  if (!printer.PrintsToFile() && !printer.Device().printerName().isEmpty())
-    return printer.Device().printerName();
-  return QPrinterInfo::defaultPrinterName();
+  if (printer.PrintsToFile()) return "プリンタ設定のファイル「" + printer.Device().outputFileName() + "」(&P)";
+  QString name = printer.Device().printerName();
+  if (name.isEmpty()) name = QPrinterInfo::defaultPrinterName();
+  return name.isEmpty() ? QString() : "プリンタ「" + name + "」(&P)";
 }
 
 }  // namespace
@@ -37,14 +39,13 @@ bool TClassSetDialog::Execute() {
   auto* answerKey = new QCheckBox("こたえのページをつける(&A)");
   answerKey->setChecked(FAnswerKey);
   answerKey->setObjectName("AnswerKey");
-  const QString printerName = CurrentPrinterName();
-  auto* toPrinter = new QRadioButton(printerName.isEmpty() ? QString("プリンタ（ありません）")
-                                                           : "プリンタ「" + printerName + "」(&P)");
+  const QString printerText = CurrentPrinterText();
+  auto* toPrinter = new QRadioButton(printerText.isEmpty() ? QString("プリンタ（ありません）") : printerText);
   toPrinter->setObjectName("ToPrinter");
-  toPrinter->setEnabled(!printerName.isEmpty());
+  toPrinter->setEnabled(!printerText.isEmpty());
   auto* toFile = new QRadioButton("PDFファイル(&F)");
   toFile->setObjectName("ToFile");
-  (FToFile || printerName.isEmpty() ? toFile : toPrinter)->setChecked(true);
+  (FToFile || printerText.isEmpty() ? toFile : toPrinter)->setChecked(true);
 
   auto* form = new QFormLayout;
   form->addRow("枚数(&N):", sheets);

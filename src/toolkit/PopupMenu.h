@@ -24,7 +24,6 @@ public:
   explicit TPopupMenu(TComponent* AOwner) : TComponent(AOwner) {}
   // Adds an item, owned by the menu.
   TMenuItem* Add(const std::string& caption, TNotifyEvent onClick);
-  const std::vector<TMenuItem*>& Items() const { return FItems; }
   // Shows the menu at a point of the screen and waits for a choice.
   void Popup(int x, int y);
 

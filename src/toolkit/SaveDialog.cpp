@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 #include "QtConvert.h"
 
@@ -13,8 +14,11 @@ bool TSaveDialog::Execute() {
   dialog.setNameFilter("PDF (*.pdf)");
   dialog.setDefaultSuffix("pdf");
   const QString proposed = ToQString(FFileName);
-  dialog.selectFile(QDir::isAbsolutePath(proposed) ? proposed : QDir::home().filePath(proposed));
+  const QDir folder = FFolder.empty() ? QDir::home() : QDir(ToQString(FFolder));
+  dialog.selectFile(QDir::isAbsolutePath(proposed) ? proposed : folder.filePath(proposed));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  FFileName = FromQString(dialog.selectedFiles().constFirst());
+  const QString chosen = dialog.selectedFiles().constFirst();
+  FFileName = FromQString(chosen);
+  FFolder = FromQString(QFileInfo(chosen).absolutePath());
   return true;
 }

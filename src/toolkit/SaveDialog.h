@@ -11,7 +11,8 @@ public:
 
   const std::string& Title() const { return FTitle; }
   void SetTitle(const std::string& title) { FTitle = title; }
-  // The proposed name before Execute, the chosen path after it.
+  // The proposed name before Execute, the chosen path after it. A proposed name without
+  // a folder is put in the folder chosen last (at first the home folder).
   const std::string& FileName() const { return FFileName; }
   void SetFileName(const std::string& name) { FFileName = name; }
 
@@ -22,4 +23,5 @@ public:
 private:
   std::string FTitle;
   std::string FFileName;
+  std::string FFolder;
 };

@@ -74,10 +74,12 @@ std::function<bool()> AnswerClassSetDialog(int sheets, Target target) {
   };
 }
 
-std::function<bool()> AnswerFileDialog(const QString& path) {
+// Chooses a path in the file dialog, after noting what it proposed.
+std::function<bool()> AnswerFileDialog(const QString& path, QString* proposed = nullptr) {
   return [=] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (!dialog) return false;
+    if (proposed) *proposed = QDir(dialog->directory()).filePath(dialog->findChild<QLineEdit*>("fileNameEdit")->text());
     dialog->selectFile(path);
     QTest::keyClick(dialog->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
     return true;
@@ -241,6 +243,38 @@ TEST_F(ContextMenu, SavePdfWritesTheSheetOnScreenThenDrawsNewTemperatures) {
   const TAnswers painted = PaintedValues(pdf, 1, ScaleMin(), ScaleMax());
   EXPECT_EQ(std::vector<int>(painted.begin(), painted.end()), onScreen);
   EXPECT_EQ(Draws, draws + 1);
+}
+
+TEST_F(ContextMenu, WithoutAnyPrinterTheDialogOffersOnlyAPdf) {
+  Daemon().Stop();
+  bool printerOffered = true, pdfChosen = false;
+  Answers answers({InMenuPress(Qt::Key_K), [&] {
+                     QWidget* dialog = QApplication::activeModalWidget();
+                     auto* toPrinter = dialog ? dialog->findChild<QRadioButton*>("ToPrinter") : nullptr;
+                     if (!toPrinter) return false;
+                     printerOffered = toPrinter->isEnabled();
+                     pdfChosen = dialog->findChild<QRadioButton*>("ToFile")->isChecked();
+                     QTest::keyClick(dialog, Qt::Key_Escape);
+                     return true;
+                   }});
+  RightClickFreeSurface();
+  ASSERT_TRUE(answers.AllGiven());
+  EXPECT_FALSE(printerOffered);
+  EXPECT_TRUE(pdfChosen);
+  EXPECT_TRUE(Errors.empty());
+}
+
+TEST_F(ContextMenu, TheFileDialogProposesTheFolderChosenLast) {
+  QTemporaryDir other;
+  QString first, second;
+  Answers answers({InMenuPress(Qt::Key_D), AnswerFileDialog(other.filePath("a.pdf"), &first)});
+  RightClickFreeSurface();
+  Answers again({InMenuPress(Qt::Key_D), AnswerFileDialog(Folder.filePath("b.pdf"), &second)});
+  RightClickFreeSurface();
+  ASSERT_TRUE(again.AllGiven());
+  EXPECT_EQ(first, QDir::home().filePath("何度でしょう.pdf"));
+  EXPECT_EQ(second, QDir(other.path()).filePath("何度でしょう.pdf"));
+  EXPECT_TRUE(QFile::exists(Folder.filePath("b.pdf")));
 }
 
 }  // namespace
