@@ -99,8 +99,8 @@ class ContextMenu : public PrintingFixture {
 protected:
   // A right-button click on the window's free surface, left of the first gauge.
   void RightClickFreeSurface() {
-    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(20, 400), Form->ClientWidget()->mapToGlobal(QPoint(20, 400)));
-    QApplication::sendEvent(Form->ClientWidget(), &request);
+    const QPoint at = Form->ClientWidget()->mapTo(Form->Widget(), QPoint(20, 400));
+    QTest::mouseClick(Form->Widget()->windowHandle(), Qt::RightButton, {}, at);
   }
   int ScaleMin() const { return Form->SpinEditMeterMin->Value(); }
   int ScaleMax() const { return Form->SpinEditMeterMax->Value(); }
@@ -118,13 +118,20 @@ class ContextRequest : public ContextMenu, public ::testing::WithParamInterface<
 
 TEST_P(ContextRequest, OpensTheMenuAndEscapeChangesNothing) {
   QWidget* target = GetParam().target(*Form);
+  QApplication::setActiveWindow(Form->Widget());
   target->setFocus();
-  const QPoint inside(target->width() / 2, target->height() / 2);
   const std::vector<std::string> shown = GridRow(1);
   const int draws = Draws;
   Answers answers({InMenuPress(Qt::Key_Escape)});
-  QContextMenuEvent request(GetParam().reason, inside, target->mapToGlobal(inside));
-  QApplication::sendEvent(target, &request);
+  if (GetParam().reason == QContextMenuEvent::Keyboard) {
+    // What the window system reports for the menu key; Qt hands it to the focused control.
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+    QApplication::sendEvent(Form->Widget()->windowHandle(), &request);
+  } else {
+    // A right-button click that the window system delivers to the window.
+    const QPoint inside(target->width() / 2, target->height() / 2);
+    QTest::mouseClick(Form->Widget()->windowHandle(), Qt::RightButton, {}, target->mapTo(Form->Widget(), inside));
+  }
   ASSERT_TRUE(answers.AllGiven());
   EXPECT_EQ(gMenuTexts, QStringList({"クラス分を印刷(&K)…", "PDFに保存(&D)…"}));
   EXPECT_EQ(GridRow(1), shown);
@@ -140,7 +147,9 @@ INSTANTIATE_TEST_SUITE_P(
         RequestCase{"RightButtonOnAGauge", QContextMenuEvent::Mouse,
                     [](TFormVennicort02& form) { return form.Thermometer3->Widget(); }},
         RequestCase{"MenuKeyOnAButton", QContextMenuEvent::Keyboard,
-                    [](TFormVennicort02& form) { return form.ButtonNew->Widget(); }}),
+                    [](TFormVennicort02& form) { return form.ButtonNew->Widget(); }},
+        RequestCase{"MenuKeyOnARadioGroup", QContextMenuEvent::Keyboard,
+                    [](TFormVennicort02& form) { return WorksheetFixture::ItemOf(form.RadioGroupUnit, 0); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ContextMenu, AClassSetFromTheDialogIsOneSpoolerJobWhoseKeyMatchesTheGauges) {
