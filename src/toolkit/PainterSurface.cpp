@@ -19,13 +19,14 @@ TRect Normalized(TRect r) {
 }
 
 // Bresenham from `from` towards `to`, leaving out `to`.
-void PlotThinLine(QPainter& painter, const QColor& color, TPoint from, TPoint to) {
+template <class FillPixel>
+void PlotThinLine(TPoint from, TPoint to, FillPixel fillPixel) {
   const int dx = std::abs(to.X - from.X), sx = from.X < to.X ? 1 : -1;
   const int dy = -std::abs(to.Y - from.Y), sy = from.Y < to.Y ? 1 : -1;
   int error = dx + dy;
   int x = from.X, y = from.Y;
   while (x != to.X || y != to.Y) {
-    painter.fillRect(x, y, 1, 1, color);
+    fillPixel(x, y);
     const int doubled = 2 * error;
     if (doubled >= dy) {
       error += dy;
@@ -44,6 +45,24 @@ TPainterSurface::TPainterSurface(QPainter& painter) : FPainter(painter) {
   FPainter.setRenderHint(QPainter::Antialiasing, false);
 }
 
+TPainterSurface::~TPainterSurface() { Flush(); }
+
+void TPainterSurface::Fill(const QRectF& rect, const QColor& color) {
+  if (!FPendingFills.empty() && color != FPendingColor) Flush();
+  FPendingColor = color;
+  FPendingFills.push_back(rect);
+}
+
+void TPainterSurface::Flush() {
+  if (FPendingFills.empty()) return;
+  FPainter.save();
+  FPainter.setPen(Qt::NoPen);
+  FPainter.setBrush(FPendingColor);
+  FPainter.drawRects(FPendingFills.data(), static_cast<int>(FPendingFills.size()));
+  FPainter.restore();
+  FPendingFills.clear();
+}
+
 void TPainterSurface::MoveTo(const TCanvas&, TPoint) {}
 
 void TPainterSurface::LineTo(const TCanvas& canvas, TPoint from, TPoint to) {
@@ -52,13 +71,14 @@ void TPainterSurface::LineTo(const TCanvas& canvas, TPoint from, TPoint to) {
   const int width = EffectiveWidth(canvas.Pen);
   if (from.Y == to.Y) {
     const int left = from.X < to.X ? from.X : to.X + 1;
-    FPainter.fillRect(left, BandStart(from.Y, width), std::abs(to.X - from.X), width, color);
+    Fill(QRectF(left, BandStart(from.Y, width), std::abs(to.X - from.X), width), color);
   } else if (from.X == to.X) {
     const int top = from.Y < to.Y ? from.Y : to.Y + 1;
-    FPainter.fillRect(BandStart(from.X, width), top, width, std::abs(to.Y - from.Y), color);
+    Fill(QRectF(BandStart(from.X, width), top, width, std::abs(to.Y - from.Y)), color);
   } else if (width == 1) {
-    PlotThinLine(FPainter, color, from, to);
+    PlotThinLine(from, to, [&](int x, int y) { Fill(QRectF(x, y, 1, 1), color); });
   } else {
+    Flush();
     FPainter.setPen(QPen(color, width, Qt::SolidLine, Qt::FlatCap));
     FPainter.drawLine(from.X, from.Y, to.X, to.Y);
   }
@@ -68,23 +88,23 @@ void TPainterSurface::Rectangle(const TCanvas& canvas, TRect corners) {
   const TRect r = Normalized(corners);
   if (r.Right == r.Left || r.Bottom == r.Top) return;
   if (canvas.Brush.Style == bsSolid)
-    FPainter.fillRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top,
-                      ToQColor(canvas.Brush.Color));
+    Fill(QRectF(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top), ToQColor(canvas.Brush.Color));
   const QColor color = ToQColor(canvas.Pen.Color);
   const int width = EffectiveWidth(canvas.Pen);
   const int outerLeft = BandStart(r.Left, width);
   const int outerTop = BandStart(r.Top, width);
   const int outerWidth = BandStart(r.Right - 1, width) + width - outerLeft;
   const int outerHeight = BandStart(r.Bottom - 1, width) + width - outerTop;
-  FPainter.fillRect(outerLeft, outerTop, outerWidth, width, color);
-  FPainter.fillRect(outerLeft, BandStart(r.Bottom - 1, width), outerWidth, width, color);
-  FPainter.fillRect(outerLeft, outerTop, width, outerHeight, color);
-  FPainter.fillRect(BandStart(r.Right - 1, width), outerTop, width, outerHeight, color);
+  Fill(QRectF(outerLeft, outerTop, outerWidth, width), color);
+  Fill(QRectF(outerLeft, BandStart(r.Bottom - 1, width), outerWidth, width), color);
+  Fill(QRectF(outerLeft, outerTop, width, outerHeight), color);
+  Fill(QRectF(BandStart(r.Right - 1, width), outerTop, width, outerHeight), color);
 }
 
 void TPainterSurface::Ellipse(const TCanvas& canvas, TRect corners) {
   const TRect r = Normalized(corners);
   if (r.Right == r.Left || r.Bottom == r.Top) return;
+  Flush();
   FPainter.setPen(QPen(ToQColor(canvas.Pen.Color), EffectiveWidth(canvas.Pen)));
   if (canvas.Brush.Style == bsSolid)
     FPainter.setBrush(ToQColor(canvas.Brush.Color));
@@ -113,6 +133,7 @@ void TPainterSurface::DrawText(const TCanvas& canvas, const std::string& text, T
   const qreal x = (format & DT_RIGHT) ? r.Right - advance : r.Left;
   const QRectF clip(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
 
+  Flush();
   FPainter.save();
   // Clipping costs a printer's engine a new graphics state for every text; a text whose
   // ink and box lie inside its rectangle looks the same without it.

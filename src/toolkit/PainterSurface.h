@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QRectF>
 #include <optional>
+#include <vector>
 
 #include "Canvas.h"
 
@@ -11,10 +14,18 @@ class QPainter;
 // Draws canvas calls with a QPainter, pixel for pixel as the platform's device context
 // would: aliased, figures up to but not including their larger corner, lines without
 // their end point, pens centred on the outline. Under a scaling painter (paper) the
-// same calls become vector shapes.
+// same calls become vector shapes. Fills may wait in the surface until another kind of
+// call, Flush or the surface's end, so the painter must outlive it.
 class TPainterSurface : public TCanvasSurface {
 public:
   explicit TPainterSurface(QPainter& painter);
+  ~TPainterSurface() override;
+  TPainterSurface(const TPainterSurface&) = delete;
+  TPainterSurface& operator=(const TPainterSurface&) = delete;
+
+  // Hands the fills still held to the painter; before the painter moves to another page.
+  void Flush();
+
   void MoveTo(const TCanvas& canvas, TPoint to) override;
   void LineTo(const TCanvas& canvas, TPoint from, TPoint to) override;
   void Rectangle(const TCanvas& canvas, TRect corners) override;
@@ -30,7 +41,12 @@ private:
     QFontMetricsF Metrics;
   };
   const TFontInUse& FontInUse(const TFont& font);
+  // Fills of one colour in a row reach the painter as one call, so that a printer's
+  // engine writes one fill for a whole scale instead of one per line.
+  void Fill(const QRectF& rect, const QColor& color);
 
   QPainter& FPainter;
   std::optional<TFontInUse> FFontInUse;
+  std::vector<QRectF> FPendingFills;
+  QColor FPendingColor;
 };

@@ -37,6 +37,7 @@ TPrintSize PrintToFit(int imageWidth, int imageHeight, int pageWidth, int pageHe
 struct TPrintJob::TState {
   explicit TState(TPrinter& printer) : Printer(printer), Target(printer.Device().outputFileName()) {}
   ~TState() {
+    PageSurface.reset();
     if (Painter.isActive()) Painter.end();
     if (Staged.isEmpty()) return;
     if (!Target.isEmpty()) QFile::remove(Staged);
@@ -85,6 +86,7 @@ TPrintJob::TPrintJob(TPrinter& printer) : FState(std::make_unique<TState>(printe
 TPrintJob::~TPrintJob() = default;
 
 void TPrintJob::NewPage() {
+  FState->PageSurface->Flush();
   if (!FState->Printer.Device().newPage()) throw EPrinter("次のページを印刷できません。");
 }
 
@@ -92,6 +94,7 @@ void TPrintJob::PrintForm(const TForm& form, const std::function<void(TCanvas&)>
   QPainter& painter = FState->Painter;
   const QPrinter& device = FState->Printer.Device();
   const int width = form.ClientWidth(), height = form.ClientHeight();
+  FState->PageSurface->Flush();
   if (width <= 0 || height <= 0) return;
   painter.save();
   painter.resetTransform();
@@ -125,6 +128,7 @@ int TPrintJob::PageHeight() const {
 
 void TPrintJob::End() {
   TState& state = *FState;
+  state.PageSurface->Flush();
   if (!state.Painter.end()) {
     if (!state.Target.isEmpty()) throw EPrinter(CannotWrite(state.Target));
     throw EPrinter("印刷を終了できません。");

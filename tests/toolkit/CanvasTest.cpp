@@ -17,7 +17,10 @@ protected:
     Image.fill(Qt::white);
     Canvas.SetSurface(&Surface);
   }
-  unsigned At(int x, int y) { return Image.pixel(x, y) & 0xFFFFFFu; }
+  unsigned At(int x, int y) {
+    Surface.Flush();
+    return Image.pixel(x, y) & 0xFFFFFFu;
+  }
 
   QImage Image;
   QPainter Painter;
