@@ -134,18 +134,19 @@ void TPainterSurface::DrawText(const TCanvas& canvas, const std::string& text, T
   const QRectF clip(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
 
   Flush();
-  FPainter.save();
-  // Clipping costs a printer's engine a new graphics state for every text; a text whose
-  // ink and box lie inside its rectangle looks the same without it.
   const QPointF origin(x, r.Top + metrics.ascent());
-  const QRectF ink = metrics.tightBoundingRect(line).translated(origin);
-  if (!clip.contains(ink.united(QRectF(x, r.Top, advance, metrics.height()))))
+  const QRectF box(x, r.Top, advance, metrics.height());
+  // A clip, and the saved state around it, cost a printer's engine a new graphics state
+  // for every text; a text whose ink and box lie inside its rectangle looks the same
+  // without them.
+  const bool clipped = !clip.contains(metrics.tightBoundingRect(line).translated(origin).united(box));
+  if (clipped) {
+    FPainter.save();
     FPainter.setClipRect(clip, Qt::IntersectClip);
-  if (canvas.Brush.Style == bsSolid)
-    FPainter.fillRect(QRectF(x, r.Top, advance, metrics.height()).intersected(clip),
-                      ToQColor(canvas.Brush.Color));
+  }
+  if (canvas.Brush.Style == bsSolid) FPainter.fillRect(box.intersected(clip), ToQColor(canvas.Brush.Color));
   FPainter.setFont(font);
   FPainter.setPen(ToQColor(canvas.Font.Color));
   FPainter.drawText(origin, line);
-  FPainter.restore();
+  if (clipped) FPainter.restore();
 }

@@ -15,7 +15,8 @@ class QPainter;
 // would: aliased, figures up to but not including their larger corner, lines without
 // their end point, pens centred on the outline. Under a scaling painter (paper) the
 // same calls become vector shapes. Fills may wait in the surface until another kind of
-// call, Flush or the surface's end, so the painter must outlive it.
+// call, Flush or the surface's end, so the painter must outlive it; the painter's pen,
+// brush and font are the surface's to set while it draws.
 class TPainterSurface : public TCanvasSurface {
 public:
   explicit TPainterSurface(QPainter& painter);
