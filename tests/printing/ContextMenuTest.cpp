@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -20,12 +21,14 @@ namespace {
 
 // Answers the menus and dialogs that the window opens, in order, one step each, from a
 // timer that keeps running inside their event loops. A step returns false while its
-// menu or dialog is not there yet.
+// menu or dialog is not there yet. A step still waiting after ten seconds closes
+// whatever is open, so that a wrong turn fails the test instead of hanging it.
 class Answers {
 public:
   explicit Answers(std::vector<std::function<bool()>> steps) : FSteps(std::move(steps)) {
     QObject::connect(&FTimer, &QTimer::timeout, [this] { Next(); });
     FTimer.start(5);
+    FClock.start();
   }
   bool AllGiven() const { return FNext == FSteps.size(); }
 
@@ -33,13 +36,20 @@ private:
   void Next() {
     if (FBusy || AllGiven()) return;
     FBusy = true;
-    if (FSteps[FNext]()) ++FNext;
+    if (FSteps[FNext]()) {
+      ++FNext;
+      FClock.restart();
+    } else if (FClock.hasExpired(10000)) {
+      if (QWidget* open = QApplication::activePopupWidget()) open->close();
+      if (QWidget* open = QApplication::activeModalWidget()) open->close();
+    }
     FBusy = false;
   }
   std::vector<std::function<bool()>> FSteps;
   std::size_t FNext = 0;
   bool FBusy = false;
   QTimer FTimer;
+  QElapsedTimer FClock;
 };
 
 QStringList gMenuTexts;
