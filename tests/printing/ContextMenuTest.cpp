@@ -107,11 +107,13 @@ std::function<bool()> CancelProgress() {
 
 class ContextMenu : public PrintingFixture {
 protected:
-  // A right-button click on the window's free surface, left of the first gauge.
-  void RightClickFreeSurface() {
-    const QPoint at = Form->ClientWidget()->mapTo(Form->Widget(), QPoint(20, 400));
-    QTest::mouseClick(Form->Widget()->windowHandle(), Qt::RightButton, {}, at);
+  // A right-button click at a point of a control, as the window system delivers it to
+  // the window.
+  void RightClick(QWidget* control, QPoint at) {
+    QTest::mouseClick(Form->Widget()->windowHandle(), Qt::RightButton, {}, control->mapTo(Form->Widget(), at));
   }
+  // On the window's free surface, left of the first gauge.
+  void RightClickFreeSurface() { RightClick(Form->ClientWidget(), QPoint(20, 400)); }
   int ScaleMin() const { return Form->SpinEditMeterMin->Value(); }
   int ScaleMax() const { return Form->SpinEditMeterMax->Value(); }
 };
@@ -138,9 +140,7 @@ TEST_P(ContextRequest, OpensTheMenuAndEscapeChangesNothing) {
     QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QPoint());
     QApplication::sendEvent(Form->Widget()->windowHandle(), &request);
   } else {
-    // A right-button click that the window system delivers to the window.
-    const QPoint inside(target->width() / 2, target->height() / 2);
-    QTest::mouseClick(Form->Widget()->windowHandle(), Qt::RightButton, {}, target->mapTo(Form->Widget(), inside));
+    RightClick(target, QPoint(target->width() / 2, target->height() / 2));
   }
   ASSERT_TRUE(answers.AllGiven());
   EXPECT_EQ(gMenuTexts, QStringList({"クラス分を印刷(&K)…", "PDFに保存(&D)…"}));

@@ -31,6 +31,14 @@ TEST_P(RangeEdits, EndWhereTheRulesSay) {
 
 using F = WorksheetFixture;
 
+// The random range −20..0, typed at step 1, then step 10 chosen.
+void RangeMinus20To0AtStepTen(TFormVennicort02& f) {
+  F::Pick(f.RadioGroupRandom, 2);
+  F::Paste(f.SpinEditThermoMin, "-20");
+  F::Paste(f.SpinEditThermoMax, "0");
+  F::Pick(f.RadioGroupRandom, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, RangeEdits,
     ::testing::Values(
@@ -66,10 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "-10", "50"},
         RangeEditCase{"StepTenOverMinus20To0ThenMinUp",
                       [](auto& f) {
-                        F::Pick(f.RadioGroupRandom, 2);
-                        F::Paste(f.SpinEditThermoMin, "-20");
-                        F::Paste(f.SpinEditThermoMax, "0");
-                        F::Pick(f.RadioGroupRandom, 0);
+                        RangeMinus20To0AtStepTen(f);
                         F::PressKey(f.SpinEditThermoMin, Qt::Key_Up);
                       },
                       "-20", "0"},
@@ -77,19 +82,13 @@ INSTANTIATE_TEST_SUITE_P(
         // text that is no number (or not in its plain form) by the limit.
         RangeEditCase{"MinEmptiedAtMinus20IsWrittenBack",
                       [](auto& f) {
-                        F::Pick(f.RadioGroupRandom, 2);
-                        F::Paste(f.SpinEditThermoMin, "-20");
-                        F::Paste(f.SpinEditThermoMax, "0");
-                        F::Pick(f.RadioGroupRandom, 0);
+                        RangeMinus20To0AtStepTen(f);
                         F::TypeOver(f.SpinEditThermoMin, "");
                       },
                       "-20", "0"},
         RangeEditCase{"LoneMinusAtMinus20IsWrittenBack",
                       [](auto& f) {
-                        F::Pick(f.RadioGroupRandom, 2);
-                        F::Paste(f.SpinEditThermoMin, "-20");
-                        F::Paste(f.SpinEditThermoMax, "0");
-                        F::Pick(f.RadioGroupRandom, 0);
+                        RangeMinus20To0AtStepTen(f);
                         F::TypeOver(f.SpinEditThermoMin, "-");
                       },
                       "-20", "0"},
