@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Application.h"
 #include "CommandLine.h"
 #include "UnitVennicort03.h"
 
@@ -26,6 +27,32 @@ TSpinEdit* FieldOf(TFormVennicort02& form, const std::string& name) {
   return nullptr;
 }
 
+std::string RangeText(const TSpinEdit& low, const TSpinEdit& high) {
+  return std::to_string(low.Value()) + ".." + std::to_string(high.Value());
+}
+
+// The random range is left reaching beyond the scale only where the user asked for it:
+// a range field that no option set is run through its rules again, as if the teacher
+// had touched it, which brings it inside the scale.
+void KeepRangeInsideScale(TFormVennicort02& form, const std::vector<std::pair<std::string, std::string>>& settings,
+                          std::ostream& report) {
+  if (!form.RangeBeyondScale()) return;
+  const auto given = [&](const std::string& name) {
+    return std::any_of(settings.begin(), settings.end(), [&](const auto& setting) { return setting.first == name; });
+  };
+  const std::string before = RangeText(*form.SpinEditThermoMin, *form.SpinEditThermoMax);
+  const std::string scale = RangeText(*form.SpinEditMeterMin, *form.SpinEditMeterMax);
+  if (!given("range-max")) FireEvent(form.SpinEditThermoMax->OnChange, form.SpinEditThermoMax);
+  if (!given("range-min")) FireEvent(form.SpinEditThermoMin->OnChange, form.SpinEditThermoMin);
+  const std::string after = RangeText(*form.SpinEditThermoMin, *form.SpinEditThermoMax);
+  if (after != before)
+    report << "vennicort02: the random range " << before << " reached beyond the scale " << scale << " and became "
+           << after << " by the settings' rules\n";
+  if (form.RangeBeyondScale())
+    report << "vennicort02: warning: the random range " << after << " reaches beyond the scale " << scale
+           << "; some gauges will stop at the scale's end\n";
+}
+
 }  // namespace
 
 void ApplySettings(TFormVennicort02& form,
@@ -42,4 +69,5 @@ void ApplySettings(TFormVennicort02& form,
                << " by the settings' rules\n";
     }
   }
+  KeepRangeInsideScale(form, settings, report);
 }

@@ -14,18 +14,18 @@ std::string Print(const TCommandLine& commandLine) {
   Application().OnException = [&failure](const std::string& message) { failure = message; };
   FormVennicort02 = Application().CreateForm<TFormVennicort02>();
   ApplySettings(*FormVennicort02, commandLine.Settings, std::cerr);
-  if (commandLine.IsClassSet()) {
-    try {
+  try {
+    if (commandLine.IsClassSet()) {
       TFormVennicort02::TClassSet classSet;
       classSet.Sheets = commandLine.Sheets.value_or(1);
       classSet.AnswerKey = commandLine.AnswerKey;
       classSet.Seed = commandLine.Seed;
       FormVennicort02->PrintClassSet(classSet);
-    } catch (const std::exception& error) {
-      failure = error.what();
+    } else {
+      FormVennicort02->PrintSheet(Printer());
     }
-  } else {
-    FormVennicort02->ButtonPrintOut->Click();
+  } catch (const std::exception& error) {
+    failure = error.what();
   }
   Application().OnException = nullptr;
   return failure;

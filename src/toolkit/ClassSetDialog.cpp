@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "Printer.h"
+#include "QtConvert.h"
 
 namespace {
 
@@ -20,10 +22,10 @@ namespace {
 // the printer dialog; empty when there is no printer at all.
 QString CurrentPrinterText() {
   TPrinter& printer = Printer();
-  if (printer.PrintsToFile()) return "プリンタ設定のファイル「" + printer.Device().outputFileName() + "」(&P)";
+  if (printer.PrintsToFile()) return "プリンタ設定のファイル「" + printer.Device().outputFileName() + "」(&R)";
   QString name = printer.Device().printerName();
   if (name.isEmpty()) name = QPrinterInfo::defaultPrinterName();
-  return name.isEmpty() ? QString() : "プリンタ「" + name + "」(&P)";
+  return name.isEmpty() ? QString() : "プリンタ「" + name + "」(&R)";
 }
 
 }  // namespace
@@ -32,7 +34,9 @@ bool TClassSetDialog::Execute() {
   QDialog dialog(QApplication::activeWindow());
   dialog.setWindowTitle("クラス分を印刷");
   auto* sheets = new QSpinBox;
-  sheets->setRange(1, kMaxSheets);
+  // Wider than allowed, so that 0 or 150 stays as typed and is refused in words, instead
+  // of being cut to 15 or put back to the last count without a word.
+  sheets->setRange(0, 999);
   sheets->setValue(FSheets);
   sheets->setSuffix(" 枚");
   sheets->setObjectName("Sheets");
@@ -55,12 +59,29 @@ bool TClassSetDialog::Execute() {
   targets->addWidget(toFile);
   form->addRow("印刷先:", targets);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  buttons->button(QDialogButtonBox::Ok)->setText("印刷(&O)");
+  buttons->button(QDialogButtonBox::Ok)->setText("印刷(&P)");
   buttons->button(QDialogButtonBox::Cancel)->setText("キャンセル");
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  QPushButton* print = buttons->button(QDialogButtonBox::Ok);
+  auto* countHint = new QLabel(QString("枚数は 1 から %1 までで入れてください。").arg(kMaxSheets));
+  countHint->setObjectName("SheetsHint");
+  countHint->setStyleSheet("color: #b00000;");
+  const auto checkCount = [=] {
+    const bool valid = !sheets->cleanText().isEmpty() && sheets->value() >= 1 && sheets->value() <= kMaxSheets;
+    countHint->setVisible(!valid);
+    print->setEnabled(valid);
+  };
+  QObject::connect(sheets, &QSpinBox::textChanged, &dialog, checkCount);
+  checkCount();
+  auto* warning = new QLabel(ToQString(FWarning));
+  warning->setObjectName("Warning");
+  warning->setWordWrap(true);
+  warning->setVisible(!FWarning.empty());
   auto* layout = new QVBoxLayout(&dialog);
   layout->addLayout(form);
+  layout->addWidget(countHint);
+  layout->addWidget(warning);
   layout->addWidget(buttons);
 
   if (dialog.exec() != QDialog::Accepted) return false;

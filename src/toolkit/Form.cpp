@@ -159,3 +159,7 @@ void TForm::LoadFromDescription(const TStoredProperties& formProperties,
 }
 
 void TForm::PaintClientArea(QPainter& painter) const { PaintFormClientArea(*this, painter); }
+
+void TForm::PaintContent(QPainter& painter, int width, int height) const {
+  PaintFormContent(*this, painter, width, height);
+}

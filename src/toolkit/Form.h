@@ -64,11 +64,19 @@ public:
   // Paints the client area as the screen shows it, in client coordinates: the window's
   // colour, then every visible control, each through its own painting where it has one.
   void PaintClientArea(QPainter& painter) const;
+  // Paints the content from its top-left corner, width by height, however the window is
+  // sized or scrolled.
+  void PaintContent(QPainter& painter, int width, int height) const;
   // Prints the client area on one page of the application's printer, scaled by
   // PrintScale. Throws EPrinter when it cannot print.
   void Print();
   // The same on another printer, such as a PDF file.
   void PrintTo(TPrinter& printer);
+
+  // Shows a short message at the foot of the window, over the sheet but never on paper;
+  // it needs no click and goes away by itself after NoticeMilliseconds.
+  void ShowNotice(const std::string& text);
+  static inline int NoticeMilliseconds = 5000;
 
   // Frame of a sizeable window on the platform the layout was made for.
   static constexpr int kFrameWidth = 8;

@@ -25,17 +25,24 @@ void PaintChildren(const TWinControl& parent, QPainter& painter) {
   }
 }
 
-}  // namespace
-
-void PaintFormClientArea(const TForm& form, QPainter& painter) {
-  const int width = form.ClientWidth();
-  const int height = form.ClientHeight();
+void PaintArea(const TForm& form, QPainter& painter, int width, int height, QPoint scrolled) {
   painter.save();
   painter.setClipRect(0, 0, width, height, Qt::IntersectClip);
   painter.fillRect(0, 0, width, height, ToQColor(form.Color()));
-  if (auto* window = qobject_cast<QScrollArea*>(form.Widget()))
-    painter.translate(-window->horizontalScrollBar()->value(),
-                      -window->verticalScrollBar()->value());
+  painter.translate(-scrolled);
   PaintChildren(form, painter);
   painter.restore();
+}
+
+}  // namespace
+
+void PaintFormClientArea(const TForm& form, QPainter& painter) {
+  QPoint scrolled;
+  if (auto* window = qobject_cast<QScrollArea*>(form.Widget()))
+    scrolled = {window->horizontalScrollBar()->value(), window->verticalScrollBar()->value()};
+  PaintArea(form, painter, form.ClientWidth(), form.ClientHeight(), scrolled);
+}
+
+void PaintFormContent(const TForm& form, QPainter& painter, int width, int height) {
+  PaintArea(form, painter, width, height, QPoint());
 }

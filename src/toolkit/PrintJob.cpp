@@ -28,6 +28,14 @@ TPrintSize PrintToFit(int imageWidth, int imageHeight, int pageWidth, int pageHe
   return {pageWidth, MulDiv(imageHeight, pageWidth, imageWidth)};
 }
 
+void PaintOverlay(QPainter& painter, const std::function<void(TCanvas&)>& overlay) {
+  if (!overlay) return;
+  TPainterSurface surface(painter);
+  TCanvas canvas;
+  canvas.SetSurface(&surface);
+  overlay(canvas);
+}
+
 }  // namespace
 
 // The job is written into a file of its own first and handed over only when complete:
@@ -45,6 +53,7 @@ struct TPrintJob::TState {
   }
   TPrinter& Printer;
   const QString Target;  // the PDF asked for; empty for the spooler
+  const QPageLayout Layout;
   std::unique_ptr<QTemporaryDir> SpoolFolder;
   QString Staged;
   QPainter Painter;
@@ -58,7 +67,8 @@ std::string CannotWrite(const QString& path) {
 }
 }  // namespace
 
-TPrintJob::TPrintJob(TPrinter& printer) : FState(std::make_unique<TState>(printer)) {
+TPrintJob::TPrintJob(TPrinter& printer, double marginMillimetres)
+    : FState(std::make_unique<TState>(printer)) {
   printer.CheckReady();
   TState& state = *FState;
   if (state.Target.isEmpty()) {
@@ -73,6 +83,10 @@ TPrintJob::TPrintJob(TPrinter& printer) : FState(std::make_unique<TState>(printe
   device.setOutputFileName(state.Staged);
   device.setDocName(ToQString(printer.Title()));
   device.setFullPage(false);
+  if (marginMillimetres >= 0) {
+    const QMarginsF margins(marginMillimetres, marginMillimetres, marginMillimetres, marginMillimetres);
+    device.setPageMargins(margins, QPageLayout::Millimeter);
+  }
   if (!state.Painter.begin(&device)) {
     if (!state.Target.isEmpty()) throw EPrinter(CannotWrite(state.Target));
     throw EPrinter("印刷を開始できません。");
@@ -105,12 +119,23 @@ void TPrintJob::PrintForm(const TForm& form, const std::function<void(TCanvas&)>
     painter.scale(device.logicalDpiX() / 96.0, device.logicalDpiY() / 96.0);
   }
   form.PaintClientArea(painter);
-  if (overlay) {
-    TPainterSurface surface(painter);
-    TCanvas canvas;
-    canvas.SetSurface(&surface);
-    overlay(canvas);
-  }
+  PaintOverlay(painter, overlay);
+  painter.restore();
+}
+
+void TPrintJob::PrintFormContent(const TForm& form, int width, int height,
+                                 const std::function<void(TCanvas&)>& overlay) {
+  QPainter& painter = FState->Painter;
+  const QPrinter& device = FState->Printer.Device();
+  FState->PageSurface->Flush();
+  if (width <= 0 || height <= 0) return;
+  const TPrintSize size = PrintToFit(width, height, device.width(), device.height());
+  painter.save();
+  painter.resetTransform();
+  painter.translate((device.width() - size.Width) / 2, (device.height() - size.Height) / 2);
+  painter.scale(static_cast<double>(size.Width) / width, static_cast<double>(size.Height) / height);
+  form.PaintContent(painter, width, height);
+  PaintOverlay(painter, overlay);
   painter.restore();
 }
 

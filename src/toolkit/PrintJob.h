@@ -14,7 +14,9 @@ class TPrinter;
 // cannot start or end; a job not ended is abandoned, and nothing of it is printed.
 class TPrintJob {
 public:
-  explicit TPrintJob(TPrinter& printer);
+  // A margin of zero or more millimetres is kept white on every side of the page, as far
+  // as the printer allows, for this job only; a negative one leaves the printer's own.
+  explicit TPrintJob(TPrinter& printer, double marginMillimetres = -1);
   ~TPrintJob();
   TPrintJob(const TPrintJob&) = delete;
   TPrintJob& operator=(const TPrintJob&) = delete;
@@ -24,6 +26,11 @@ public:
   // Prints the form's client area on the current page. The overlay draws on it in the
   // form's client coordinates, scaled with it.
   void PrintForm(const TForm& form, const std::function<void(TCanvas&)>& overlay = {});
+  // Prints the form's content from its top-left corner, width by height client pixels,
+  // on the current page: fitted into the printable area with its proportions and
+  // centred, the same whatever the window shows. The overlay draws as in PrintForm.
+  void PrintFormContent(const TForm& form, int width, int height,
+                        const std::function<void(TCanvas&)>& overlay = {});
   // The current page in 96-per-inch units.
   TCanvas& PageCanvas();
   int PageWidth() const;

@@ -71,6 +71,12 @@ void TPrinter::SetPrinterName(const std::string& name) {
   FDevice->setPageOrientation(layout.orientation());
 }
 
+std::string TPrinter::Name() const { return FromQString(FDevice->printerName()); }
+
+std::string TPrinter::OutputFile() const {
+  return PrintsToFile() ? FromQString(FDevice->outputFileName()) : std::string();
+}
+
 bool TPrinter::PrintsToFile() const {
   return FDevice->outputFormat() == QPrinter::PdfFormat && !FDevice->outputFileName().isEmpty();
 }
@@ -88,11 +94,11 @@ void TPrinter::CheckReady() {
   }
   // No printer was current when the printer object was made: take today's default.
   const QString fallback = QPrinterInfo::defaultPrinterName();
-  if (fallback.isEmpty()) throw EPrinter(kNoPrinter);
+  if (fallback.isEmpty()) throw ENoPrinter();
   const QPageLayout layout = FDevice->pageLayout();
   FDevice->setPrinterName(fallback);
   FDevice->setPageOrientation(layout.orientation());
-  if (FDevice->outputFormat() != QPrinter::NativeFormat) throw EPrinter(kNoPrinter);
+  if (FDevice->outputFormat() != QPrinter::NativeFormat) throw ENoPrinter();
 }
 
 void TPrinter::SetOutputFile(const std::string& path) {
@@ -115,6 +121,8 @@ void TPrinter::Submit(const std::string& jobFile) {
                  std::string(cupsLastErrorString()) + ")");
 }
 
+ENoPrinter::ENoPrinter() : EPrinter(kNoPrinter) {}
+
 TPrinter& Printer() {
   if (!gPrinter) gPrinter = std::make_unique<TPrinter>();
   return *gPrinter;
@@ -125,7 +133,7 @@ void ReleasePrinter() { gPrinter.reset(); }
 TPrinterSetupDialog::TPrinterSetupDialog(TComponent* AOwner) : TComponent(AOwner) {}
 
 bool TPrinterSetupDialog::Execute() {
-  if (QPrinterInfo::availablePrinters().isEmpty()) throw EPrinter(kNoPrinter);
+  if (QPrinterInfo::availablePrinters().isEmpty()) throw ENoPrinter();
   TPrinter& printer = Printer();
   if (!printer.PrintsToFile()) printer.CheckReady();
   QPrintDialog dialog(&printer.Device());

@@ -16,6 +16,12 @@ public:
   using std::runtime_error::runtime_error;
 };
 
+// No printer is installed at all.
+class ENoPrinter : public EPrinter {
+public:
+  ENoPrinter();
+};
+
 // The application's printer: the current printer with its device settings, the job title
 // and the orientation. Until the user chooses one it is the system's default printer.
 class TPrinter {
@@ -35,6 +41,10 @@ public:
   // Makes the output an A4 PDF file at this path.
   void SetOutputFile(const std::string& path);
 
+  // The current printer's name.
+  std::string Name() const;
+  // The PDF file chosen by the user; empty when printing goes to a printer.
+  std::string OutputFile() const;
   // True when the output goes to a PDF file chosen by the user.
   bool PrintsToFile() const;
   // Makes sure a job can start: a PDF file, or a printer the spooler has. Qt itself

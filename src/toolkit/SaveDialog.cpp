@@ -4,8 +4,19 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include "QtConvert.h"
+
+namespace {
+
+// The user's documents folder where there is one, else the home folder.
+QDir DocumentsFolder() {
+  const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+  return documents.exists() ? documents : QDir::home();
+}
+
+}  // namespace
 
 bool TSaveDialog::Execute() {
   QFileDialog dialog(QApplication::activeWindow(), ToQString(FTitle));
@@ -14,7 +25,7 @@ bool TSaveDialog::Execute() {
   dialog.setNameFilter("PDF (*.pdf)");
   dialog.setDefaultSuffix("pdf");
   const QString proposed = ToQString(FFileName);
-  const QDir folder = FFolder.empty() ? QDir::home() : QDir(ToQString(FFolder));
+  const QDir folder = FFolder.empty() ? DocumentsFolder() : QDir(ToQString(FFolder));
   dialog.selectFile(QDir::isAbsolutePath(proposed) ? proposed : folder.filePath(proposed));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   const QString chosen = dialog.selectedFiles().constFirst();

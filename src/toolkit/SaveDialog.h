@@ -12,7 +12,7 @@ public:
   const std::string& Title() const { return FTitle; }
   void SetTitle(const std::string& title) { FTitle = title; }
   // The proposed name before Execute, the chosen path after it. A proposed name without
-  // a folder is put in the folder chosen last (at first the home folder).
+  // a folder is put in the folder chosen last (at first the documents folder, or the home folder where there is none).
   const std::string& FileName() const { return FFileName; }
   void SetFileName(const std::string& name) { FFileName = name; }
 

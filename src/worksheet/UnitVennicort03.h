@@ -118,16 +118,25 @@ public:
   };
   // False when cancelled.
   bool PrintClassSet(const TClassSet& classSet);
-  // Prints the sheet on screen into a PDF file, then draws new temperatures, as Print
-  // does. Throws EPrinter.
+  // Prints the whole sheet on one page, the same whatever part of it the window shows,
+  // then draws new temperatures, as Print does. Throws EPrinter.
+  void PrintSheet(TPrinter& printer);
+  // The same into a PDF file.
   void SaveSheetAsPdf(const std::string& path);
+  // True when the random range reaches beyond the scale.
+  bool RangeBeyondScale() const;
+  // Says, for a teacher, that the random range reaches beyond the scale, so that some
+  // gauges stop at its end; empty when it does not.
+  std::string RangeBeyondScaleWarning() const;
 
 private:
   void MakeRandomValues();
   void CreateContextMenu();
+  // After printing the settings panel is open, as after the Print button, or as it was.
+  enum TPanelAfterPrint { paOpen, paAsBefore };
   // Prints with the settings panel and the buttons hidden, landscape, under the
   // window's caption; the window is restored also when printing fails.
-  void PrintSheets(TPrinter& printer, const std::function<void()>& print);
+  void PrintSheets(TPrinter& printer, TPanelAfterPrint panel, const std::function<void()>& print);
   // The job of PrintClassSet; false when cancelled.
   bool PrintClassSetJob(TPrinter& printer, const TClassSet& classSet);
   // The draw of MakeRandomValues from a given seed.

@@ -1,7 +1,22 @@
+#include "Printer.h"
 #include "ProgressDialog.h"
 #include "UnitVennicort03.h"
 
-// The window's context menu: a class set, and the sheet on screen as a PDF file.
+// The window's context menu: a class set, and the sheet as a PDF file.
+
+namespace {
+
+// The heading without its full stop, so that a file follows the sheet's unit.
+std::string HeadingForFileName(const std::string& heading) {
+  const std::string stop = "。";
+  return heading.size() >= stop.size() && heading.compare(heading.size() - stop.size(), stop.size(), stop) == 0
+             ? heading.substr(0, heading.size() - stop.size())
+             : heading;
+}
+
+std::string FileNameOnly(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+}  // namespace
 
 void TFormVennicort02::CreateContextMenu() {
   PopupMenuSheet = new TPopupMenu(this);
@@ -13,26 +28,49 @@ void TFormVennicort02::CreateContextMenu() {
   SaveDialog1 = new TSaveDialog(this);
   SaveDialog1->SetName("SaveDialog1");
   SetPopupMenu(PopupMenuSheet);
+  ButtonPrintOut->SetHint("シートの上で右クリックすると、クラス分の印刷やPDFへの保存ができます。");
+  ButtonPrintOut->SetShowHint(true);
+}
+
+bool TFormVennicort02::RangeBeyondScale() const {
+  return SpinEditThermoMin->Value() < SpinEditMeterMin->Value() ||
+         SpinEditThermoMax->Value() > SpinEditMeterMax->Value();
+}
+
+std::string TFormVennicort02::RangeBeyondScaleWarning() const {
+  if (!RangeBeyondScale()) return {};
+  const int scaleMin = SpinEditMeterMin->Value(), scaleMax = SpinEditMeterMax->Value();
+  const int rangeMin = SpinEditThermoMin->Value(), rangeMax = SpinEditThermoMax->Value();
+  return "温度の範囲（" + std::to_string(rangeMin) + "〜" + std::to_string(rangeMax) + "）が目盛りの範囲（" +
+         std::to_string(scaleMin) + "〜" + std::to_string(scaleMax) +
+         "）をこえています。目盛りのはしで止まる温度計があります。";
 }
 
 void TFormVennicort02::MenuItemClassSetClick(TObject*) {
+  ClassSetDialog1->SetWarning(RangeBeyondScaleWarning());
   if (!ClassSetDialog1->Execute()) return;
   TClassSet classSet;
   classSet.Sheets = ClassSetDialog1->Sheets();
   classSet.AnswerKey = ClassSetDialog1->AnswerKey();
   if (ClassSetDialog1->ToFile()) {
     SaveDialog1->SetTitle("クラス分をPDFに保存");
-    SaveDialog1->SetFileName("何度でしょう_クラス分.pdf");
+    SaveDialog1->SetFileName(HeadingForFileName(Label00->Caption()) + "_クラス分.pdf");
     if (!SaveDialog1->Execute()) return;
     classSet.PdfFile = SaveDialog1->FileName();
   }
   TProgressDialog progress("クラス分を印刷", "印刷しています…");
   classSet.OnProgress = [&progress](int done, int total) { return progress.SetPosition(done, total); };
-  PrintClassSet(classSet);
+  if (!PrintClassSet(classSet)) return;
+  const std::string file = classSet.PdfFile.empty() ? Printer().OutputFile() : classSet.PdfFile;
+  const std::string where = file.empty() ? "プリンタ「" + Printer().Name() + "」に送りました。"
+                                         : "「" + FileNameOnly(file) + "」に保存しました。";
+  ShowNotice("クラス分" + std::to_string(classSet.Sheets) + "枚を" + where);
 }
 
 void TFormVennicort02::MenuItemSavePdfClick(TObject*) {
   SaveDialog1->SetTitle("PDFに保存");
-  SaveDialog1->SetFileName("何度でしょう.pdf");
-  if (SaveDialog1->Execute()) SaveSheetAsPdf(SaveDialog1->FileName());
+  SaveDialog1->SetFileName(HeadingForFileName(Label00->Caption()) + ".pdf");
+  if (!SaveDialog1->Execute()) return;
+  SaveSheetAsPdf(SaveDialog1->FileName());
+  ShowNotice("「" + FileNameOnly(SaveDialog1->FileName()) + "」に保存しました。");
 }

@@ -72,8 +72,8 @@ const TStoredProperties& WorksheetWindowProperties() {
   static const TStoredProperties properties{
       {"Left", 1},
       {"Top", 1},
-      {"Width", 1091},
-      {"Height", 770},
+      {"Width", kWindowWidth},
+      {"Height", kWindowHeight},
       {"Caption", std::string("Vennicort02")},
       {"Color", static_cast<int>(clBtnFace)},
       {"Font", Font(kProportionalGothic, -12)},

@@ -71,6 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class PrinterSetup : public PrintingFixture {};
 
+// The box also says how to do without a printer.
 TEST_F(PrinterSetup, TheRealErrorBoxAppearsWithoutAnyPrinter) {
   Daemon().Stop();
   Application().OnException = nullptr;
@@ -82,7 +83,9 @@ TEST_F(PrinterSetup, TheRealErrorBoxAppearsWithoutAnyPrinter) {
     }
   });
   ClickButton(Form->ButtonPrinterSetup);
-  EXPECT_EQ(boxText, "プリンタがインストールされていません。");
+  EXPECT_EQ(boxText,
+            "プリンタがインストールされていません。"
+            "シートの上で右クリックして「PDFに保存」を選ぶと、プリンタがなくても保存できます。");
 }
 
 TEST_F(PrinterSetup, OpensTheSystemDialogOnTheCurrentPrinterAndCancelChangesNothing) {

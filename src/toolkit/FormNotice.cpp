@@ -1,0 +1,41 @@
+#include <QLabel>
+#include <QTimer>
+#include <algorithm>
+
+#include "Form.h"
+#include "QtConvert.h"
+
+namespace {
+
+void PlaceAtFoot(QLabel& notice, const QWidget& window) {
+  notice.adjustSize();
+  const int width = std::min(notice.width(), std::max(0, window.width() - 16));
+  notice.setGeometry((window.width() - width) / 2, window.height() - notice.height() - 16, width,
+                     notice.height());
+}
+
+}  // namespace
+
+// A child of the window, not of its scrolled surface: it stays in view wherever the
+// sheet is scrolled, and the sheet's painting never sees it.
+void TForm::ShowNotice(const std::string& text) {
+  QWidget* window = Widget();
+  auto* notice = window->findChild<QLabel*>("Notice", Qt::FindDirectChildrenOnly);
+  if (!notice) {
+    notice = new QLabel(window);
+    notice->setObjectName("Notice");
+    notice->setWordWrap(true);
+    notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+    notice->setStyleSheet("QLabel { background: #fff8d0; color: black; border: 1px solid #a08000;"
+                          " border-radius: 4px; padding: 8px 16px; font-size: 15px; }");
+    auto* timer = new QTimer(notice);
+    timer->setObjectName("NoticeTimer");
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, notice, &QLabel::hide);
+  }
+  notice->setText(ToQString(text));
+  PlaceAtFoot(*notice, *window);
+  notice->show();
+  notice->raise();
+  notice->findChild<QTimer*>("NoticeTimer")->start(NoticeMilliseconds);
+}
