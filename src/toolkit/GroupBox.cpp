@@ -1,11 +1,11 @@
 #include "GroupBox.h"
 
-#include <QGroupBox>
+#include "CaptionedFrame.h"
 
 #include "QtConvert.h"
 
 TGroupBox::TGroupBox(TComponent* AOwner) : TWinControl(AOwner) {
-  SetWidget(new QGroupBox);
+  SetWidget(new CaptionedFrame);
   SetTabOrder(0);
 }
 

@@ -2,7 +2,7 @@
 
 #include <QButtonGroup>
 #include <QFontMetrics>
-#include <QGroupBox>
+#include "CaptionedFrame.h"
 #include <QRadioButton>
 #include <algorithm>
 
@@ -10,7 +10,7 @@
 #include "QtConvert.h"
 
 TRadioGroup::TRadioGroup(TComponent* AOwner) : TWinControl(AOwner) {
-  auto* box = new QGroupBox;
+  auto* box = new CaptionedFrame;
   FButtons = new QButtonGroup(box);
   QObject::connect(FButtons, &QButtonGroup::idClicked, [this](int id) { SetItemIndex(id); });
   SetWidget(box);
