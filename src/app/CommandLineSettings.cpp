@@ -49,8 +49,8 @@ void KeepRangeInsideScale(TFormVennicort02& form, const std::vector<std::pair<st
     report << "vennicort02: the random range " << before << " reached beyond the scale " << scale << " and became "
            << after << " by the settings' rules\n";
   if (form.RangeBeyondScale())
-    report << "vennicort02: warning: the random range " << after << " reaches beyond the scale " << scale
-           << "; some gauges will stop at the scale's end\n";
+    report << "vennicort02: warning: the random range " << after << " is not inside the scale " << scale
+           << "; gauges stop at the scale's ends (set --range-min and --range-max inside it)\n";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -72,7 +73,8 @@ bool TClassSetDialog::Execute() {
     countHint->setVisible(!valid);
     print->setEnabled(valid);
   };
-  QObject::connect(sheets, &QSpinBox::textChanged, &dialog, checkCount);
+  // The spin box itself is silent about text that is no number yet, such as an empty one.
+  QObject::connect(sheets->findChild<QLineEdit*>(), &QLineEdit::textChanged, &dialog, checkCount);
   checkCount();
   auto* warning = new QLabel(ToQString(FWarning));
   warning->setObjectName("Warning");

@@ -33,8 +33,9 @@ void TFormVennicort02::CreateContextMenu() {
 }
 
 bool TFormVennicort02::RangeBeyondScale() const {
-  return SpinEditThermoMin->Value() < SpinEditMeterMin->Value() ||
-         SpinEditThermoMax->Value() > SpinEditMeterMax->Value();
+  const int scaleMin = SpinEditMeterMin->Value(), scaleMax = SpinEditMeterMax->Value();
+  const auto beyond = [&](int value) { return value < scaleMin || value > scaleMax; };
+  return beyond(SpinEditThermoMin->Value()) || beyond(SpinEditThermoMax->Value());
 }
 
 std::string TFormVennicort02::RangeBeyondScaleWarning() const {

@@ -1,4 +1,6 @@
 #include <QProcess>
+#include <QRegularExpression>
+#include <algorithm>
 #include <memory>
 
 #include "PrintingFixture.h"
@@ -22,7 +24,7 @@ protected:
 
 TEST_F(ClassSet, FiveNumberedSheetsAndAKeyThatSaysWhatTheGaugesShow) {
   const std::string path = Folder.filePath("class.pdf").toStdString();
-  // The random range 0..50 reaches beyond the scale's top 40.
+  // The random range 0..50 reaches beyond the scale's top 40 and is brought inside it.
   ASSERT_EQ(Run({"--print-to-pdf", QString::fromStdString(path), "--sheets", "5", "--answer-key",
                  "--seed", "7", "--scale-max", "40", "--unit", "celsius"}),
             0)
@@ -48,7 +50,88 @@ TEST_F(ClassSet, FiveNumberedSheetsAndAKeyThatSaysWhatTheGaugesShow) {
       sawTheTop = sawTheTop || value == 40;
     }
   }
-  EXPECT_TRUE(sawTheTop) << "no draw beyond the scale was clamped; choose another seed";
+  EXPECT_TRUE(sawTheTop) << "no draw reached the scale's top; choose another seed";
+}
+
+// The white around a page's ink, in millimetres: left, top, right, bottom.
+std::array<double, 4> Margins(const QImage& page, int dpi) {
+  int left = page.width(), top = page.height(), right = -1, bottom = -1;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x)
+      if (qGray(page.pixel(x, y)) < 240) {
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+  const double mm = 25.4 / dpi;
+  return {left * mm, top * mm, (page.width() - 1 - right) * mm, (page.height() - 1 - bottom) * mm};
+}
+
+// A class set of 99 with its key from the README's example settings, made once for the
+// tests below.
+class ClassOf99 : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    Folder = new QTemporaryDir;
+    QProcess process;
+    process.start(VENNICORT_EXE, {"--print-to-pdf", Folder->filePath("class.pdf"), "--sheets", "99", "--answer-key",
+                                  "--seed", "99", "--scale-max", "40", "--unit", "celsius", "--step", "1"});
+    process.waitForFinished(120000);
+    Errors = new QString(QString::fromUtf8(process.readAllStandardError()));
+    Pdf = new PdfFile(Folder->filePath("class.pdf").toStdString());
+  }
+  static void TearDownTestSuite() {
+    delete Pdf;
+    delete Errors;
+    delete Folder;
+  }
+  static std::vector<TAnswers> Key() {
+    std::vector<TAnswers> rows;
+    for (int page = 100; page <= 103; ++page) {
+      const std::vector<TAnswers> more = KeyAnswers(*Pdf, page, "℃");
+      rows.insert(rows.end(), more.begin(), more.end());
+    }
+    return rows;
+  }
+  static inline QTemporaryDir* Folder = nullptr;
+  static inline QString* Errors = nullptr;
+  static inline PdfFile* Pdf = nullptr;
+};
+
+TEST_F(ClassOf99, TheKeyRunsOverNumberedPagesAndSaysWhatEachSheetShows) {
+  ASSERT_EQ(Pdf->Info("Pages"), "103") << Errors->toStdString();
+  for (int page = 1; page <= 4; ++page) {
+    const std::string text = Pdf->Text(99 + page);
+    EXPECT_NE(text.find("こたえ"), std::string::npos) << page;
+    EXPECT_NE(text.find(std::to_string(page) + "/4"), std::string::npos) << page;
+    EXPECT_NE(text.find("①"), std::string::npos) << page;
+  }
+  const std::vector<TAnswers> key = Key();
+  ASSERT_EQ(key.size(), 99u);
+  const QString lastPage = QString::fromStdString(Pdf->Text(103));
+  EXPECT_TRUE(lastPage.contains(QRegularExpression("No\\.99\\s"))) << lastPage.toStdString();
+  for (int sheet : {1, 27, 28, 99})
+    EXPECT_EQ(PaintedValues(*Pdf, sheet, -20, 40), key[sheet - 1]) << "sheet " << sheet;
+}
+
+// Only the drawn share of the range sits on the scale's top line: 1 of the 41 values
+// 0..40, not every draw from 40 to 50 as well.
+TEST_F(ClassOf99, TheRangeIsBroughtInsideTheScaleAndSaidSo) {
+  EXPECT_EQ(*Errors,
+            "vennicort02: the random range 0..50 reached beyond the scale -20..40 and became 0..40 by the settings' "
+            "rules\n");
+  int atTheTop = 0;
+  for (const TAnswers& row : Key()) atTheTop += static_cast<int>(std::count(row.begin(), row.end(), 40));
+  EXPECT_LE(atTheTop, 3 * 594 / 41) << "gauges on the top line";
+}
+
+TEST_F(ClassOf99, SheetsKeepFiveAndTheKeyTenMillimetresOfWhite) {
+  constexpr int kDpi = 100;
+  const double pixel = 25.4 / kDpi;
+  for (int page : {1, 99, 100, 103}) {
+    const double least = page <= 99 ? 5 : 10;
+    const std::array<double, 4> margins = Margins(Pdf->Page(kDpi, page), kDpi);
+    for (double margin : margins) EXPECT_GE(margin + pixel, least) << "page " << page;
+  }
 }
 
 TEST_F(ClassSet, TheSameSeedGivesTheSameSheetsAndAnotherSeedOthers) {

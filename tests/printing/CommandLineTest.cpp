@@ -110,6 +110,36 @@ TEST_F(CommandLineSettings, RunThroughThePanelsHandlersAndReportCorrections) {
   EXPECT_EQ(report.str(), "vennicort02: --range-min 100 became 70 by the settings' rules\n");
 }
 
+// A random range left reaching beyond the scale: brought inside where no range option
+// was given, kept and warned about where one was.
+TEST_F(CommandLineSettings, KeepTheRandomRangeInsideTheScaleUnlessItWasGiven) {
+  const struct {
+    std::vector<std::string> options;
+    const char* summaryRange;
+    const char* report;
+  } cases[] = {
+      {{"--scale-max", "40"}, "温度の最大値:40, 最小値:0",
+       "vennicort02: the random range 0..50 reached beyond the scale -20..40 and became 0..40 by the settings' "
+       "rules\n"},
+      {{"--scale-min", "10", "--range-max", "30"}, "温度の最大値:30, 最小値:10",
+       "vennicort02: the random range 0..30 reached beyond the scale 10..50 and became 10..30 by the settings' "
+       "rules\n"},
+      {{"--scale-max", "40", "--range-max", "50"}, "温度の最大値:50, 最小値:0",
+       "vennicort02: warning: the random range 0..50 is not inside the scale -20..40; gauges stop at the scale's "
+       "ends (set --range-min and --range-max inside it)\n"},
+      {{"--scale-max", "60", "--unit", "celsius"}, "温度の最大値:50, ", ""},
+  };
+  for (const auto& c : cases) {
+    Form = std::make_unique<TFormVennicort02>(nullptr);
+    std::vector<std::string> arguments{"--print-to-pdf", "a.pdf"};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    std::ostringstream report;
+    ApplySettings(*Form, Parse(arguments).Settings, report);
+    EXPECT_EQ(report.str(), c.report) << c.options[1];
+    EXPECT_NE(Summary().find(c.summaryRange), std::string::npos) << Summary();
+  }
+}
+
 // The program itself: the right stream, the exit code, one line, no file.
 class CommandLineProcess : public ::testing::Test {
 protected:

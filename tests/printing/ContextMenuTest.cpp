@@ -5,11 +5,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -182,6 +185,8 @@ TEST_F(ContextMenu, AClassSetFromTheDialogIsOneSpoolerJobWhoseKeyMatchesTheGauge
   // One draw seeds the class set, one gives the window new temperatures.
   EXPECT_EQ(Draws, draws + 2);
   EXPECT_TRUE(Form->GroupBoxStart->Visible());
+  EXPECT_EQ(Form->Widget()->findChild<QLabel*>("Notice")->text().toStdString(),
+            std::string("クラス分5枚をプリンタ「") + CupsDaemon::kQueue + "」に送りました。");
   Daemon().Stop();
 }
 
@@ -197,6 +202,117 @@ TEST_F(ContextMenu, AClassSetIntoAPdfChosenInTheFileDialog) {
   EXPECT_NE(pdf.Text(4).find("こたえ"), std::string::npos);
   EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"class.pdf"});
 }
+
+// The window as a teacher may have it when printing: the start-up size, a small window
+// scrolled to its far corner, or one maximised on a projector.
+struct WindowCase {
+  const char* name;
+  QSize size;
+  bool scrolledToTheEnd;
+};
+
+class WholeSheet : public ContextMenu, public ::testing::WithParamInterface<WindowCase> {
+protected:
+  void ShapeTheWindow() {
+    QWidget* window = Form->Widget();
+    window->resize(GetParam().size);
+    QApplication::processEvents();
+    if (!GetParam().scrolledToTheEnd) return;
+    auto* area = qobject_cast<QScrollArea*>(window);
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+  }
+  static void ExpectSamePages(const QString& made, const QString& reference, int pages) {
+    const PdfFile pdf(made.toStdString()), expected(reference.toStdString());
+    ASSERT_EQ(pdf.Info("Pages"), std::to_string(pages));
+    for (int page = 1; page <= pages; ++page)
+      EXPECT_EQ(pdf.Page(50, page), expected.Page(50, page)) << "page " << page;
+  }
+  // On gauge 5, in view in every window case; a gauge leaves the request to the window.
+  void RightClickOnAGauge() { RightClick(Form->Thermometer5->Widget(), QPoint(75, 400)); }
+  static constexpr int kFirstDraw = 100;
+};
+
+// Every sheet shows the whole layout, at the same size and place as from the start-up
+// window, whatever the window looks like; the key is the same too.
+TEST_P(WholeSheet, AClassSetIsTheSameWhateverTheWindowShows) {
+  const QString reference = Folder.filePath("reference.pdf"), made = Folder.filePath("class.pdf");
+  Draws = kFirstDraw;
+  TFormVennicort02::TClassSet classSet;
+  classSet.Sheets = 3;
+  classSet.AnswerKey = true;
+  classSet.PdfFile = reference.toStdString();
+  ASSERT_TRUE(Form->PrintClassSet(classSet));
+  ShapeTheWindow();
+  Draws = kFirstDraw;
+  Answers answers({InMenuPress(Qt::Key_K), AnswerClassSetDialog(3, kPdf), AnswerFileDialog(made)});
+  RightClickOnAGauge();
+  ASSERT_TRUE(answers.AllGiven());
+  ASSERT_TRUE(Errors.empty()) << Errors.front();
+  ExpectSamePages(made, reference, 4);
+  EXPECT_NE(PdfFile(made.toStdString()).Text(3).find("No.3"), std::string::npos);
+}
+
+TEST_P(WholeSheet, APdfOfTheSheetIsTheSameWhateverTheWindowShows) {
+  const QString reference = Folder.filePath("reference.pdf"), made = Folder.filePath("sheet.pdf");
+  Draws = kFirstDraw;
+  Form->Renew(nullptr);
+  Form->SaveSheetAsPdf(reference.toStdString());
+  ShapeTheWindow();
+  Draws = kFirstDraw;
+  Form->Renew(nullptr);
+  Answers answers({InMenuPress(Qt::Key_D), AnswerFileDialog(made)});
+  RightClickOnAGauge();
+  ASSERT_TRUE(answers.AllGiven());
+  ASSERT_TRUE(Errors.empty()) << Errors.front();
+  ExpectSamePages(made, reference, 1);
+  EXPECT_NE(PdfFile(made.toStdString()).Text(1).find("目盛の数字"), std::string::npos) << "no summary line";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WholeSheet,
+                         ::testing::Values(WindowCase{"StartUp", QSize(1083, 743), false},
+                                           WindowCase{"Small800x500ScrolledToTheEnd", QSize(800, 500), true},
+                                           WindowCase{"Maximised1920x1080", QSize(1920, 1080), false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A count that is empty, zero or above 99 is refused where it is typed: the dialog says
+// so, its print button is disabled, Enter prints nothing, and nothing is printed.
+class RefusedCount : public ContextMenu, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RefusedCount, IsSaidInTheDialogAndPrintsNothing) {
+  StartSpoolerWithQueue();
+  const int jobs = Daemon().JobCount();
+  const int draws = Draws;
+  bool hintShown = false, printEnabled = true, stillOpen = false;
+  Answers answers({InMenuPress(Qt::Key_K), [&] {
+                     QWidget* dialog = QApplication::activeModalWidget();
+                     auto* count = dialog ? dialog->findChild<QSpinBox*>("Sheets") : nullptr;
+                     if (!count) return false;
+                     count->setFocus();
+                     count->selectAll();
+                     QTest::keyClick(count, Qt::Key_Backspace);
+                     QTest::keyClicks(count, GetParam());
+                     hintShown = dialog->findChild<QLabel*>("SheetsHint")->isVisible();
+                     printEnabled = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled();
+                     QTest::keyClick(count, Qt::Key_Return);
+                     stillOpen = QApplication::activeModalWidget() == dialog;
+                     QTest::keyClick(dialog, Qt::Key_Escape);
+                     return true;
+                   }});
+  RightClickFreeSurface();
+  ASSERT_TRUE(answers.AllGiven());
+  EXPECT_TRUE(hintShown);
+  EXPECT_FALSE(printEnabled);
+  EXPECT_TRUE(stillOpen);
+  EXPECT_EQ(Draws, draws);
+  EXPECT_EQ(Daemon().JobCount(), jobs);
+  EXPECT_TRUE(QDir(Folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+  Daemon().Stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RefusedCount, ::testing::Values("0", "", "100"), [](const auto& info) {
+  return std::string(*info.param ? info.param : "Empty");
+});
 
 // Cancel while the sheets are being printed: no job, no file, and the window keeps its
 // temperatures, as when nothing was asked for.
@@ -283,7 +399,27 @@ TEST_F(ContextMenu, WithoutAnyPrinterTheDialogOffersOnlyAPdf) {
   EXPECT_TRUE(Errors.empty());
 }
 
-TEST_F(ContextMenu, TheFileDialogProposesTheFolderChosenLast) {
+// A home folder of the test's own, with or without a documents folder.
+class TemporaryHome {
+public:
+  explicit TemporaryHome(bool withDocuments) : FHome(qgetenv("HOME")), FConfig(qgetenv("XDG_CONFIG_HOME")) {
+    if (withDocuments) QDir(FFolder.path()).mkdir("Documents");
+    qputenv("HOME", FFolder.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", FFolder.filePath(".config").toLocal8Bit());
+  }
+  ~TemporaryHome() {
+    qputenv("HOME", FHome);
+    FConfig.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", FConfig);
+  }
+  QString Path(const QString& name) const { return FFolder.filePath(name); }
+
+private:
+  QTemporaryDir FFolder;
+  const QByteArray FHome, FConfig;
+};
+
+TEST_F(ContextMenu, TheFileDialogProposesTheDocumentsFolderThenTheFolderChosenLast) {
+  const TemporaryHome home(true);
   QTemporaryDir other;
   QString first, second;
   Answers answers({InMenuPress(Qt::Key_D), AnswerFileDialog(other.filePath("a.pdf"), &first)});
@@ -291,9 +427,74 @@ TEST_F(ContextMenu, TheFileDialogProposesTheFolderChosenLast) {
   Answers again({InMenuPress(Qt::Key_D), AnswerFileDialog(Folder.filePath("b.pdf"), &second)});
   RightClickFreeSurface();
   ASSERT_TRUE(again.AllGiven());
-  EXPECT_EQ(first, QDir::home().filePath("何度でしょう.pdf"));
+  EXPECT_EQ(first, home.Path("Documents/何度でしょう.pdf"));
   EXPECT_EQ(second, QDir(other.path()).filePath("何度でしょう.pdf"));
   EXPECT_TRUE(QFile::exists(Folder.filePath("b.pdf")));
+}
+
+TEST_F(ContextMenu, WithoutADocumentsFolderTheFileDialogProposesTheHomeFolder) {
+  const TemporaryHome home(false);
+  QString proposed;
+  Answers answers({InMenuPress(Qt::Key_D), AnswerFileDialog(Folder.filePath("a.pdf"), &proposed)});
+  RightClickFreeSurface();
+  ASSERT_TRUE(answers.AllGiven());
+  EXPECT_EQ(proposed, home.Path("何度でしょう.pdf"));
+}
+
+// In ℃ the file is named as the heading reads; a random range beyond the scale is
+// pointed out before printing, and the teacher may still print.
+TEST_F(ContextMenu, TheClassSetDialogFollowsTheSheetsSettings) {
+  const TemporaryHome home(true);
+  Pick(Form->RadioGroupUnit, 1);
+  TypeOver(Form->SpinEditMeterMax, "40");
+  QString warning, proposed;
+  bool printEnabled = false;
+  Answers answers({InMenuPress(Qt::Key_K),
+                   [&] {
+                     QWidget* dialog = QApplication::activeModalWidget();
+                     auto* label = dialog ? dialog->findChild<QLabel*>("Warning") : nullptr;
+                     if (!label) return false;
+                     if (label->isVisible()) warning = label->text();
+                     printEnabled = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled();
+                     auto* toFile = dialog->findChild<QRadioButton*>("ToFile");
+                     QTest::mouseClick(toFile, Qt::LeftButton, {}, QPoint(6, toFile->height() / 2));
+                     QTest::keyClick(dialog, Qt::Key_P, Qt::AltModifier);
+                     return true;
+                   },
+                   [&] {
+                     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                     if (!dialog) return false;
+                     proposed = QDir(dialog->directory()).filePath(dialog->findChild<QLineEdit*>("fileNameEdit")->text());
+                     dialog->reject();
+                     return true;
+                   }});
+  RightClickFreeSurface();
+  ASSERT_TRUE(answers.AllGiven());
+  EXPECT_EQ(warning.toStdString(),
+            "温度の範囲（0〜50）が目盛りの範囲（-20〜40）をこえています。目盛りのはしで止まる温度計があります。");
+  EXPECT_TRUE(printEnabled);
+  EXPECT_EQ(proposed, home.Path("Documents/何℃でしょう_クラス分.pdf"));
+}
+
+// The panel closed before stays closed; a notice says where the sheets went and goes
+// away by itself.
+TEST_F(ContextMenu, AfterAClassSetThePanelIsAsItWasAndANoticeSaysWhereItWent) {
+  const int shownFor = TFormVennicort02::NoticeMilliseconds;
+  TFormVennicort02::NoticeMilliseconds = 200;
+  ClickButton(Form->ButtonRadioGroupStartClose);
+  const QString path = Folder.filePath("class.pdf");
+  Answers answers({InMenuPress(Qt::Key_K), AnswerClassSetDialog(2, kPdf), AnswerFileDialog(path)});
+  RightClickFreeSurface();
+  ASSERT_TRUE(answers.AllGiven());
+  ASSERT_TRUE(Errors.empty()) << Errors.front();
+  EXPECT_FALSE(Form->GroupBoxStart->Visible());
+  EXPECT_TRUE(Form->PanelButtons->Visible());
+  auto* notice = Form->Widget()->findChild<QLabel*>("Notice");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->isVisible());
+  EXPECT_EQ(notice->text(), "クラス分2枚を「class.pdf」に保存しました。");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !notice->isVisible(); }, 5000));
+  TFormVennicort02::NoticeMilliseconds = shownFor;
 }
 
 }  // namespace
