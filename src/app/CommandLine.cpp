@@ -1,46 +1,41 @@
 #include "CommandLine.h"
 
+#include <QCommandLineParser>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <map>
-#include <set>
 #include <stdexcept>
+
+#include "SettingsCatalogue.h"
 
 namespace {
 
-struct TOptionRule {
-  bool TakesValue;
-  std::vector<std::string> Choices;  // empty: a whole number between Low and High
-  long long Low = 0, High = 0;
+// An option of the program's own, besides the settings.
+struct TProgramOption {
+  QStringList Names;
+  QString ValueName;  // empty: a switch
+  std::string Help;
 };
 
-const std::map<std::string, TOptionRule>& Rules() {
-  static const std::map<std::string, TOptionRule> rules = {
-      {"print-to-pdf", {true, {}}},
-      {"print", {false, {}}},
-      {"printer", {true, {}}},
-      {"sheets", {true, {}, 1, 99}},
-      {"answer-key", {false, {}}},
-      {"seed", {true, {}}},
-      {"help", {false, {}}},
-      {"version", {false, {}}},
-      {"numbers", {true, {"10", "20"}}},
-      {"lines", {true, {"1", "2", "5"}}},
-      {"scale-max", {true, {}, -20, 200}},
-      {"scale-min", {true, {}, -20, 200}},
-      {"bar", {true, {"red", "blue", "silver", "black", "grey"}}},
-      {"board", {true, {"grey", "white"}}},
-      {"range-max", {true, {}, -20, 200}},
-      {"range-min", {true, {}, -20, 200}},
-      {"step", {true, {"10", "5", "1"}}},
-      {"unit", {true, {"do", "celsius"}}},
+const std::vector<TProgramOption>& ProgramOptions() {
+  static const std::vector<TProgramOption> options{
+      {{"print-to-pdf"}, "FILE", "write the sheet into an A4 landscape PDF"},
+      {{"print"}, "", "send it to the default printer as one job"},
+      {{"printer"}, "QUEUE", "with --print: this printer instead of the default"},
+      {{"sheets"}, "N", "a class set of N sheets (1 to " + std::to_string(kMaxSheets) + "), each numbered"},
+      {{"answer-key"}, "", "add the answer key after the sheets"},
+      {{"seed"}, "S", "repeatable temperatures (0 to 18446744073709551615)"},
+      {{"h", "help"}, "", "show this text"},
+      {{"v", "version"}, "", "show the version"},
   };
-  return rules;
+  return options;
 }
 
 [[noreturn]] void Fail(const std::string& message) { throw std::invalid_argument(message); }
+
+std::string Dashed(const QString& name) { return (name.size() == 1 ? "-" : "--") + name.toStdString(); }
 
 bool IsWholeNumber(const std::string& text) {
   std::size_t at = text.size() > 1 && text[0] == '-' ? 1 : 0;
@@ -58,59 +53,110 @@ std::uint64_t ParseSeed(const std::string& text) {
   return value;
 }
 
-void CheckValue(const std::string& name, const TOptionRule& rule, const std::string& value) {
-  if (!rule.Choices.empty()) {
-    if (std::find(rule.Choices.begin(), rule.Choices.end(), value) != rule.Choices.end()) return;
-    std::string choices;
-    for (const std::string& choice : rule.Choices) choices += (choices.empty() ? "" : "|") + choice;
-    Fail("--" + name + " takes " + choices + ", not \"" + value + "\"");
-  }
-  if (rule.Low == rule.High) return;
-  const std::string range = std::to_string(rule.Low) + " to " + std::to_string(rule.High);
+void CheckWord(const std::string& name, const std::vector<std::string>& words, const std::string& value) {
+  if (std::find(words.begin(), words.end(), value) != words.end()) return;
+  std::string choices;
+  for (const std::string& word : words) choices += (choices.empty() ? "" : "|") + word;
+  Fail("--" + name + " takes " + choices + ", not \"" + value + "\"");
+}
+
+// A whole number between low and high; the text is known to be no longer than a
+// 64-bit number can hold before it is converted.
+int CheckNumber(const std::string& name, long long low, long long high, const std::string& value) {
+  const std::string range = std::to_string(low) + " to " + std::to_string(high);
   if (!IsWholeNumber(value) || value.size() > 11)
     Fail("--" + name + " needs a whole number from " + range + ", not \"" + value + "\"");
   const long long number = std::stoll(value);
-  if (number < rule.Low || number > rule.High)
-    Fail("--" + name + " " + value + " is outside " + range);
+  if (number < low || number > high) Fail("--" + name + " " + value + " is outside " + range);
+  return static_cast<int>(number);
+}
+
+void AddOptions(QCommandLineParser& parser) {
+  for (const TProgramOption& option : ProgramOptions())
+    parser.addOption(QCommandLineOption(option.Names, QString(), option.ValueName));
+  for (const TSettingOption& setting : SettingOptions())
+    parser.addOption(QCommandLineOption(QString::fromStdString(setting.Option), QString(), "VALUE"));
+}
+
+// Qt's own message names the argument in quotes; ours says what is wrong with it.
+[[noreturn]] void FailParsing(const QCommandLineParser& parser) {
+  if (!parser.unknownOptionNames().isEmpty()) Fail("unknown option " + Dashed(parser.unknownOptionNames().first()));
+  const QRegularExpressionMatch quoted = QRegularExpression("'(.*)'").match(parser.errorText());
+  const std::string argument = quoted.hasMatch() ? quoted.captured(1).toStdString() : "";
+  if (parser.errorText().startsWith("Missing value")) Fail("option " + argument + " needs a value");
+  if (parser.errorText().startsWith("Unexpected value")) Fail("option " + argument + " takes no value");
+  Fail(parser.errorText().toStdString());
+}
+
+// The long name of each option given, once, with its value; an option given twice
+// is refused.
+std::map<std::string, std::string> GivenOptions(const QCommandLineParser& parser) {
+  std::map<std::string, std::string> given;
+  for (const QString& name : parser.optionNames()) {
+    std::string longName = name.toStdString();
+    for (const TProgramOption& option : ProgramOptions())
+      if (option.Names.contains(name)) longName = option.Names.last().toStdString();
+    if (given.count(longName)) Fail("option --" + longName + " is given twice");
+    given[longName] = parser.value(name).toStdString();
+  }
+  return given;
+}
+
+// Qt would take the next option as the value ("--print-to-pdf --sheets 5" writes a
+// file named "--sheets"); a value never starts with "--".
+void CheckValuesGiven(const std::vector<std::string>& arguments) {
+  const auto takesValue = [](const std::string& name) {
+    const auto& settings = SettingOptions();
+    const auto& options = ProgramOptions();
+    return std::any_of(settings.begin(), settings.end(), [&](const auto& s) { return s.Option == name; }) ||
+           std::any_of(options.begin(), options.end(), [&](const auto& o) {
+             return !o.ValueName.isEmpty() && o.Names.contains(QString::fromStdString(name));
+           });
+  };
+  for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument.rfind("--", 0) == 0 && takesValue(argument.substr(2)) && arguments[i + 1].rfind("--", 0) == 0)
+      Fail("option " + argument + " needs a value");
+  }
 }
 
 }  // namespace
 
-const std::vector<std::string>& ChoicesOf(const std::string& option) {
-  static const std::vector<std::string> none;
-  const auto rule = Rules().find(option);
-  return rule == Rules().end() ? none : rule->second.Choices;
-}
-
 TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
-  TCommandLine result;
-  std::map<std::string, std::string> given;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    if (argument.rfind("--", 0) != 0) Fail("unexpected argument \"" + argument + "\"");
-    const std::string name = argument.substr(2);
-    const auto rule = Rules().find(name);
-    if (rule == Rules().end()) Fail("unknown option " + argument);
-    if (given.count(name)) Fail("option " + argument + " is given twice");
-    std::string value;
-    if (rule->second.TakesValue) {
-      if (i + 1 == arguments.size() || arguments[i + 1].rfind("--", 0) == 0)
-        Fail("option " + argument + " needs a value");
-      value = arguments[++i];
-      CheckValue(name, rule->second, value);
-    }
-    given[name] = value;
-  }
+  QCommandLineParser parser;
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  AddOptions(parser);
+  QStringList line{"vennicort02"};
+  for (const std::string& argument : arguments) line << QString::fromStdString(argument);
+  CheckValuesGiven(arguments);
+  if (!parser.parse(line)) FailParsing(parser);
+  std::map<std::string, std::string> given = GivenOptions(parser);
+  if (!parser.positionalArguments().isEmpty())
+    Fail("unexpected argument \"" + parser.positionalArguments().first().toStdString() + "\"");
 
+  TCommandLine result;
   if (given.count("help") || given.count("version")) {
     if (given.size() > 1) Fail(std::string("--") + (given.count("help") ? "help" : "version") + " takes no other option");
     result.Mode = given.count("help") ? TCommandLine::mHelp : TCommandLine::mVersion;
     return result;
   }
+  for (const TSettingOption& setting : SettingOptions()) {
+    const auto value = given.find(setting.Option);
+    if (value == given.end()) continue;
+    if (setting.Words.empty())
+      CheckNumber(setting.Option, setting.Low, setting.High, value->second);
+    else
+      CheckWord(setting.Option, setting.Words, value->second);
+    result.Settings.emplace_back(setting.Option, value->second);
+  }
+  if (given.count("sheets")) result.Sheets = CheckNumber("sheets", 1, kMaxSheets, given["sheets"]);
+  if (given.count("seed")) result.Seed = ParseSeed(given["seed"]);
+
   const bool toPdf = given.count("print-to-pdf") != 0, toPrinter = given.count("print") != 0;
   if (toPdf && toPrinter) Fail("--print-to-pdf and --print cannot be given together");
   if (!toPdf && !toPrinter) {
     if (!given.empty()) Fail("option --" + given.begin()->first + " needs --print-to-pdf FILE or --print");
+    result.Settings.clear();
     return result;
   }
   if (given.count("printer") && !toPrinter) Fail("--printer needs --print");
@@ -120,33 +166,42 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (result.PdfPath.empty()) Fail("--print-to-pdf needs a file name");
   }
   if (given.count("printer")) result.PrinterName = given["printer"];
-  if (given.count("sheets")) result.Sheets = std::stoi(given["sheets"]);
   result.AnswerKey = given.count("answer-key") != 0;
-  if (given.count("seed")) result.Seed = ParseSeed(given["seed"]);
-  for (const std::string& name : kSettingOrder)
-    if (given.count(name)) result.Settings.emplace_back(name, given[name]);
   return result;
 }
 
 std::string UsageText() {
-  return "usage: vennicort02\n"
-         "       vennicort02 --print-to-pdf FILE [options]\n"
-         "       vennicort02 --print [--printer QUEUE] [options]\n"
-         "       vennicort02 --help | --version\n"
-         "\n"
-         "Without options the worksheet window opens. --print-to-pdf writes the sheet into an\n"
-         "A4 landscape PDF; --print sends it to the default printer (or QUEUE) as one job.\n"
-         "\n"
-         "options:\n"
-         "  --sheets N          a class set of N sheets (1 to 99), each numbered\n"
-         "  --answer-key        add the answer key after the sheets\n"
-         "  --seed S            repeatable temperatures (0 to 18446744073709551615)\n"
-         "settings, applied in this order as if set in the settings panel:\n"
-         "  --numbers 10|20     --lines 1|2|5\n"
-         "  --scale-max N       --scale-min N        (-20 to 200)\n"
-         "  --bar red|blue|silver|black|grey         --board grey|white\n"
-         "  --unit do|celsius   --step 10|5|1\n"
-         "  --range-max N       --range-min N        (-20 to 200)\n"
+  std::string text =
+      "usage: vennicort02\n"
+      "       vennicort02 --print-to-pdf FILE [options]\n"
+      "       vennicort02 --print [--printer QUEUE] [options]\n"
+      "       vennicort02 --help | --version\n"
+      "\n"
+      "Without options the worksheet window opens. --print-to-pdf writes the sheet into an\n"
+      "A4 landscape PDF; --print sends it to the default printer (or QUEUE) as one job.\n"
+      "An option's value may also follow it after '=' (--sheets=30).\n"
+      "\n"
+      "options:\n";
+  const auto line = [&text](std::string left, const std::string& help) {
+    left.resize(std::max<std::size_t>(left.size() + 2, 24), ' ');
+    text += "  " + left + help + "\n";
+  };
+  for (const TProgramOption& option : ProgramOptions()) {
+    std::string names;
+    for (const QString& name : option.Names) names += (names.empty() ? "" : ", ") + Dashed(name);
+    line(names + (option.ValueName.isEmpty() ? "" : " " + option.ValueName.toStdString()), option.Help);
+  }
+  text += "settings, applied in this order as if set in the settings panel:\n";
+  for (const TSettingOption& setting : SettingOptions()) {
+    std::string words;
+    for (const std::string& word : setting.Words) words += (words.empty() ? "" : "|") + word;
+    if (words.empty())
+      line("--" + setting.Option + " N",
+           setting.Help + " (" + std::to_string(setting.Low) + " to " + std::to_string(setting.High) + ")");
+    else
+      line("--" + setting.Option + " " + words, setting.Help);
+  }
+  return text +
          "A setting that the panel's rules change is reported on stderr.\n"
          "Exit codes: 0 done, 1 printing failed, 2 bad command line.\n";
 }

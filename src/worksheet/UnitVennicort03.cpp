@@ -1,5 +1,8 @@
 #include "UnitVennicort03.h"
 
+#include <iterator>
+
+#include "SettingsCatalogue.h"
 #include "WorksheetLayout.h"
 
 TFormVennicort02* FormVennicort02 = nullptr;
@@ -12,11 +15,12 @@ TFormVennicort02::TFormVennicort02(TComponent* AOwner) : TForm(AOwner) {
 TThermometer* TFormVennicort02::Gauge(int index) const {
   TThermometer* const gauges[] = {Thermometer1, Thermometer2, Thermometer3,
                                   Thermometer4, Thermometer5, Thermometer6};
-  return index >= 1 && index <= 6 ? gauges[index - 1] : nullptr;
+  static_assert(std::size(gauges) == kGaugeCount);
+  return index >= 1 && index <= kGaugeCount ? gauges[index - 1] : nullptr;
 }
 
 void TFormVennicort02::ForEachGauge(const std::function<void(TThermometer&)>& set) {
-  for (int index = 1; index <= 6; ++index) set(*Gauge(index));
+  for (int index = 1; index <= kGaugeCount; ++index) set(*Gauge(index));
 }
 
 void TFormVennicort02::FormCreate(TObject* Sender) {
@@ -44,8 +48,8 @@ void TFormVennicort02::FormCreate(TObject* Sender) {
   StringGrid1->Hide();
   StringGrid1->SetEditorMode(true);
   StringGrid1->SetColWidth(0, 36);
-  for (int col = 1; col <= 6; ++col) StringGrid1->SetCell(col, 0, std::to_string(col));
-  for (int col = 1; col <= 6; ++col) StringGrid1->SetCell(col, 1, "0");
+  for (int col = 1; col <= kGaugeCount; ++col) StringGrid1->SetCell(col, 0, std::to_string(col));
+  for (int col = 1; col <= kGaugeCount; ++col) StringGrid1->SetCell(col, 1, "0");
   StringGrid1->SetCell(0, 0, "乱数");
   StringGrid1->SetCell(0, 1, "度");
   Renew(Sender);

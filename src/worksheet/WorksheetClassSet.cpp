@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PrintJob.h"
+#include "SettingsCatalogue.h"
 #include "UnitVennicort03.h"
 #include "WorksheetLayout.h"
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-using TAnswers = std::array<int, 6>;
+using TAnswers = std::array<int, kGaugeCount>;
 
 // Spreads a base seed over the sheet numbers, so that neighbouring sheets do not share
 // their generator's opening.
@@ -46,7 +47,7 @@ constexpr int kKeyHeadHeight = 24;
 constexpr int kKeyRowHeight = 22;
 constexpr int kKeyNumberWidth = 90;
 constexpr int kKeyCellPadding = 40;
-const char* const kGaugeNumbers[] = {"①", "②", "③", "④", "⑤", "⑥"};
+const char* const kGaugeNumbers[kGaugeCount] = {"①", "②", "③", "④", "⑤", "⑥"};
 
 int KeyRowsPerPage(int pageHeight) {
   return std::max(1, (pageHeight - kKeyTableTop - kKeyHeadHeight) / kKeyRowHeight);
@@ -125,11 +126,11 @@ bool TFormVennicort02::PrintClassSet(const TClassSet& classSet) {
     file->SetOutputFile(classSet.PdfFile);
   }
   TPrinter& printer = file ? *file : Printer();
-  std::array<std::string, 6> shownBefore;
-  for (int col = 1; col <= 6; ++col) shownBefore[col - 1] = StringGrid1->Cell(col, 1);
+  std::array<std::string, kGaugeCount> shownBefore;
+  for (int col = 1; col <= kGaugeCount; ++col) shownBefore[col - 1] = StringGrid1->Cell(col, 1);
   // The sheets' draws must not stay on screen when nothing was printed.
   const auto restoreSheet = [&] {
-    for (int col = 1; col <= 6; ++col) StringGrid1->SetCell(col, 1, shownBefore[col - 1]);
+    for (int col = 1; col <= kGaugeCount; ++col) StringGrid1->SetCell(col, 1, shownBefore[col - 1]);
     ShowDrawnTemperatures();
   };
   bool completed = false;
@@ -157,14 +158,15 @@ bool TFormVennicort02::PrintClassSetJob(TPrinter& printer, const TClassSet& clas
     if (sheet > 1) job.NewPage();
     DrawTemperatures(SheetSeed(base, sheet));
     TAnswers shown{};
-    for (int i = 1; i <= 6; ++i) shown[i - 1] = Gauge(i)->Value();
+    for (int i = 1; i <= kGaugeCount; ++i) shown[i - 1] = Gauge(i)->Value();
     answers.push_back(shown);
     job.PrintFormContent(*this, kSheetWidth, kSheetHeight,
                          [sheet](TCanvas& canvas) { PaintSheetNumber(canvas, sheet); });
     if (!goOn(sheet)) return false;
   }
   if (classSet.AnswerKey) {
-    PrintAnswerKey(job, answers, LabelHyoudai1->Caption(), RadioGroupUnit->ItemIndex() == 1 ? "℃" : "度");
+    const auto* unit = Settings::Unit.Item(RadioGroupUnit->ItemIndex());
+    PrintAnswerKey(job, answers, LabelHyoudai1->Caption(), unit ? unit->Value.Text : "");
     if (!goOn(total)) return false;
   }
   job.End();

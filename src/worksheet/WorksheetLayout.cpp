@@ -1,5 +1,6 @@
 #include "WorksheetLayout.h"
 
+#include "SettingsCatalogue.h"
 #include "UnitVennicort03.h"
 
 namespace {
@@ -53,8 +54,8 @@ TStoredProperties Button(int left, int width, const std::string& caption, int ta
 TStoredProperties Spin(int top, int increment, int value, int tabOrder) {
   return At(40, top, 49, 21,
             {{"Increment", increment},
-             {"MinValue", -20},
-             {"MaxValue", 200},
+             {"MinValue", kLowestTemperature},
+             {"MaxValue", kHighestTemperature},
              {"TabOrder", tabOrder},
              {"Value", value}});
 }
@@ -127,15 +128,15 @@ const std::vector<TComponentDescription>& WorksheetComponents() {
       {COMPONENT(TButton, ButtonRadioGroupStartClose), "GroupBoxStart",
        At(6, 672, 75, 25, {{"Caption", std::string("閉じる(&C)")}, {"TabOrder", 1}})},
       {COMPONENT(TRadioGroup, RadioGroupUnit), "GroupBoxStart",
-       Group(8, 608, 161, 57, "単位(&T)", 0, {"度", "℃"})},
+       Group(8, 608, 161, 57, "単位(&T)", 0, Settings::Unit.Captions())},
       {COMPONENT(TGroupBox, GroupBoxThermometer), "GroupBoxStart",
        Group(8, 16, 161, 385, "温度計", 2)},
       {COMPONENT(TGroupBox, GroupBoxScale), "GroupBoxThermometer",
        Group(8, 16, 145, 241, "目盛り", 0)},
       {COMPONENT(TRadioGroup, RadioGroupBoardCharacter), "GroupBoxScale",
-       Group(8, 16, 130, 49, "数字(&F)", 0, {"10度ごとで表示", "20度ごとで表示"})},
+       Group(8, 16, 130, 49, "数字(&F)", 0, Settings::Numbers.Captions())},
       {COMPONENT(TRadioGroup, RadioGroupLine), "GroupBoxScale",
-       Group(8, 72, 130, 73, "線の間隔(&L)", 1, {"1度ごとで表示", "2度ごとで表示", "5度ごとで表示"})},
+       Group(8, 72, 130, 73, "線の間隔(&L)", 1, Settings::Lines.Captions())},
       {COMPONENT(TGroupBox, GroupBoxMeterRange), "GroupBoxScale",
        Group(8, 152, 130, 81, "目盛の範囲(&R)", 2)},
       {COMPONENT(TLabel, LabelMeterMax), "GroupBoxMeterRange",
@@ -145,9 +146,9 @@ const std::vector<TComponentDescription>& WorksheetComponents() {
       {COMPONENT(TSpinEdit, SpinEditMeterMax), "GroupBoxMeterRange", Spin(16, 10, 100, 0)},
       {COMPONENT(TSpinEdit, SpinEditMeterMin), "GroupBoxMeterRange", Spin(48, 10, -20, 1)},
       {COMPONENT(TRadioGroup, RadioGroupBackGroundColor), "GroupBoxThermometer",
-       Group(80, 264, 73, 113, "背景色(&B)", 1, {"淡灰", "白"})},
+       Group(80, 264, 73, 113, "背景色(&B)", 1, Settings::Board.Captions())},
       {COMPONENT(TRadioGroup, RadioGroupBarColor), "GroupBoxThermometer",
-       Group(8, 264, 63, 113, "棒の色(&I)", 2, {"赤", "青", "銀", "黒", "灰"})},
+       Group(8, 264, 63, 113, "棒の色(&I)", 2, Settings::Bar.Captions())},
       {COMPONENT(TGroupBox, GroupBoxRandom), "GroupBoxStart",
        Group(8, 408, 161, 193, "温度(乱数発生)", 3)},
       {COMPONENT(TGroupBox, GroupBoxThermoRange), "GroupBoxRandom",
@@ -159,7 +160,7 @@ const std::vector<TComponentDescription>& WorksheetComponents() {
       {COMPONENT(TSpinEdit, SpinEditThermoMax), "GroupBoxThermoRange", Spin(16, 1, 100, 0)},
       {COMPONENT(TSpinEdit, SpinEditThermoMin), "GroupBoxThermoRange", Spin(48, 1, 0, 1)},
       {COMPONENT(TRadioGroup, RadioGroupRandom), "GroupBoxRandom",
-       Group(8, 104, 145, 81, "刻み(&K)", 1, {"１０度", "\u3000５度", "\u3000１度"})},
+       Group(8, 104, 145, 81, "刻み(&K)", 1, Settings::Step.Captions())},
       {COMPONENT(TStringGrid, StringGrid1), "",
        At(616, 504, 265, 49,
           {{"ColCount", 7},

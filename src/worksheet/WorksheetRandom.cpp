@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <random>
 
+#include "SettingsCatalogue.h"
 #include "UnitVennicort03.h"
 
 // The random temperatures: their draw, their step and their range.
@@ -25,12 +26,10 @@ namespace {
 
 std::mt19937_64 Generator;
 
+// The step of the selected item; the finest while none is selected.
 int StepOfItem(int itemIndex) {
-  switch (itemIndex) {
-    case 0: return 10;
-    case 1: return 5;
-    default: return 1;
-  }
+  const auto* item = Settings::Step.Item(itemIndex);
+  return item ? item->Value : 1;
 }
 
 // A whole number drawn evenly from 0 .. n - 1 (n >= 1), the same on every platform:
@@ -74,7 +73,7 @@ void TFormVennicort02::DrawTemperatures(std::uint64_t seed) {
   const long long minimum = SpinEditThermoMin->Value();
   const long long maximum = SpinEditThermoMax->Value();
   const int step = StepOfItem(RadioGroupRandom->ItemIndex());
-  for (int col = 1; col <= 6; ++col) {
+  for (int col = 1; col <= kGaugeCount; ++col) {
     long long drawn;
     if (maximum < minimum) {
       // An empty range leaves only the minimum, and only where the gauge can show it,
@@ -91,20 +90,18 @@ void TFormVennicort02::DrawTemperatures(std::uint64_t seed) {
 }
 
 void TFormVennicort02::ShowDrawnTemperatures() {
-  for (int col = 1; col <= 6; ++col) Gauge(col)->SetValue(ParseCell(StringGrid1->Cell(col, 1)));
+  for (int col = 1; col <= kGaugeCount; ++col) Gauge(col)->SetValue(ParseCell(StringGrid1->Cell(col, 1)));
 }
 
 void TFormVennicort02::RadioGroupRandomClick(TObject* Sender) {
-  static const char* const kStepTexts[] = {"刻み:10度, ", "刻み:5度, ", "刻み:1度, "};
-  const int index = RadioGroupRandom->ItemIndex();
-  if (index >= 0 && index < 3) {
-    RandomStep = StepOfItem(index);
+  if (const auto* item = Settings::Step.Item(RadioGroupRandom->ItemIndex())) {
+    RandomStep = item->Value;
     SpinEditThermoMin->SetIncrement(RandomStep);
     SpinEditThermoMax->SetIncrement(RandomStep);
     if (SpinEditThermoMin->Value() > RandomStep) SpinEditThermoMin->SetValue(0);
     SpinEditThermoMin->SetValue(SpinEditThermoMin->Value() / RandomStep * RandomStep);
     SpinEditThermoMax->SetValue(SpinEditThermoMax->Value() / RandomStep * RandomStep);
-    HyoudaiRandom = std::string("乱数発生の") + kStepTexts[index];
+    HyoudaiRandom = item->Summary;
   }
   LabelHyoudaiRenew(Sender);
 }

@@ -1,3 +1,4 @@
+#include "SettingsCatalogue.h"
 #include "UnitVennicort03.h"
 
 // The settings that change how the six gauges look. Each handler gives its value to
@@ -6,57 +7,44 @@
 using namespace UnitVennicort03;
 
 void TFormVennicort02::RadioGroupBoardCharacterClick(TObject* Sender) {
-  const bool every10 = RadioGroupBoardCharacter->ItemIndex() == 0;
-  ForEachGauge([&](TThermometer& gauge) { gauge.SetTypeCharacterDegree(every10 ? cd10 : cd20); });
-  HyoudaiBoardCharacter = every10 ? "目盛の数字:10度ごと, " : "目盛の数字:20度ごと, ";
+  if (const auto* item = Settings::Numbers.Item(RadioGroupBoardCharacter->ItemIndex())) {
+    ForEachGauge([&](TThermometer& gauge) { gauge.SetTypeCharacterDegree(item->Value); });
+    HyoudaiBoardCharacter = item->Summary;
+  }
   LabelHyoudaiRenew(Sender);
 }
 
 void TFormVennicort02::RadioGroupLineClick(TObject* Sender) {
-  static const struct {
-    TTypeScaleInterval interval;
-    const char* text;
-  } kLines[] = {{si01, "線:1度ごと, "}, {si02, "線:2度ごと, "}, {si05, "線:5度ごと, "}};
-  const int index = RadioGroupLine->ItemIndex();
-  if (index >= 0 && index < 3) {
-    ForEachGauge([&](TThermometer& gauge) { gauge.SetTypeScaleInterval(kLines[index].interval); });
-    HyoudaiLine = kLines[index].text;
+  if (const auto* item = Settings::Lines.Item(RadioGroupLine->ItemIndex())) {
+    ForEachGauge([&](TThermometer& gauge) { gauge.SetTypeScaleInterval(item->Value); });
+    HyoudaiLine = item->Summary;
   }
   LabelHyoudaiRenew(Sender);
 }
 
 void TFormVennicort02::RadioGroupUnitClick(TObject* Sender) {
-  const bool japanese = RadioGroupUnit->ItemIndex() == 0;
-  ForEachGauge([&](TThermometer& gauge) { gauge.SetTypeUnitKind(japanese ? ukJapanese : ukSign); });
-  const std::string unit = japanese ? "度" : "℃";
-  for (TLabel* answer :
-       {LabelAnswer1, LabelAnswer2, LabelAnswer3, LabelAnswer4, LabelAnswer5, LabelAnswer6})
-    answer->SetCaption("\u3000\u3000\u3000\u3000" + unit);
-  HyoudaiUnit = "単位:" + unit;
-  Label00->SetCaption("何" + unit + "でしょう。");
+  if (const auto* item = Settings::Unit.Item(RadioGroupUnit->ItemIndex())) {
+    ForEachGauge([&](TThermometer& gauge) { gauge.SetTypeUnitKind(item->Value.Kind); });
+    for (TLabel* answer :
+         {LabelAnswer1, LabelAnswer2, LabelAnswer3, LabelAnswer4, LabelAnswer5, LabelAnswer6})
+      answer->SetCaption("\u3000\u3000\u3000\u3000" + item->Value.Text);
+    HyoudaiUnit = item->Summary;
+    Label00->SetCaption("何" + item->Value.Text + "でしょう。");
+  }
   LabelHyoudaiRenew(Sender);
 }
 
 void TFormVennicort02::RadioGroupBarColorClick(TObject* Sender) {
-  static const struct {
-    TColor color;
-    const char* text;
-  } kColors[] = {{clRed, "棒の色:赤, "},
-                 {clBlue, "棒の色:青, "},
-                 {clSilver, "棒の色:銀, "},
-                 {clBlack, "棒の色:黒, "},
-                 {clGray, "棒の色:灰, "}};
-  const int index = RadioGroupBarColor->ItemIndex();
-  if (index >= 0 && index < 5) {
-    ForEachGauge([&](TThermometer& gauge) { gauge.SetBarColor(kColors[index].color); });
-    HyoudaiBarColor = kColors[index].text;
+  if (const auto* item = Settings::Bar.Item(RadioGroupBarColor->ItemIndex())) {
+    ForEachGauge([&](TThermometer& gauge) { gauge.SetBarColor(item->Value); });
+    HyoudaiBarColor = item->Summary;
   }
   LabelHyoudaiRenew(Sender);
 }
 
 void TFormVennicort02::RadioGroupBackGroundColorClick(TObject* Sender) {
-  const TColor board = RadioGroupBackGroundColor->ItemIndex() == 0 ? clBtnFace : clWhite;
-  ForEachGauge([&](TThermometer& gauge) { gauge.SetBoardColor(board); });
+  if (const auto* item = Settings::Board.Item(RadioGroupBackGroundColor->ItemIndex()))
+    ForEachGauge([&](TThermometer& gauge) { gauge.SetBoardColor(item->Value); });
   LabelHyoudaiRenew(Sender);
 }
 

@@ -44,6 +44,18 @@ TEST(CommandLine, EveryOptionTakesItsAcceptedValues) {
   EXPECT_EQ(Parse({}).Mode, TCommandLine::mWindow);
   EXPECT_EQ(Parse({"--help"}).Mode, TCommandLine::mHelp);
   EXPECT_EQ(Parse({"--version"}).Mode, TCommandLine::mVersion);
+  EXPECT_EQ(Parse({"-h"}).Mode, TCommandLine::mHelp);
+  EXPECT_EQ(Parse({"-v"}).Mode, TCommandLine::mVersion);
+}
+
+// A value may follow its option after "=", as with every program on this system.
+TEST(CommandLine, AValueMayFollowItsOptionAfterAnEqualsSign) {
+  const TCommandLine line = Parse({"--print-to-pdf=a b.pdf", "--sheets=30", "--scale-max=-20", "--unit=celsius"});
+  EXPECT_EQ(line.Mode, TCommandLine::mPrintToPdf);
+  EXPECT_EQ(line.PdfPath, "a b.pdf");
+  EXPECT_EQ(line.Sheets, 30);
+  EXPECT_EQ(line.Settings,
+            (std::vector<std::pair<std::string, std::string>>{{"scale-max", "-20"}, {"unit", "celsius"}}));
 }
 
 TEST(CommandLine, SettingsComeInTheirFixedOrder) {
@@ -79,6 +91,12 @@ TEST(CommandLine, EachBadInputIsNamedInOneLine) {
       {{"--print-to-pdf", "a.pdf", "--printer", "SHEET"}, "--printer needs --print"},
       {{"--sheets", "5"}, "--sheets needs --print-to-pdf FILE or --print"},
       {{"--help", "--print"}, "--help takes no other option"},
+      {{"-h", "-v"}, "--help takes no other option"},
+      {{"-x"}, "unknown option -x"},
+      {{"--print-to-pdf", "--sheets", "5"}, "option --print-to-pdf needs a value"},
+      {{"--print-to-pdf=a.pdf", "--answer-key=yes"}, "option --answer-key takes no value"},
+      {{"--print-to-pdf=a.pdf", "--sheets=150"}, "--sheets 150 is outside 1 to 99"},
+      {{"--print-to-pdf=a.pdf", "--lines="}, "--lines takes 1|2|5, not \"\""},
   };
   for (const auto& c : cases) {
     try {
