@@ -1,6 +1,7 @@
 // Renders the worksheet window, as it opens, into a PNG: the picture in the README.
 #include <QApplication>
 #include <QPixmap>
+#include <QWidget>
 #include <iostream>
 
 #include "Application.h"

@@ -1,5 +1,6 @@
 #include "Control.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <algorithm>
 
@@ -13,18 +14,30 @@ int ClampExtent(int value) { return std::clamp(value, 0, kMaxExtent); }
 int ClampPosition(int value) { return std::clamp(value, -kMaxExtent, kMaxExtent); }
 }  // namespace
 
-TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {}
+struct TControl::TWidgetRef {
+  QPointer<QWidget> Widget;
+};
 
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FWidget(std::make_unique<TWidgetRef>()) {}
+
+// Two trees own a control's parts: the component owner owns the control (and destroys
+// it with itself), and the Qt parent owns the widget. They meet here: the control
+// first destroys the components it owns, then leaves its parent, and then deletes its
+// widget, whose Qt children are already gone with their own controls or go with it.
+// A widget that Qt destroyed first (with a Qt parent outside this tree) is not deleted
+// twice: the reference to it is weak.
 TControl::~TControl() {
   DestroyComponents();
   SetParent(nullptr);
-  delete FWidget.data();
+  delete FWidget->Widget.data();
 }
 
+QWidget* TControl::Widget() const { return FWidget->Widget.data(); }
+
 void TControl::SetWidget(QWidget* widget) {
-  FWidget = widget;
+  FWidget->Widget = widget;
   UpdateWidgetGeometry();
-  FWidget->setFont(ToQFont(Font()));
+  Widget()->setFont(ToQFont(Font()));
 }
 
 void TControl::SetParent(TWinControl* parent) {
@@ -35,10 +48,10 @@ void TControl::SetParent(TWinControl* parent) {
   }
   FParent = parent;
   if (FParent) FParent->FControls.push_back(this);
-  if (FWidget) {
-    FWidget->setParent(FParent ? FParent->ClientWidget() : nullptr);
+  if (Widget()) {
+    Widget()->setParent(FParent ? FParent->ClientWidget() : nullptr);
     UpdateWidgetGeometry();
-    if (FParent) FWidget->setVisible(FVisible);
+    if (FParent) Widget()->setVisible(FVisible);
   }
   if (FParent) FParent->ChildLayoutChanged();
   ParentChanged();
@@ -91,7 +104,7 @@ void TControl::SetShowHint(bool value) {
 }
 
 void TControl::UpdateToolTip() {
-  if (FWidget) FWidget->setToolTip(FShowHint ? ToQString(FHint) : QString());
+  if (Widget()) Widget()->setToolTip(FShowHint ? ToQString(FHint) : QString());
 }
 
 void TControl::SetVisible(bool visible) {
@@ -102,11 +115,11 @@ void TControl::SetVisible(bool visible) {
 }
 
 void TControl::VisibleChanged() {
-  if (FWidget && (FParent || !FVisible)) FWidget->setVisible(FVisible);
+  if (Widget() && (FParent || !FVisible)) Widget()->setVisible(FVisible);
 }
 
 void TControl::UpdateWidgetGeometry() {
-  if (FWidget) FWidget->setGeometry(FLeft, FTop, FWidth, FHeight);
+  if (Widget()) Widget()->setGeometry(FLeft, FTop, FWidth, FHeight);
 }
 
 bool TControl::SetStoredProperty(const std::string& name, const TPropertyValue& value) {
@@ -185,7 +198,7 @@ void TControl::PropagateFont() {
 }
 
 void TControl::FontChanged() {
-  if (FWidget) FWidget->setFont(ToQFont(Font()));
+  if (Widget()) Widget()->setFont(ToQFont(Font()));
 }
 
 void TControl::SetCaption(const std::string& caption) {
@@ -199,7 +212,7 @@ TNotifyEvent* TControl::FindEvent(const std::string& name) {
 }
 
 void TControl::Invalidate() {
-  if (FWidget) FWidget->update();
+  if (Widget()) Widget()->update();
 }
 
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}

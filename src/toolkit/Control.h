@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "Font.h"
 #include "PropertyValue.h"
 
+class QWidget;
 class TWinControl;
 
 // A visible component with a parent, bounds, visibility, colour, font and caption.
@@ -69,7 +69,8 @@ public:
   // Asks for one repaint later; any number of requests before it give one paint.
   void Invalidate();
 
-  QWidget* Widget() const { return FWidget; }
+  // The Qt widget behind the control; null once Qt has destroyed it.
+  QWidget* Widget() const;
 
   // Applies one stored property of a form description through its setter; false when
   // the control has no property of that name and type.
@@ -107,7 +108,9 @@ private:
 
   static constexpr int kMaxNestedResizes = 8;
 
-  QPointer<QWidget> FWidget;
+  // Held weakly: Qt may destroy the widget with its Qt parent first.
+  struct TWidgetRef;
+  std::unique_ptr<TWidgetRef> FWidget;
   TWinControl* FParent = nullptr;
   int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
   bool FVisible = true;

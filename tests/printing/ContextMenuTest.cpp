@@ -458,6 +458,8 @@ TEST_F(ContextMenu, TheClassSetDialogFollowsTheSheetsSettings) {
                      printEnabled = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled();
                      auto* toFile = dialog->findChild<QRadioButton*>("ToFile");
                      QTest::mouseClick(toFile, Qt::LeftButton, {}, QPoint(6, toFile->height() / 2));
+                     // The access key works in the active window only.
+                     QApplication::setActiveWindow(dialog);
                      QTest::keyClick(dialog, Qt::Key_P, Qt::AltModifier);
                      return true;
                    },
