@@ -7,11 +7,19 @@
 
 namespace {
 
+// On one line where the window is wide enough; wrapped to the window's width where not.
 void PlaceAtFoot(QLabel& notice, const QWidget& window) {
+  const int widest = std::max(0, window.width() - 32);
+  notice.setWordWrap(false);
+  notice.setMinimumWidth(0);
+  notice.setMaximumWidth(QWIDGETSIZE_MAX);
   notice.adjustSize();
-  const int width = std::min(notice.width(), std::max(0, window.width() - 16));
-  notice.setGeometry((window.width() - width) / 2, window.height() - notice.height() - 16, width,
-                     notice.height());
+  if (notice.width() > widest) {
+    notice.setWordWrap(true);
+    notice.setFixedWidth(widest);
+    notice.adjustSize();
+  }
+  notice.move((window.width() - notice.width()) / 2, window.height() - notice.height() - 16);
 }
 
 }  // namespace
@@ -24,7 +32,6 @@ void TForm::ShowNotice(const std::string& text) {
   if (!notice) {
     notice = new QLabel(window);
     notice->setObjectName("Notice");
-    notice->setWordWrap(true);
     notice->setAttribute(Qt::WA_TransparentForMouseEvents);
     notice->setStyleSheet("QLabel { background: #fff8d0; color: black; border: 1px solid #a08000;"
                           " border-radius: 4px; padding: 8px 16px; font-size: 15px; }");
