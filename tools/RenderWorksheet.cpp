@@ -14,9 +14,8 @@ int main(int argc, char** argv) {
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication qtApplication(argc, argv);
-  FormVennicort02 = Application().CreateForm<TFormVennicort02>();
+  TApplication application;
+  FormVennicort02 = application.CreateForm<TFormVennicort02>();
   FormVennicort02->Show();
-  const bool saved = FormVennicort02->Widget()->grab().save(argv[1]);
-  Application().Terminate();
-  return saved ? 0 : 1;
+  return FormVennicort02->Widget()->grab().save(argv[1]) ? 0 : 1;
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "Application.h"
+#include "Events.h"
 #include "SettingsCatalogue.h"
 #include "UnitVennicort03.h"
 

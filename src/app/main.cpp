@@ -46,7 +46,6 @@ int main(int argc, char** argv) {
   }
   QApplication qtApplication(argc, argv);
   qtApplication.setWindowIcon(QIcon(":/vennicort02.png"));
-  const int exitCode = headless ? RunHeadless(commandLine) : RunWindow();
-  Application().Terminate();
-  return exitCode;
+  TApplication application;
+  return headless ? RunHeadless(commandLine) : RunWindow();
 }

@@ -4,7 +4,7 @@
 #include <climits>
 #include <cmath>
 
-#include "Application.h"
+#include "Events.h"
 
 namespace {
 constexpr int kWidth = 150;

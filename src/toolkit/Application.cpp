@@ -4,52 +4,40 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTranslator>
+#include <stdexcept>
 
+#include "Events.h"
 #include "Form.h"
 #include "Printer.h"
 #include "QtConvert.h"
 
 namespace {
-int gHandlerDepth = 0;
-
-class HandlerScope {
-public:
-  HandlerScope() { ++gHandlerDepth; }
-  ~HandlerScope() { --gHandlerDepth; }
-  HandlerScope(const HandlerScope&) = delete;
-  HandlerScope& operator=(const HandlerScope&) = delete;
-};
+TApplication* gApplication = nullptr;
 }  // namespace
 
-void FireEvent(const TNotifyEvent& event, TObject* sender) {
-  if (!event) return;
-  if (gHandlerDepth > 0) {
-    HandlerScope scope;
-    event(sender);
-    return;
-  }
-  try {
-    HandlerScope scope;
-    event(sender);
-  } catch (const std::exception& error) {
-    Application().HandleException(error);
-  } catch (...) {
-    Application().HandleException(std::string("不明なエラーが発生しました。"));
-  }
+TApplication::TApplication() {
+  if (gApplication) throw std::logic_error("a second application object");
+  gApplication = this;
+  SetEventErrorSink([this](const std::string& message) { HandleException(message); });
 }
 
+TApplication::~TApplication() {
+  SetEventErrorSink(nullptr);
+  while (!FForms.empty()) FForms.pop_back();
+  FPrinter.reset();
+  gApplication = nullptr;
+}
+
+void TApplication::Adopt(TForm* form) { FForms.emplace_back(form); }
+
 int TApplication::Run() {
-  if (!FMainForm) return 0;
+  if (FForms.empty()) return 0;
   // Qt's own dialogs (files, printers, progress) speak the program's language.
   QTranslator translator;
   if (translator.load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(&translator);
-  FMainForm->Show();
+  FForms.front()->Show();
   return QApplication::exec();
-}
-
-void TApplication::HandleException(const std::exception& error) {
-  HandleException(std::string(error.what()));
 }
 
 void TApplication::HandleException(const std::string& message) {
@@ -57,17 +45,22 @@ void TApplication::HandleException(const std::string& message) {
     OnException(message);
     return;
   }
-  QWidget* parent = FMainForm ? FMainForm->Widget() : nullptr;
+  QWidget* parent = FForms.empty() ? nullptr : FForms.front()->Widget();
   QMessageBox::critical(parent, parent ? parent->windowTitle() : QString(), ToQString(message));
 }
 
-void TApplication::Terminate() {
-  delete FMainForm;
-  FMainForm = nullptr;
-  ReleasePrinter();
+TPrinter& TApplication::Printer() {
+  if (!FPrinter) FPrinter = std::make_unique<TPrinter>();
+  return *FPrinter;
 }
 
+void TApplication::ReleasePrinter() { FPrinter.reset(); }
+
 TApplication& Application() {
-  static TApplication application;
-  return application;
+  if (!gApplication) throw std::logic_error("no application object");
+  return *gApplication;
 }
+
+TPrinter& Printer() { return Application().Printer(); }
+
+void ReleasePrinter() { Application().ReleasePrinter(); }

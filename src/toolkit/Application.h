@@ -2,42 +2,50 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
-
-#include "Types.h"
+#include <vector>
 
 class TForm;
+class TPrinter;
 
-// Runs an event handler for the toolkit. An exception that escapes the outermost
-// handler is reported (a standard error box) and the event loop goes on; inside a
-// nested handler it propagates to its caller, as in the component library.
-void FireEvent(const TNotifyEvent& event, TObject* sender);
-
-// The application object: start-up, the main window, the event loop and error reports.
+// The application object: the forms it creates, the application's printer, the event
+// loop and the standard error box. Made once, after the Qt application object, and
+// ended before it: it then destroys its forms (each owns its controls) and after them
+// the printer, which a form may still use while it goes.
 class TApplication {
 public:
-  // Creates a form; the first form created becomes the main window.
+  TApplication();
+  ~TApplication();
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+
+  // Creates a form that the application owns; the first one is the main window.
   template <class Form>
   Form* CreateForm() {
     auto* form = new Form(nullptr);
-    if (!FMainForm) FMainForm = form;
+    Adopt(form);
     return form;
   }
   // Shows the main window and runs the event loop until it is closed; returns the exit code.
   int Run();
 
   // Shows the standard error box for an exception that escaped a handler.
-  void HandleException(const std::exception& error);
   void HandleException(const std::string& message);
   // Replaces the error box (tests); an empty function restores the box.
   std::function<void(const std::string& message)> OnException;
 
-  // Destroys the main form (it owns every control) and the printer; call before the Qt
-  // application object ends.
-  void Terminate();
+  // The application's printer, created on first use.
+  TPrinter& Printer();
+  // Forgets it; the next use starts from the system's default printer again.
+  void ReleasePrinter();
 
 private:
-  TForm* FMainForm = nullptr;
+  void Adopt(TForm* form);
+
+  std::vector<std::unique_ptr<TForm>> FForms;
+  std::unique_ptr<TPrinter> FPrinter;
 };
 
+// The application object of the running program.
 TApplication& Application();

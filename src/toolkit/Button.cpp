@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "Application.h"
+#include "Events.h"
 #include "QtConvert.h"
 
 TButton::TButton(TComponent* AOwner) : TControl(AOwner) {

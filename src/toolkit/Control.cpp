@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "Application.h"
+#include "Events.h"
 #include "QtConvert.h"
 
 namespace {

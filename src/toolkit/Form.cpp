@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "Application.h"
+#include "Events.h"
 #include "FormPainting.h"
 #include "PopupMenu.h"
 #include "QtConvert.h"

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "Application.h"
+#include "Events.h"
 #include "PainterSurface.h"
 #include "QtConvert.h"
 

@@ -2,7 +2,7 @@
 
 #include <QMenu>
 
-#include "Application.h"
+#include "Events.h"
 #include "QtConvert.h"
 
 TMenuItem* TPopupMenu::Add(const std::string& caption, TNotifyEvent onClick) {

@@ -13,7 +13,6 @@
 #include "QtConvert.h"
 
 namespace {
-std::unique_ptr<TPrinter> gPrinter;
 
 const char* const kNoPrinter = "プリンタがインストールされていません。";
 
@@ -73,6 +72,11 @@ void TPrinter::SetPrinterName(const std::string& name) {
 
 std::string TPrinter::Name() const { return FromQString(FDevice->printerName()); }
 
+std::string TPrinter::NameOrDefault() const {
+  const QString name = FDevice->printerName();
+  return FromQString(name.isEmpty() ? QPrinterInfo::defaultPrinterName() : name);
+}
+
 std::string TPrinter::OutputFile() const {
   return PrintsToFile() ? FromQString(FDevice->outputFileName()) : std::string();
 }
@@ -123,12 +127,6 @@ void TPrinter::Submit(const std::string& jobFile) {
 
 ENoPrinter::ENoPrinter() : EPrinter(kNoPrinter) {}
 
-TPrinter& Printer() {
-  if (!gPrinter) gPrinter = std::make_unique<TPrinter>();
-  return *gPrinter;
-}
-
-void ReleasePrinter() { gPrinter.reset(); }
 
 TPrinterSetupDialog::TPrinterSetupDialog(TComponent* AOwner) : TComponent(AOwner) {}
 

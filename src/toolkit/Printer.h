@@ -43,6 +43,9 @@ public:
 
   // The current printer's name.
   std::string Name() const;
+  // The printer a job would go to now: the current one, else the system's default;
+  // empty when there is no printer at all.
+  std::string NameOrDefault() const;
   // The PDF file chosen by the user; empty when printing goes to a printer.
   std::string OutputFile() const;
   // True when the output goes to a PDF file chosen by the user.
@@ -61,9 +64,9 @@ private:
   std::string FRequestedName;
 };
 
-// The application's printer, created on first use.
+// The application object's printer, created on first use (TApplication::Printer).
 TPrinter& Printer();
-// Releases it; the application does so before the Qt application object ends.
+// Forgets it (TApplication::ReleasePrinter).
 void ReleasePrinter();
 
 // The system's printer-setup dialog over the application's printer.

@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
-#include "Application.h"
+#include "Events.h"
 #include "QtConvert.h"
 
 TRadioGroup::TRadioGroup(TComponent* AOwner) : TWinControl(AOwner) {

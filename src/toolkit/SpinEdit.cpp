@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "Application.h"
+#include "Events.h"
 #include "QtConvert.h"
 
 class SpinLineEdit : public QLineEdit {

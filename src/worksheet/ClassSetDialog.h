@@ -3,14 +3,15 @@
 #include <string>
 
 #include "Component.h"
+#include "SettingsCatalogue.h"
 
 // Asks how to print a class set: how many sheets, whether the answer key follows them,
-// and whether they go to the current printer or into a PDF file.
+// and whether they go to the current printer or into a PDF file. Keeps the answers for
+// the next time.
 class TClassSetDialog : public TComponent {
 public:
   explicit TClassSetDialog(TComponent* AOwner) : TComponent(AOwner) {}
 
-  static constexpr int kMaxSheets = 99;
   int Sheets() const { return FSheets; }
   bool AnswerKey() const { return FAnswerKey; }
   bool ToFile() const { return FToFile; }
@@ -18,12 +19,12 @@ public:
   // A caution shown above the buttons; empty for none. Printing stays possible.
   void SetWarning(const std::string& warning) { FWarning = warning; }
 
-  // Runs the dialog modally with the last answers; true when the user confirmed. The
-  // print button stays disabled while the count is empty or outside 1 to kMaxSheets.
+  // Runs the dialog modally with the last answers; true when the user confirmed. A
+  // count outside 1 to kMaxSheets is refused in the dialog.
   bool Execute();
 
 private:
-  int FSheets = 30;
+  int FSheets = kDefaultSheets;
   bool FAnswerKey = true;
   bool FToFile = false;
   std::string FWarning;
