@@ -7,12 +7,38 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
 
-const std::string kOutput = "/tmp/vennicort02-bench.pdf";
+// A folder of this run's own in the temporary folder, so that runs side by side and
+// other users' files are never touched; removed at exit.
+class OutputFolder {
+public:
+  OutputFolder() {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/vennicort02-bench-XXXXXX";
+    if (!mkdtemp(pattern.data())) {
+      std::perror("vennicort02 benchmark: no temporary folder");
+      std::exit(1);
+    }
+    FPath = pattern;
+  }
+  ~OutputFolder() {
+    unlink(File().c_str());
+    rmdir(FPath.c_str());
+  }
+  std::string File() const { return FPath + "/sheet.pdf"; }
+
+private:
+  std::string FPath;
+};
+
+const OutputFolder gFolder;
+const std::string kOutput = gFolder.File();
 
 void RunProcess(benchmark::State& state, std::vector<std::string> command) {
   std::vector<char*> argv;

@@ -9,7 +9,7 @@
 namespace {
 
 // Prints as asked; returns the failure's message, or an empty text.
-std::string Print(const TCommandLine& commandLine) {
+std::string PrintAndTellFailure(const TCommandLine& commandLine) {
   std::string failure;
   Application().OnException = [&failure](const std::string& message) { failure = message; };
   FormVennicort02 = Application().CreateForm<TFormVennicort02>();
@@ -39,12 +39,12 @@ int Report(const std::string& failure) {
 
 int PrintToPdf(const TCommandLine& commandLine) {
   Printer().SetOutputFile(commandLine.PdfPath);
-  return Report(Print(commandLine));
+  return Report(PrintAndTellFailure(commandLine));
 }
 
 int PrintThroughSpooler(const TCommandLine& commandLine) {
   if (!commandLine.PrinterName.empty()) Printer().SetPrinterName(commandLine.PrinterName);
-  return Report(Print(commandLine));
+  return Report(PrintAndTellFailure(commandLine));
 }
 
 }  // namespace

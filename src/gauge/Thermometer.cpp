@@ -73,7 +73,7 @@ int TThermometer::ValueToY(int v) const {
 
 void TThermometer::Change() { FireEvent(OnChange, this); }
 
-void TThermometer::Changed() {
+void TThermometer::RepaintAndChange() {
   Invalidate();
   Change();
 }
@@ -81,49 +81,51 @@ void TThermometer::Changed() {
 void TThermometer::SetBarColor(TColor value) {
   if (value == FBarColor) return;
   FBarColor = value;
-  Changed();
+  RepaintAndChange();
 }
 
 void TThermometer::SetBarWidth(std::uint8_t value) {
   value = std::clamp<std::uint8_t>(value, 4, 10);
   if (value == FBarWidth) return;
   FBarWidth = value;
-  Changed();
+  RepaintAndChange();
 }
 
 void TThermometer::SetBoardColor(TColor value) {
   if (value == FBoardColor) return;
   FBoardColor = value;
-  Changed();
+  RepaintAndChange();
 }
 
 void TThermometer::SetFontSizeDegree(std::uint8_t value) {
   if (value == FFontSizeDegree) return;
   FFontSizeDegree = value;
-  Changed();
+  RepaintAndChange();
 }
 
 void TThermometer::SetMargin(std::uint8_t value) {
   if (value == FMargin) return;
   FMargin = value;
-  Changed();
+  RepaintAndChange();
 }
 
 void TThermometer::SetTypeCharacterDegree(TTypeCharacterDegree value) {
   if (value == FTypeCharacterDegree) return;
   FTypeCharacterDegree = value;
-  Changed();
+  RepaintAndChange();
 }
 
 void TThermometer::SetTypeScaleInterval(TTypeScaleInterval value) {
   if (value == FTypeScaleInterval) return;
   FTypeScaleInterval = value;
-  Changed();
+  RepaintAndChange();
 }
 
+// Unlike its neighbours it notifies even when the unit stays: the window relies on the
+// repaint that every unit click brings.
 void TThermometer::SetTypeUnitKind(TTypeUnitKind value) {
   FTypeUnitKind = value;
-  Changed();
+  RepaintAndChange();
 }
 
 int TThermometer::ShownValue(int value) const {
@@ -132,48 +134,52 @@ int TThermometer::ShownValue(int value) const {
   return value;
 }
 
+// The comparison is with the value before clamping: a value beyond the scale that
+// clamps to the one shown still notifies, as the original control does.
 void TThermometer::SetValue(int value) {
   if (value == FValue) return;
   FValue = ShownValue(value);
-  Changed();
+  RepaintAndChange();
 }
 
+// The scale setters notify on every write, also of the same value: the window's scale
+// handlers write on every keystroke and count on the repaint.
 void TThermometer::SetValueMax(int value) {
   FValueMax = std::min(value, kValueMaxLimit);
   // At the lowest 32-bit value the bottom cannot go lower and meets the top.
   if (FValueMax <= FValueMin) FValueMin = FValueMax == INT_MIN ? INT_MIN : FValueMax - 1;
   if (FValueMax < FValue) FValue = FValueMax;
-  Changed();
+  RepaintAndChange();
 }
 
 void TThermometer::SetValueMin(int value) {
   FValueMin = std::max(value, kValueMinLimit);
   if (FValueMin > FValue) FValue = FValueMin;
-  Changed();
+  RepaintAndChange();
 }
 
 void TThermometer::SetWidthOutline(std::uint8_t value) {
   if (value == FWidthOutline) return;
   FWidthOutline = value;
-  Changed();
+  RepaintAndChange();
 }
 
 void TThermometer::SetWidthScale1Degree(std::uint8_t value) {
   if (value == FWidthScale1Degree) return;
   FWidthScale1Degree = value;
-  Changed();
+  RepaintAndChange();
 }
 
 void TThermometer::SetWidthScale5Degree(std::uint8_t value) {
   if (value == FWidthScale5Degree) return;
   FWidthScale5Degree = value;
-  Changed();
+  RepaintAndChange();
 }
 
 void TThermometer::SetWidthScale10Degree(std::uint8_t value) {
   if (value == FWidthScale10Degree) return;
   FWidthScale10Degree = value;
-  Changed();
+  RepaintAndChange();
 }
 
 void TThermometer::Resize() {
@@ -183,7 +189,7 @@ void TThermometer::Resize() {
   FBarWidth = static_cast<std::uint8_t>(RoundOff(Width() / 160.0L * 5));
   // Over ten thousand pixels high the size would not fit its 8 bits: it stays at 255.
   FFontSizeDegree = FontSizeForHeight(Height());
-  Changed();
+  RepaintAndChange();
 }
 
 bool TThermometer::SetStoredProperty(const std::string& name, const TPropertyValue& value) {

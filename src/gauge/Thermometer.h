@@ -101,7 +101,8 @@ private:
   void SetTextState();
   TRect RightTextRect(int W, int top, int bottom) const;
   TRect LeftTextRect(int W, int top, int bottom) const;
-  void Changed();
+  // A property changed: repaint later, and tell OnChange now.
+  void RepaintAndChange();
 
   std::uint8_t FWidthOutline;
   std::uint8_t FWidthScale10Degree;

@@ -77,6 +77,8 @@ void TThermometer::PaintScaleLines(int W, const TLayout& layout) {
   canvas.Pen.Color = clBlack;
   const bool drawable = ScaleDrawable();
   const auto pass = [&](int penWidth, long double halfLength, auto drawsAt) {
+    // The width is set before the check: the canvas keeps it for the next paint, which
+    // the original does even when it draws no lines.
     canvas.Pen.Width = penWidth;
     if (!drawable) return;
     const int left = R(W / 2.0L - halfLength), right = R(W / 2.0L + halfLength);
@@ -126,11 +128,12 @@ void TThermometer::PaintScaleNumbers(int W, const TLayout& layout) {
   TCanvas& canvas = Canvas();
   const long double offset = 2 * static_cast<long double>(FFontSizeDegree) / 3;
   const int every = FTypeCharacterDegree == cd20 ? 20 : 10;
-  const bool numbered = FTypeCharacterDegree == cd20 || FTypeCharacterDegree == cd10;
   for (long long i = FValueMin; i <= FValueMax; ++i) {
     const long double y = UnroundedY(i, layout);
     const int top = R(y - offset), bottom = R(y + offset);
-    const bool drawn = numbered && IsMultiple(i, every);
+    const bool drawn = IsMultiple(i, every);
+    // The label's text and rectangle are written for every degree, drawn or not: they
+    // are the control's state after a paint, as in the original.
     FLabelText = std::to_string(i);
     FLabelRect = RightTextRect(W, top, bottom);
     if (drawn) canvas.DrawText(FLabelText, -1, FLabelRect, DT_RIGHT);

@@ -4,7 +4,7 @@
 
 #include "Color.h"
 
-// Faces of the layout; the toolkit maps them to installed faces at start.
+// Faces of the layout; the toolkit maps them to installed faces wherever a font is made.
 inline const std::string kProportionalGothic = "ＭＳ Ｐゴシック";
 inline const std::string kFixedGothic = "ＭＳ ゴシック";
 

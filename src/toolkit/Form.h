@@ -44,6 +44,8 @@ public:
   int ClientWidth() const;
   int ClientHeight() const;
 
+  // BorderStyle and Scaled are stored as the layout and the start-up set them, for the
+  // code that reads them; every window here is sizeable and scales by the screen alone.
   TBorderStyle BorderStyle() const { return FBorderStyle; }
   void SetBorderStyle(TBorderStyle style) { FBorderStyle = style; }
   TPrintScale PrintScale() const { return FPrintScale; }

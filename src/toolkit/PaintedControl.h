@@ -28,6 +28,7 @@ private:
 class TCustomControl : public TPaintedControl {
 public:
   explicit TCustomControl(TComponent* AOwner);
+  // Stored only: Qt paints every widget through its own back buffer.
   bool DoubleBuffered() const { return FDoubleBuffered; }
   void SetDoubleBuffered(bool value) { FDoubleBuffered = value; }
 

@@ -69,7 +69,7 @@ std::string CannotWrite(const QString& path) {
 
 TPrintJob::TPrintJob(TPrinter& printer, double marginMillimetres)
     : FState(std::make_unique<TState>(printer)) {
-  printer.CheckReady();
+  printer.MakeReady();
   TState& state = *FState;
   if (state.Target.isEmpty()) {
     state.SpoolFolder = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/vennicort02-XXXXXX");

@@ -85,7 +85,7 @@ bool TPrinter::PrintsToFile() const {
   return FDevice->outputFormat() == QPrinter::PdfFormat && !FDevice->outputFileName().isEmpty();
 }
 
-void TPrinter::CheckReady() {
+void TPrinter::MakeReady() {
   if (PrintsToFile()) return;
   // Qt turns an unknown name into PDF output without a word.
   if (!FRequestedName.empty() && QPrinterInfo::printerInfo(ToQString(FRequestedName)).isNull())
@@ -133,7 +133,7 @@ TPrinterSetupDialog::TPrinterSetupDialog(TComponent* AOwner) : TComponent(AOwner
 bool TPrinterSetupDialog::Execute() {
   if (QPrinterInfo::availablePrinters().isEmpty()) throw ENoPrinter();
   TPrinter& printer = Printer();
-  if (!printer.PrintsToFile()) printer.CheckReady();
+  if (!printer.PrintsToFile()) printer.MakeReady();
   QPrintDialog dialog(&printer.Device());
   return dialog.exec() == QDialog::Accepted;
 }

@@ -36,7 +36,7 @@ public:
   const std::string& Title() const { return FTitle; }
   void SetTitle(const std::string& title) { FTitle = title; }
   QPrinter& Device() { return *FDevice; }
-  // Makes the named queue the current printer; CheckReady reports it when unknown.
+  // Makes the named queue the current printer; MakeReady reports it when unknown.
   void SetPrinterName(const std::string& name);
   // Makes the output an A4 PDF file at this path.
   void SetOutputFile(const std::string& path);
@@ -50,9 +50,10 @@ public:
   std::string OutputFile() const;
   // True when the output goes to a PDF file chosen by the user.
   bool PrintsToFile() const;
-  // Makes sure a job can start: a PDF file, or a printer the spooler has. Qt itself
-  // would fall back to a nameless PDF without a word. Throws EPrinter.
-  void CheckReady();
+  // Makes sure a job can start: a PDF file, or a printer the spooler has; with no
+  // current printer it takes the system's default. Qt itself would fall back to a
+  // nameless PDF without a word. Throws EPrinter.
+  void MakeReady();
   // Hands a finished job, written by the device into this file, to the current printer's
   // queue with the device's settings, as Qt itself would. Throws EPrinter when the
   // spooler refuses it.

@@ -78,7 +78,7 @@ TSpinEdit::TSpinEdit(TComponent* AOwner) : TControl(AOwner) {
   QObject::connect(up, &QToolButton::clicked, [this] { StepUp(); });
   QObject::connect(down, &QToolButton::clicked, [this] { StepDown(); });
   QObject::connect(FEdit, &QLineEdit::textChanged,
-                   [this](const QString& text) { TextEdited(FromQString(text)); });
+                   [this](const QString& text) { TakeText(FromQString(text)); });
   SetWidget(frame);
   SetTabOrder(0);
 }
@@ -124,11 +124,11 @@ void TSpinEdit::SetText(const std::string& text) {
     const QSignalBlocker blocker(FEdit);
     FEdit->setText(ToQString(text));
   }
-  TextEdited(text);
+  TakeText(text);
 }
 
 // The one place where a new text, typed or written, runs OnChange.
-void TSpinEdit::TextEdited(const std::string& text) {
+void TSpinEdit::TakeText(const std::string& text) {
   if (text == FText) return;
   FText = text;
   FireEvent(OnChange, this);

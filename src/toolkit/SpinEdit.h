@@ -40,8 +40,8 @@ public:
   static bool IsAcceptedKey(char32_t character);
 
 private:
-  friend class SpinLineEdit;
-  void TextEdited(const std::string& text);
+  // Keeps a new text, typed or written by code, and runs OnChange.
+  void TakeText(const std::string& text);
 
   std::string FText = "0";
   int FMinValue = 0;

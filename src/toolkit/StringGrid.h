@@ -5,8 +5,8 @@
 
 #include "Control.h"
 
-// A grid of text cells with one fixed (header) row and column. The counts are fixed at
-// construction by the stored ColCount and RowCount.
+// A grid of text cells with one fixed (header) row and column. Changing ColCount or
+// RowCount keeps the cells that are still inside the grid.
 class TStringGrid : public TControl {
 public:
   explicit TStringGrid(TComponent* AOwner);
@@ -21,6 +21,8 @@ public:
   void SetDefaultRowHeight(int height);
   int ColWidth(int col) const;
   void SetColWidth(int col, int width);
+  // Stored as the layout sets it; the grid here is never edited in place, so it has no
+  // effect.
   bool EditorMode() const { return FEditorMode; }
   void SetEditorMode(bool on) { FEditorMode = on; }
 

@@ -26,6 +26,6 @@ struct TRect {
   bool operator==(const TRect&) const = default;
 };
 
-// (a * b) / c rounded to the nearest whole number, halves away from zero;
-// 0 when c is 0, as the platform call does.
+// (a * b) / c rounded to the nearest whole number, halves away from zero; 0 when c is
+// 0 and -1 when the result does not fit an int, as the platform call does.
 int MulDiv(int a, int b, int c);

@@ -42,6 +42,7 @@ std::uint64_t DrawBelow(std::mt19937_64& generator, std::uint64_t n) {
   return x % n;
 }
 
+// A cell that holds no number gives 0, as the original's conversion with a default does.
 int ParseCell(const std::string& text) {
   int value = 0;
   TSpinEdit::ParseInteger(text, value);

@@ -38,7 +38,7 @@ protected:
   }
 };
 
-TEST_F(ThermometerPaint, WorkedExampleStepsOneToFour) {
+TEST_F(ThermometerPaint, PaintsBoardBulbOutlineTubeOutlineAndBulbInThatOrder) {
   const RecordingSurface surface = Paint();
   const auto texts = surface.Texts();
   ASSERT_GE(texts.size(), 8u);
@@ -56,7 +56,7 @@ TEST_F(ThermometerPaint, WorkedExampleStepsOneToFour) {
   EXPECT_EQ(calls[7].Brush, (TBrush{bsSolid, clRed}));
 }
 
-TEST_F(ThermometerPaint, WorkedExampleScaleLines) {
+TEST_F(ThermometerPaint, PaintsShortMiddleAndLongScaleLinesInThreePasses) {
   const RecordingSurface surface = Paint();
   const auto moves = ScaleMoves(surface);
   // si01 over -20..100: 96 short, 25 middle, 13 long lines, in pass order.
@@ -72,7 +72,7 @@ TEST_F(ThermometerPaint, WorkedExampleScaleLines) {
   for (const auto& move : moves) EXPECT_EQ(move.Pen, (TPen{psSolid, clBlack, 1}));
 }
 
-TEST_F(ThermometerPaint, WorkedExampleNumbersUnitsAndTube) {
+TEST_F(ThermometerPaint, PaintsNumbersOnBothSidesThenUnitsThenClearsTheTubeAndFillsTheColumn) {
   const RecordingSurface surface = Paint();
   const auto texts = Texts(surface.Starting("DrawText"));
   EXPECT_EQ(texts.size(), 13u * 2 + 2);

@@ -49,7 +49,7 @@ struct SetterCase {
 
 class ThermometerSetters : public GaugeFixture, public ::testing::WithParamInterface<SetterCase> {};
 
-TEST_P(ThermometerSetters, ClampAndReturnEarlyAsSpecified) {
+TEST_P(ThermometerSetters, ClampTheValueAndNotifyOnlyWhenItChanges) {
   const SetterCase& c = GetParam();
   if (c.arrange) c.arrange(*Gauge);
   Changes = 0;

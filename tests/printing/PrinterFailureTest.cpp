@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"QueueGone",
                     [](auto& f) {
                       f.StartSpoolerWithQueue();
-                      Printer().CheckReady();
+                      Printer().MakeReady();
                       Daemon().RemoveQueue();
                     },
                     [](auto&) { Daemon().AddQueue(); }, "SHEET"},

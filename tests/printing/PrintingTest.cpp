@@ -87,7 +87,7 @@ TEST_F(Printing, ThroughTheSpoolerAsOneLandscapeJobNamedAfterTheWindow) {
 
 TEST_F(Printing, TheJobCarriesThePrinterSettingsToTheSpooler) {
   StartSpoolerWithQueue();
-  Printer().CheckReady();
+  Printer().MakeReady();
   Printer().Device().setCopyCount(2);
   ClickButton(Form->ButtonPrintOut);
   ASSERT_TRUE(Errors.empty()) << Errors.front();
