@@ -17,7 +17,7 @@ namespace {
 // A folder of this run's own in the temporary folder, so that runs side by side and
 // other users' files are never touched; removed at exit.
 class OutputFolder {
-public:
+ public:
   OutputFolder() {
     const char* base = std::getenv("TMPDIR");
     std::string pattern = std::string(base && *base ? base : "/tmp") + "/vennicort02-bench-XXXXXX";
@@ -33,7 +33,7 @@ public:
   }
   std::string File() const { return FPath + "/sheet.pdf"; }
 
-private:
+ private:
   std::string FPath;
 };
 
@@ -65,9 +65,7 @@ void BM_PrintToPdfProcess(benchmark::State& state) {
 void BM_ClassSetOf30WithKeyProcess(benchmark::State& state) {
   RunProcess(state, {VENNICORT_EXE, "--print-to-pdf", kOutput, "--sheets", "30", "--answer-key"});
 }
-void BM_MinimalPdfProcess(benchmark::State& state) {
-  RunProcess(state, {MINIMAL_PDF_EXE, kOutput});
-}
+void BM_MinimalPdfProcess(benchmark::State& state) { RunProcess(state, {MINIMAL_PDF_EXE, kOutput}); }
 BENCHMARK(BM_MinimalPdfProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PrintToPdfProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ClassSetOf30WithKeyProcess)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -80,7 +80,8 @@ void AddOptions(QCommandLineParser& parser) {
 
 // Qt's own message names the argument in quotes; ours says what is wrong with it.
 [[noreturn]] void FailParsing(const QCommandLineParser& parser) {
-  if (!parser.unknownOptionNames().isEmpty()) Fail("unknown option " + Dashed(parser.unknownOptionNames().first()));
+  if (!parser.unknownOptionNames().isEmpty())
+    Fail("unknown option " + Dashed(parser.unknownOptionNames().first()));
   const QRegularExpressionMatch quoted = QRegularExpression("'(.*)'").match(parser.errorText());
   const std::string argument = quoted.hasMatch() ? quoted.captured(1).toStdString() : "";
   if (parser.errorText().startsWith("Missing value")) Fail("option " + argument + " needs a value");
@@ -115,7 +116,8 @@ void CheckValuesGiven(const std::vector<std::string>& arguments) {
   };
   for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    if (argument.rfind("--", 0) == 0 && takesValue(argument.substr(2)) && arguments[i + 1].rfind("--", 0) == 0)
+    if (argument.rfind("--", 0) == 0 && takesValue(argument.substr(2)) &&
+        arguments[i + 1].rfind("--", 0) == 0)
       Fail("option " + argument + " needs a value");
   }
 }
@@ -136,17 +138,16 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 
   TCommandLine result;
   if (given.count("help") || given.count("version")) {
-    if (given.size() > 1) Fail(std::string("--") + (given.count("help") ? "help" : "version") + " takes no other option");
+    if (given.size() > 1)
+      Fail(std::string("--") + (given.count("help") ? "help" : "version") + " takes no other option");
     result.Mode = given.count("help") ? TCommandLine::mHelp : TCommandLine::mVersion;
     return result;
   }
   for (const TSettingOption& setting : SettingOptions()) {
     const auto value = given.find(setting.Option);
     if (value == given.end()) continue;
-    if (setting.Words.empty())
-      CheckNumber(setting.Option, setting.Low, setting.High, value->second);
-    else
-      CheckWord(setting.Option, setting.Words, value->second);
+    if (setting.Words.empty()) CheckNumber(setting.Option, setting.Low, setting.High, value->second);
+    else CheckWord(setting.Option, setting.Words, value->second);
     result.Settings.emplace_back(setting.Option, value->second);
   }
   if (given.count("sheets")) result.Sheets = CheckNumber("sheets", 1, kMaxSheets, given["sheets"]);
@@ -198,8 +199,7 @@ std::string UsageText() {
     if (words.empty())
       line("--" + setting.Option + " N",
            setting.Help + " (" + std::to_string(setting.Low) + " to " + std::to_string(setting.High) + ")");
-    else
-      line("--" + setting.Option + " " + words, setting.Help);
+    else line("--" + setting.Option + " " + words, setting.Help);
   }
   return text +
          "A setting that the panel's rules change is reported on stderr.\n"

@@ -16,11 +16,13 @@ std::string RangeText(const TSpinEdit& low, const TSpinEdit& high) {
 // The random range is left reaching beyond the scale only where the user asked for it:
 // a range field that no option set is run through its rules again, as if the teacher
 // had touched it, which brings it inside the scale.
-void KeepRangeInsideScale(TFormVennicort02& form, const std::vector<std::pair<std::string, std::string>>& settings,
+void KeepRangeInsideScale(TFormVennicort02& form,
+                          const std::vector<std::pair<std::string, std::string>>& settings,
                           std::ostream& report) {
   if (!form.RangeBeyondScale()) return;
   const auto given = [&](const std::string& name) {
-    return std::any_of(settings.begin(), settings.end(), [&](const auto& setting) { return setting.first == name; });
+    return std::any_of(settings.begin(), settings.end(),
+                       [&](const auto& setting) { return setting.first == name; });
   };
   const std::string before = RangeText(*form.SpinEditThermoMin, *form.SpinEditThermoMax);
   const std::string scale = RangeText(*form.SpinEditMeterMin, *form.SpinEditMeterMax);
@@ -28,8 +30,8 @@ void KeepRangeInsideScale(TFormVennicort02& form, const std::vector<std::pair<st
   if (!given("range-min")) FireEvent(form.SpinEditThermoMin->OnChange, form.SpinEditThermoMin);
   const std::string after = RangeText(*form.SpinEditThermoMin, *form.SpinEditThermoMax);
   if (after != before)
-    report << "vennicort02: the random range " << before << " reached beyond the scale " << scale << " and became "
-           << after << " by the settings' rules\n";
+    report << "vennicort02: the random range " << before << " reached beyond the scale " << scale
+           << " and became " << after << " by the settings' rules\n";
   if (form.RangeBeyondScale())
     report << "vennicort02: warning: the random range " << after << " is not inside the scale " << scale
            << "; gauges stop at the scale's ends (set --range-min and --range-max inside it)\n";
@@ -37,12 +39,12 @@ void KeepRangeInsideScale(TFormVennicort02& form, const std::vector<std::pair<st
 
 }  // namespace
 
-void ApplySettings(TFormVennicort02& form,
-                   const std::vector<std::pair<std::string, std::string>>& settings,
+void ApplySettings(TFormVennicort02& form, const std::vector<std::pair<std::string, std::string>>& settings,
                    std::ostream& report) {
   for (const auto& [name, value] : settings) {
     const auto& options = SettingOptions();
-    const auto option = std::find_if(options.begin(), options.end(), [&](const auto& o) { return o.Option == name; });
+    const auto option =
+        std::find_if(options.begin(), options.end(), [&](const auto& o) { return o.Option == name; });
     if (option == options.end()) continue;
     if (option->Group) {
       const auto at = std::find(option->Words.begin(), option->Words.end(), value);

@@ -14,7 +14,7 @@ enum TTypeUnitKind : std::uint8_t { ukJapanese, ukSign };
 // kMaxScaleValues whole degrees, which only code can set, is painted without lines and
 // numbers, so that every paint stays bounded.
 class TThermometer : public TCustomControl {
-public:
+ public:
   explicit TThermometer(TComponent* AOwner);
 
   // Whole-pixel positions that every paint derives from the current properties.
@@ -82,11 +82,11 @@ public:
   // could show the lines apart, and a paint must stay bounded.
   static constexpr long long kMaxScaleValues = 10000;
 
-protected:
+ protected:
   void Paint() override;
   void Resize() override;
 
-private:
+ private:
   long double UnroundedY(long long v, const TLayout& layout) const;
   bool ScaleDrawable() const;
   void PaintBoard(int W, int H);

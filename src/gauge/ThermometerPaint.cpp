@@ -39,8 +39,7 @@ void TThermometer::PaintBoard(int W, int H) {
   canvas.Brush = {bsSolid, FBoardColor};
   if (FWidthOutline == 0) return;
   const long double half = FWidthOutline / 2.0L;
-  canvas.Rectangle(R(half + FMargin), R(half + FMargin), R(W - FMargin - half),
-                   R(H - FMargin - half));
+  canvas.Rectangle(R(half + FMargin), R(half + FMargin), R(W - FMargin - half), R(H - FMargin - half));
 }
 
 void TThermometer::PaintBulbRing(int W, const TLayout& layout) {
@@ -90,8 +89,7 @@ void TThermometer::PaintScaleLines(int W, const TLayout& layout) {
     }
   };
   const TTypeScaleInterval interval = FTypeScaleInterval;
-  pass(FWidthScale1Degree, W / 16.0L,
-       [&](long long i) { return interval == si01 && !IsMultiple(i, 5); });
+  pass(FWidthScale1Degree, W / 16.0L, [&](long long i) { return interval == si01 && !IsMultiple(i, 5); });
   pass(FWidthScale1Degree, W / 16.0L,
        [&](long long i) { return interval == si02 && IsMultiple(i, 2) && !IsMultiple(i, 10); });
   pass(FWidthScale5Degree, W / 8.0L, [&](long long i) {
@@ -112,14 +110,12 @@ void TThermometer::SetTextState() {
 
 TRect TThermometer::RightTextRect(int W, int top, int bottom) const {
   const long double fs = FFontSizeDegree;
-  return {R(W / 2.0L + W / 6.0L - 4 * fs / 3 + 15), top, R(W / 2.0L + W / 6.0L + 4 * fs / 3 + 15),
-          bottom};
+  return {R(W / 2.0L + W / 6.0L - 4 * fs / 3 + 15), top, R(W / 2.0L + W / 6.0L + 4 * fs / 3 + 15), bottom};
 }
 
 TRect TThermometer::LeftTextRect(int W, int top, int bottom) const {
   const long double fs = FFontSizeDegree;
-  return {R(W / 2.0L - W / 6.0L - 10 * fs / 3 + 15), top,
-          R(W / 2.0L - W / 6.0L - 4 * fs / 3 + 15), bottom};
+  return {R(W / 2.0L - W / 6.0L - 10 * fs / 3 + 15), top, R(W / 2.0L - W / 6.0L - 4 * fs / 3 + 15), bottom};
 }
 
 void TThermometer::PaintScaleNumbers(int W, const TLayout& layout) {
@@ -158,8 +154,8 @@ void TThermometer::ClearTube(int W, const TLayout& layout) {
   canvas.Pen.Color = FBoardColor;
   canvas.Brush = {bsSolid, FBoardColor};
   const long double centre = W / 2.0L, half = FBarWidth / 2.0L;
-  canvas.Rectangle(R(centre - half + 1), R(layout.BulbBottom - layout.BulbSize / 2.0L),
-                   R(centre + half), layout.ScaleTopY);
+  canvas.Rectangle(R(centre - half + 1), R(layout.BulbBottom - layout.BulbSize / 2.0L), R(centre + half),
+                   layout.ScaleTopY);
 }
 
 void TThermometer::PaintColumn(int W, const TLayout& layout) {
@@ -167,6 +163,6 @@ void TThermometer::PaintColumn(int W, const TLayout& layout) {
   canvas.Pen = {psSolid, FBarColor, 1};
   canvas.Brush = {bsSolid, FBarColor};
   const long double centre = W / 2.0L, half = FBarWidth / 2.0L;
-  canvas.Rectangle(R(centre - half), R(layout.BulbBottom - layout.BulbSize / 2.0L),
-                   R(centre + half), ValueToY(FValue));
+  canvas.Rectangle(R(centre - half), R(layout.BulbBottom - layout.BulbSize / 2.0L), R(centre + half),
+                   ValueToY(FValue));
 }

@@ -14,7 +14,7 @@ class TPrinter;
 // ended before it: it then destroys its forms (each owns its controls) and after them
 // the printer, which a form may still use while it goes.
 class TApplication {
-public:
+ public:
   TApplication();
   ~TApplication();
   TApplication(const TApplication&) = delete;
@@ -40,7 +40,7 @@ public:
   // Forgets it; the next use starts from the system's default printer again.
   void ReleasePrinter();
 
-private:
+ private:
   void Adopt(TForm* form);
 
   std::vector<std::unique_ptr<TForm>> FForms;

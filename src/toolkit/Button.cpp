@@ -15,6 +15,4 @@ TButton::TButton(TComponent* AOwner) : TControl(AOwner) {
 
 void TButton::Click() { FireEvent(OnClick, this); }
 
-void TButton::CaptionChanged() {
-  static_cast<QPushButton*>(Widget())->setText(ToQString(Caption()));
-}
+void TButton::CaptionChanged() { static_cast<QPushButton*>(Widget())->setText(ToQString(Caption())); }

@@ -4,11 +4,11 @@
 
 // A push button; an & in its caption makes Alt plus the next key click it.
 class TButton : public TControl {
-public:
+ public:
   explicit TButton(TComponent* AOwner);
   // Clicks the button as the user does.
   void Click();
 
-protected:
+ protected:
   void CaptionChanged() override;
 };

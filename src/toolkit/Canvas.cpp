@@ -19,10 +19,8 @@ void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {
   if (FSurface) FSurface->Ellipse(*this, {X1, Y1, X2, Y2});
 }
 
-void TCanvas::DrawText(const std::string& text, int count, const TRect& rect,
-                       unsigned format) {
+void TCanvas::DrawText(const std::string& text, int count, const TRect& rect, unsigned format) {
   if (!FSurface) return;
   const bool whole = count < 0 || static_cast<std::size_t>(count) >= text.size();
-  FSurface->DrawText(*this, whole ? text : text.substr(0, static_cast<std::size_t>(count)),
-                     rect, format);
+  FSurface->DrawText(*this, whole ? text : text.substr(0, static_cast<std::size_t>(count)), rect, format);
 }

@@ -30,20 +30,19 @@ class TCanvas;
 
 // Where a canvas's drawing goes: a painter on screen or paper, or a recorder in tests.
 class TCanvasSurface {
-public:
+ public:
   virtual ~TCanvasSurface() = default;
   virtual void MoveTo(const TCanvas& canvas, TPoint to) = 0;
   virtual void LineTo(const TCanvas& canvas, TPoint from, TPoint to) = 0;
   virtual void Rectangle(const TCanvas& canvas, TRect corners) = 0;
   virtual void Ellipse(const TCanvas& canvas, TRect corners) = 0;
-  virtual void DrawText(const TCanvas& canvas, const std::string& text, TRect rect,
-                        unsigned format) = 0;
+  virtual void DrawText(const TCanvas& canvas, const std::string& text, TRect rect, unsigned format) = 0;
 };
 
 // Drawing state (pen, brush, font, pen position) that outlives each paint, with the
 // drawing calls of the platform's device context. Without a surface, calls draw nothing.
 class TCanvas {
-public:
+ public:
   TPen Pen;
   TBrush Brush;
   TFont Font;
@@ -59,7 +58,7 @@ public:
   TCanvasSurface* Surface() const { return FSurface; }
   void SetSurface(TCanvasSurface* surface) { FSurface = surface; }
 
-private:
+ private:
   TCanvasSurface* FSurface = nullptr;
   TPoint FPenPos;
 };

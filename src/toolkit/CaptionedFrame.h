@@ -6,12 +6,12 @@
 // middle of the caption, which breaks it, so that the controls below the caption lie
 // wholly inside the frame. Keyboard handling stays QGroupBox's own.
 class CaptionedFrame : public QGroupBox {
-public:
+ public:
   using QGroupBox::QGroupBox;
 
   // The frame's top line, in the box's coordinates.
   int FrameTop() const;
 
-protected:
+ protected:
   void paintEvent(QPaintEvent* event) override;
 };

@@ -9,7 +9,7 @@
 // A component owns the components created with it as owner and destroys them, last
 // created first, when it is destroyed itself.
 class TComponent : public TObject {
-public:
+ public:
   explicit TComponent(TComponent* AOwner);
   ~TComponent() override;
   TComponent(const TComponent&) = delete;
@@ -24,10 +24,10 @@ public:
   bool Loading() const { return FLoading; }
   void SetLoading(bool loading) { FLoading = loading; }
 
-protected:
+ protected:
   void DestroyComponents();
 
-private:
+ private:
   TComponent* FOwner;
   std::string FName;
   bool FLoading = false;

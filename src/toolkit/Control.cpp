@@ -60,9 +60,7 @@ void TControl::SetParent(TWinControl* parent) {
   if (FParentFont) PropagateFont();
 }
 
-bool TControl::ComponentLoading() const {
-  return Loading() || (Owner() && Owner()->Loading());
-}
+bool TControl::ComponentLoading() const { return Loading() || (Owner() && Owner()->Loading()); }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
   left = ClampPosition(left);
@@ -149,9 +147,7 @@ bool TControl::SetStoredProperty(const std::string& name, const TPropertyValue& 
   return false;
 }
 
-TColor TControl::Color() const {
-  return FParentColor && FParent ? FParent->Color() : FColor;
-}
+TColor TControl::Color() const { return FParentColor && FParent ? FParent->Color() : FColor; }
 
 void TControl::SetColor(TColor color) {
   FColor = color;
@@ -174,9 +170,7 @@ void TControl::PropagateColor() {
 
 void TControl::ColorChanged() { Invalidate(); }
 
-const TFont& TControl::Font() const {
-  return FParentFont && FParent ? FParent->Font() : FFont;
-}
+const TFont& TControl::Font() const { return FParentFont && FParent ? FParent->Font() : FFont; }
 
 void TControl::SetFont(const TFont& font) {
   FFont = font;
@@ -207,9 +201,7 @@ void TControl::SetCaption(const std::string& caption) {
   CaptionChanged();
 }
 
-TNotifyEvent* TControl::FindEvent(const std::string& name) {
-  return name == "OnClick" ? &OnClick : nullptr;
-}
+TNotifyEvent* TControl::FindEvent(const std::string& name) { return name == "OnClick" ? &OnClick : nullptr; }
 
 void TControl::Invalidate() {
   if (Widget()) Widget()->update();
@@ -234,9 +226,8 @@ void TWinControl::CollectTabStops(std::vector<QWidget*>& stops) const {
   std::vector<TControl*> ordered;
   for (TControl* child : FControls)
     if (child->TabOrder() >= 0) ordered.push_back(child);
-  std::stable_sort(ordered.begin(), ordered.end(), [](const TControl* a, const TControl* b) {
-    return a->TabOrder() < b->TabOrder();
-  });
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
   for (TControl* child : ordered) {
     if (auto* container = dynamic_cast<TWinControl*>(child); container && !container->FControls.empty()) {
       container->CollectTabStops(stops);

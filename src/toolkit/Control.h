@@ -16,7 +16,7 @@ class TWinControl;
 // Each control is backed by one Qt widget; the bounds, colour and font live here and
 // are pushed to the widget, so the control's own rules hold whatever Qt does.
 class TControl : public TComponent {
-public:
+ public:
   explicit TControl(TComponent* AOwner);
   ~TControl() override;
 
@@ -78,7 +78,7 @@ public:
   // The event of that name, for binding handlers from a form description; null if none.
   virtual TNotifyEvent* FindEvent(const std::string& name);
 
-protected:
+ protected:
   // Subclasses create their widget in their constructor and hand it over here.
   void SetWidget(QWidget* widget);
   // Called after the size changed, except while a form description loads, and once
@@ -94,12 +94,12 @@ protected:
   virtual void UpdateWidgetGeometry();
   bool ComponentLoading() const;
 
-public:
+ public:
   // Called once a form description has been applied to every component; a control in a
   // window gets its first Resize here, now that its window exists and has its size.
   virtual void Loaded();
 
-private:
+ private:
   friend class TWinControl;
   void PropagateColor();
   void PropagateFont();
@@ -127,7 +127,7 @@ private:
 
 // A control that holds other controls.
 class TWinControl : public TControl {
-public:
+ public:
   explicit TWinControl(TComponent* AOwner);
   ~TWinControl() override;
 
@@ -139,11 +139,11 @@ public:
   // Chains the focus of every control below this one by the tab order of each parent.
   void ApplyTabOrder();
 
-protected:
+ protected:
   // A container paints its background in its colour, over whatever lies beneath it.
   void ColorChanged() override;
 
-private:
+ private:
   friend class TControl;
   void CollectTabStops(std::vector<QWidget*>& stops) const;
   std::vector<TControl*> FControls;

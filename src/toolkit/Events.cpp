@@ -8,7 +8,7 @@ int gHandlerDepth = 0;
 std::function<void(const std::string&)> gErrorSink;
 
 class HandlerScope {
-public:
+ public:
   HandlerScope() { ++gHandlerDepth; }
   ~HandlerScope() { --gHandlerDepth; }
   HandlerScope(const HandlerScope&) = delete;

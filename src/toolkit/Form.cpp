@@ -16,10 +16,10 @@
 namespace {
 
 class FormSurface : public QWidget {
-public:
+ public:
   explicit FormSurface(TForm& form) : FForm(form) {}
 
-protected:
+ protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.fillRect(rect(), ToQColor(FForm.Color()));
@@ -40,7 +40,7 @@ protected:
     FForm.PopupMenu()->Popup(event->globalPos().x(), event->globalPos().y());
   }
 
-private:
+ private:
   TForm& FForm;
 };
 
@@ -138,8 +138,7 @@ void TForm::LoadFromDescription(const TStoredProperties& formProperties,
     if (auto* control = dynamic_cast<TControl*>(component)) {
       TComponent* parent = description.Parent.empty() ? this : FindComponent(description.Parent);
       auto* container = dynamic_cast<TWinControl*>(parent);
-      if (!container)
-        throw std::logic_error("form description: no parent " + description.Parent);
+      if (!container) throw std::logic_error("form description: no parent " + description.Parent);
       control->SetParent(container);
     }
     ApplyProperties(*component, description.Properties);
@@ -151,8 +150,7 @@ void TForm::LoadFromDescription(const TStoredProperties& formProperties,
   for (const TEventBinding& binding : events) {
     auto* control = dynamic_cast<TControl*>(binding.Control.empty() ? this : FindComponent(binding.Control));
     TNotifyEvent* event = control ? control->FindEvent(binding.Event) : nullptr;
-    if (!event)
-      throw std::logic_error("form description: no event " + binding.Control + "." + binding.Event);
+    if (!event) throw std::logic_error("form description: no event " + binding.Control + "." + binding.Event);
     *event = binding.Handler;
   }
   FireEvent(OnCreate, this);

@@ -35,7 +35,7 @@ enum TPrintScale : unsigned char { poNone, poProportional, poPrintToFit };
 
 // A top-level window. Its client area scrolls when the window is smaller than its content.
 class TForm : public TWinControl {
-public:
+ public:
   explicit TForm(TComponent* AOwner);
   ~TForm() override;
 
@@ -84,7 +84,7 @@ public:
   static constexpr int kFrameWidth = 8;
   static constexpr int kFrameHeight = 27;
 
-protected:
+ protected:
   // Builds the components in creation order, applies their stored properties through
   // their setters, chains the tab order, binds the events, then runs OnCreate.
   void LoadFromDescription(const TStoredProperties& formProperties,
@@ -96,7 +96,7 @@ protected:
   void ChildLayoutChanged() override;
   void VisibleChanged() override;
 
-private:
+ private:
   void ApplyProperties(TComponent& component, const TStoredProperties& properties);
   QSize ClientSize() const;
 

@@ -33,8 +33,9 @@ void TForm::ShowNotice(const std::string& text) {
     notice = new QLabel(window);
     notice->setObjectName("Notice");
     notice->setAttribute(Qt::WA_TransparentForMouseEvents);
-    notice->setStyleSheet("QLabel { background: #fff8d0; color: black; border: 1px solid #a08000;"
-                          " border-radius: 4px; padding: 8px 16px; font-size: 15px; }");
+    notice->setStyleSheet(
+        "QLabel { background: #fff8d0; color: black; border: 1px solid #a08000;"
+        " border-radius: 4px; padding: 8px 16px; font-size: 15px; }");
     auto* timer = new QTimer(notice);
     timer->setObjectName("NoticeTimer");
     timer->setSingleShot(true);

@@ -9,6 +9,4 @@ TGroupBox::TGroupBox(TComponent* AOwner) : TWinControl(AOwner) {
   SetTabOrder(0);
 }
 
-void TGroupBox::CaptionChanged() {
-  static_cast<QGroupBox*>(Widget())->setTitle(ToQString(Caption()));
-}
+void TGroupBox::CaptionChanged() { static_cast<QGroupBox*>(Widget())->setTitle(ToQString(Caption())); }

@@ -4,9 +4,9 @@
 
 // A framed, captioned container; Alt plus the caption's access key focuses its first control.
 class TGroupBox : public TWinControl {
-public:
+ public:
   explicit TGroupBox(TComponent* AOwner);
 
-protected:
+ protected:
   void CaptionChanged() override;
 };

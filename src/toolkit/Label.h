@@ -4,15 +4,15 @@
 
 // A text label that sizes itself to its text and takes its parent's colour.
 class TLabel : public TGraphicControl {
-public:
+ public:
   explicit TLabel(TComponent* AOwner);
   void Loaded() override;
 
-protected:
+ protected:
   void Paint() override;
   void CaptionChanged() override;
   void FontChanged() override;
 
-private:
+ private:
   void AdjustSize();
 };

@@ -43,8 +43,8 @@ TOptionsDialog::TOptionsDialog(const std::string& title) : FState(std::make_uniq
 
 TOptionsDialog::~TOptionsDialog() = default;
 
-void TOptionsDialog::AddNumber(const std::string& name, const std::string& label, int value, int low, int high,
-                               const std::string& suffix, const std::string& refusal) {
+void TOptionsDialog::AddNumber(const std::string& name, const std::string& label, int value, int low,
+                               int high, const std::string& suffix, const std::string& refusal) {
   auto* number = new QSpinBox;
   // A digit wider than allowed, so that 0 or 150 stays as typed and is refused in
   // words, instead of being cut to 15 or put back to the last value without a word.
@@ -75,7 +75,8 @@ void TOptionsDialog::AddCheck(const std::string& name, const std::string& captio
   FState->Fields->addRow("", check);
 }
 
-void TOptionsDialog::AddChoice(const std::string& label, const std::vector<TChoiceItem>& items, int selected) {
+void TOptionsDialog::AddChoice(const std::string& label, const std::vector<TChoiceItem>& items,
+                               int selected) {
   auto* column = new QVBoxLayout;
   auto* group = new QButtonGroup(&FState->Dialog);
   for (std::size_t i = 0; i < items.size(); ++i) {

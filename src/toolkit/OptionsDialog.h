@@ -8,7 +8,7 @@
 // its owner, which gives every text. Each field has a name to read it back by (and
 // for tests to find it).
 class TOptionsDialog {
-public:
+ public:
   explicit TOptionsDialog(const std::string& title);
   ~TOptionsDialog();
   TOptionsDialog(const TOptionsDialog&) = delete;
@@ -37,7 +37,7 @@ public:
   // The index of the chosen item of the choice that holds the named item.
   int Choice(const std::string& itemName) const;
 
-private:
+ private:
   struct TState;
   std::unique_ptr<TState> FState;
 };

@@ -12,31 +12,29 @@
 namespace {
 
 class PaintedWidget : public QWidget {
-public:
+ public:
   PaintedWidget(TPaintedControl& control, bool fillsBackground)
       : FControl(control), FFillsBackground(fillsBackground) {
     setFocusPolicy(Qt::NoFocus);
     if (!fillsBackground) setAttribute(Qt::WA_NoSystemBackground);
   }
 
-protected:
+ protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     if (FFillsBackground) painter.fillRect(rect(), ToQColor(FControl.Color()));
     FControl.PaintWith(painter);
   }
   // A click is a left press and release within the control.
-  void mousePressEvent(QMouseEvent* event) override {
-    FPressed = event->button() == Qt::LeftButton;
-  }
+  void mousePressEvent(QMouseEvent* event) override { FPressed = event->button() == Qt::LeftButton; }
   void mouseReleaseEvent(QMouseEvent* event) override {
-    const bool click = FPressed && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
+    const bool click =
+        FPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     FPressed = false;
     if (click) FireEvent(FControl.OnClick, &FControl);
   }
 
-private:
+ private:
   TPaintedControl& FControl;
   bool FFillsBackground;
   bool FPressed = false;

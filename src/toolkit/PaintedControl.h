@@ -8,40 +8,40 @@ class QPainter;
 // A control that draws itself with its own Paint on its canvas: on screen, on paper and
 // on a test's recorder alike.
 class TPaintedControl : public TControl {
-public:
+ public:
   TCanvas& Canvas() { return FCanvas; }
   // Runs Paint onto the given surface; the canvas keeps its state across paints.
   void PaintTo(TCanvasSurface& surface);
   // Paints with a painter whose origin is the control's top-left corner.
   void PaintWith(QPainter& painter);
 
-protected:
+ protected:
   TPaintedControl(TComponent* AOwner, bool fillsBackground);
   virtual void Paint() = 0;
 
-private:
+ private:
   TCanvas FCanvas;
 };
 
 // A windowed control that paints itself; on screen its background is first filled
 // with its colour, off screen, as the platform's double buffer does.
 class TCustomControl : public TPaintedControl {
-public:
+ public:
   explicit TCustomControl(TComponent* AOwner);
   // Stored only: Qt paints every widget through its own back buffer.
   bool DoubleBuffered() const { return FDoubleBuffered; }
   void SetDoubleBuffered(bool value) { FDoubleBuffered = value; }
 
-private:
+ private:
   bool FDoubleBuffered = false;
 };
 
 // A control without a window of its own: drawn on its parent's surface, beneath every
 // windowed sibling.
 class TGraphicControl : public TPaintedControl {
-public:
+ public:
   explicit TGraphicControl(TComponent* AOwner);
 
-protected:
+ protected:
   void ParentChanged() override;
 };

@@ -106,10 +106,8 @@ void TPainterSurface::Ellipse(const TCanvas& canvas, TRect corners) {
   if (r.Right == r.Left || r.Bottom == r.Top) return;
   Flush();
   FPainter.setPen(QPen(ToQColor(canvas.Pen.Color), EffectiveWidth(canvas.Pen)));
-  if (canvas.Brush.Style == bsSolid)
-    FPainter.setBrush(ToQColor(canvas.Brush.Color));
-  else
-    FPainter.setBrush(Qt::NoBrush);
+  if (canvas.Brush.Style == bsSolid) FPainter.setBrush(ToQColor(canvas.Brush.Color));
+  else FPainter.setBrush(Qt::NoBrush);
   FPainter.drawEllipse(QRectF(r.Left, r.Top, r.Right - r.Left - 1, r.Bottom - r.Top - 1));
 }
 
@@ -121,8 +119,7 @@ const TPainterSurface::TFontInUse& TPainterSurface::FontInUse(const TFont& font)
   return *FFontInUse;
 }
 
-void TPainterSurface::DrawText(const TCanvas& canvas, const std::string& text, TRect rect,
-                               unsigned format) {
+void TPainterSurface::DrawText(const TCanvas& canvas, const std::string& text, TRect rect, unsigned format) {
   const TRect r = Normalized(rect);
   if (r.Right == r.Left || r.Bottom == r.Top || text.empty()) return;
   const TFontInUse& inUse = FontInUse(canvas.Font);

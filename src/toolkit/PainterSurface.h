@@ -18,7 +18,7 @@ class QPainter;
 // call, Flush or the surface's end, so the painter must outlive it; the painter's pen,
 // brush and font are the surface's to set while it draws.
 class TPainterSurface : public TCanvasSurface {
-public:
+ public:
   explicit TPainterSurface(QPainter& painter);
   ~TPainterSurface() override;
   TPainterSurface(const TPainterSurface&) = delete;
@@ -31,10 +31,9 @@ public:
   void LineTo(const TCanvas& canvas, TPoint from, TPoint to) override;
   void Rectangle(const TCanvas& canvas, TRect corners) override;
   void Ellipse(const TCanvas& canvas, TRect corners) override;
-  void DrawText(const TCanvas& canvas, const std::string& text, TRect rect,
-                unsigned format) override;
+  void DrawText(const TCanvas& canvas, const std::string& text, TRect rect, unsigned format) override;
 
-private:
+ private:
   // A paint draws many texts in one font: it is looked up once.
   struct TFontInUse {
     TFont Font;

@@ -7,17 +7,17 @@
 
 namespace {
 class PanelWidget : public QFrame {
-public:
+ public:
   explicit PanelWidget(TPanel& panel) : FPanel(panel) {}
 
-protected:
+ protected:
   void paintEvent(QPaintEvent* event) override {
     QFrame::paintEvent(event);
     QPainter painter(this);
     painter.drawText(rect(), Qt::AlignCenter, ToQString(FPanel.Caption()));
   }
 
-private:
+ private:
   TPanel& FPanel;
 };
 }  // namespace
@@ -34,9 +34,15 @@ void TPanel::SetBevelOuter(TBevelCut bevel) {
   FBevelOuter = bevel;
   auto* frame = static_cast<QFrame*>(Widget());
   switch (bevel) {
-    case bvNone: frame->setFrameStyle(QFrame::NoFrame); break;
-    case bvLowered: frame->setFrameStyle(QFrame::Panel | QFrame::Sunken); break;
-    case bvRaised: frame->setFrameStyle(QFrame::Panel | QFrame::Raised); break;
+    case bvNone:
+      frame->setFrameStyle(QFrame::NoFrame);
+      break;
+    case bvLowered:
+      frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+      break;
+    case bvRaised:
+      frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+      break;
   }
 }
 

@@ -6,12 +6,12 @@ enum TBevelCut : unsigned char { bvNone, bvLowered, bvRaised };
 
 // A container that keeps the button-face colour of its own.
 class TPanel : public TWinControl {
-public:
+ public:
   explicit TPanel(TComponent* AOwner);
   TBevelCut BevelOuter() const { return FBevelOuter; }
   void SetBevelOuter(TBevelCut bevel);
   bool SetStoredProperty(const std::string& name, const TPropertyValue& value) override;
 
-private:
+ private:
   TBevelCut FBevelOuter = bvRaised;
 };

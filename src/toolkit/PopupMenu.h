@@ -7,26 +7,26 @@
 
 // One command of a menu. Its caption marks the access key with '&'.
 class TMenuItem : public TComponent {
-public:
+ public:
   explicit TMenuItem(TComponent* AOwner) : TComponent(AOwner) {}
   const std::string& Caption() const { return FCaption; }
   void SetCaption(const std::string& caption) { FCaption = caption; }
   TNotifyEvent OnClick;
 
-private:
+ private:
   std::string FCaption;
 };
 
 // A menu that appears where the user asks for it (right button or the menu key). The
 // chosen item's OnClick runs after the menu has closed.
 class TPopupMenu : public TComponent {
-public:
+ public:
   explicit TPopupMenu(TComponent* AOwner) : TComponent(AOwner) {}
   // Adds an item, owned by the menu.
   TMenuItem* Add(const std::string& caption, TNotifyEvent onClick);
   // Shows the menu at a point of the screen and waits for a choice.
   void Popup(int x, int y);
 
-private:
+ private:
   std::vector<TMenuItem*> FItems;
 };

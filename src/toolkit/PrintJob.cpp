@@ -163,6 +163,7 @@ void TPrintJob::End() {
     return;
   }
   // rename(2) replaces an existing file in one step.
-  if (std::rename(QFile::encodeName(state.Staged).constData(), QFile::encodeName(state.Target).constData()) != 0)
+  if (std::rename(QFile::encodeName(state.Staged).constData(), QFile::encodeName(state.Target).constData()) !=
+      0)
     throw EPrinter(CannotWrite(state.Target));
 }

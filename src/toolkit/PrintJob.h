@@ -13,7 +13,7 @@ class TPrinter;
 // 96 per inch from the printable area's top-left corner. Throws EPrinter when the job
 // cannot start or end; a job not ended is abandoned, and nothing of it is printed.
 class TPrintJob {
-public:
+ public:
   // A margin of zero or more millimetres is kept white on every side of the page, as far
   // as the printer allows, for this job only; a negative one leaves the printer's own.
   explicit TPrintJob(TPrinter& printer, double marginMillimetres = -1);
@@ -39,7 +39,7 @@ public:
   // Ends the job and hands it to the spooler or the file.
   void End();
 
-private:
+ private:
   struct TState;
   std::unique_ptr<TState> FState;
 };

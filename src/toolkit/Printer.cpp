@@ -24,13 +24,17 @@ constexpr auto kCupsOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
 const char* SidesOption(const QPrinter& device) {
   switch (device.duplex()) {
-    case QPrinter::DuplexNone: return "one-sided";
-    case QPrinter::DuplexLongSide: return "two-sided-long-edge";
-    case QPrinter::DuplexShortSide: return "two-sided-short-edge";
-    case QPrinter::DuplexAuto: break;
+    case QPrinter::DuplexNone:
+      return "one-sided";
+    case QPrinter::DuplexLongSide:
+      return "two-sided-long-edge";
+    case QPrinter::DuplexShortSide:
+      return "two-sided-short-edge";
+    case QPrinter::DuplexAuto:
+      break;
   }
   return device.pageLayout().orientation() == QPageLayout::Portrait ? "two-sided-long-edge"
-                                                                     : "two-sided-short-edge";
+                                                                    : "two-sided-short-edge";
 }
 
 // The options that Qt's own CUPS printing sends with a job. Qt's "landscape" is left
@@ -59,8 +63,7 @@ TPrinterOrientation TPrinter::Orientation() const {
 }
 
 void TPrinter::SetOrientation(TPrinterOrientation orientation) {
-  FDevice->setPageOrientation(orientation == poLandscape ? QPageLayout::Landscape
-                                                          : QPageLayout::Portrait);
+  FDevice->setPageOrientation(orientation == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 void TPrinter::SetPrinterName(const std::string& name) {
@@ -126,7 +129,6 @@ void TPrinter::Submit(const std::string& jobFile) {
 }
 
 ENoPrinter::ENoPrinter() : EPrinter(kNoPrinter) {}
-
 
 TPrinterSetupDialog::TPrinterSetupDialog(TComponent* AOwner) : TComponent(AOwner) {}
 

@@ -12,20 +12,20 @@ enum TPrinterOrientation : unsigned char { poPortrait, poLandscape };
 
 // A printing failure, reported by the application's standard error box.
 class EPrinter : public std::runtime_error {
-public:
+ public:
   using std::runtime_error::runtime_error;
 };
 
 // No printer is installed at all.
 class ENoPrinter : public EPrinter {
-public:
+ public:
   ENoPrinter();
 };
 
 // The application's printer: the current printer with its device settings, the job title
 // and the orientation. Until the user chooses one it is the system's default printer.
 class TPrinter {
-public:
+ public:
   TPrinter();
   ~TPrinter();
   TPrinter(const TPrinter&) = delete;
@@ -59,7 +59,7 @@ public:
   // spooler refuses it.
   void Submit(const std::string& jobFile);
 
-private:
+ private:
   std::unique_ptr<QPrinter> FDevice;
   std::string FTitle;
   std::string FRequestedName;
@@ -72,7 +72,7 @@ void ReleasePrinter();
 
 // The system's printer-setup dialog over the application's printer.
 class TPrinterSetupDialog : public TComponent {
-public:
+ public:
   explicit TPrinterSetupDialog(TComponent* AOwner);
   // Runs the dialog modally; true when the user confirmed. Throws EPrinter when no
   // printer is installed.

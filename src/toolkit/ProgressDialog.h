@@ -8,7 +8,7 @@ class QProgressDialog;
 // Qt's progress dialog over a long piece of work, shown only when the work lasts; its
 // Cancel button ends the work at the next step.
 class TProgressDialog {
-public:
+ public:
   TProgressDialog(const std::string& caption, const std::string& text);
   ~TProgressDialog();
   TProgressDialog(const TProgressDialog&) = delete;
@@ -20,6 +20,6 @@ public:
   // How long work runs before the dialog appears; tests make it 0.
   static int ShowAfterMilliseconds;
 
-private:
+ private:
   std::unique_ptr<QProgressDialog> FDialog;
 };

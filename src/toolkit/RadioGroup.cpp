@@ -2,9 +2,9 @@
 
 #include <QButtonGroup>
 #include <QFontMetrics>
-#include "CaptionedFrame.h"
 #include <QRadioButton>
 #include <algorithm>
+#include "CaptionedFrame.h"
 
 #include "Events.h"
 #include "QtConvert.h"
@@ -59,9 +59,7 @@ bool TRadioGroup::SetStoredProperty(const std::string& name, const TPropertyValu
   return TWinControl::SetStoredProperty(name, value);
 }
 
-void TRadioGroup::CaptionChanged() {
-  static_cast<QGroupBox*>(Widget())->setTitle(ToQString(Caption()));
-}
+void TRadioGroup::CaptionChanged() { static_cast<QGroupBox*>(Widget())->setTitle(ToQString(Caption())); }
 
 void TRadioGroup::FontChanged() {
   TWinControl::FontChanged();

@@ -11,7 +11,7 @@ class QButtonGroup;
 // until set; a write that changes it, by code or by a click, runs OnClick once, at
 // once; a write of the index already selected runs nothing.
 class TRadioGroup : public TWinControl {
-public:
+ public:
   explicit TRadioGroup(TComponent* AOwner);
 
   const std::vector<std::string>& Items() const { return FItems; }
@@ -21,12 +21,12 @@ public:
 
   bool SetStoredProperty(const std::string& name, const TPropertyValue& value) override;
 
-protected:
+ protected:
   void CaptionChanged() override;
   void FontChanged() override;
   void UpdateWidgetGeometry() override;
 
-private:
+ private:
   void ArrangeButtons();
   void CheckSelectedButton();
 

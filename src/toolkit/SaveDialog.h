@@ -6,13 +6,14 @@
 
 // The system's dialog that asks where to save a PDF file.
 class TSaveDialog : public TComponent {
-public:
+ public:
   explicit TSaveDialog(TComponent* AOwner) : TComponent(AOwner) {}
 
   const std::string& Title() const { return FTitle; }
   void SetTitle(const std::string& title) { FTitle = title; }
   // The proposed name before Execute, the chosen path after it. A proposed name without
-  // a folder is put in the folder chosen last (at first the documents folder, or the home folder where there is none).
+  // a folder is put in the folder chosen last (at first the documents folder, or the home folder where there
+  // is none).
   const std::string& FileName() const { return FFileName; }
   void SetFileName(const std::string& name) { FFileName = name; }
 
@@ -20,7 +21,7 @@ public:
   // name has no suffix). Replacing an existing file is confirmed in the dialog.
   bool Execute();
 
-private:
+ private:
   std::string FTitle;
   std::string FFileName;
   std::string FFolder;

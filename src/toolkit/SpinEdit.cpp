@@ -14,7 +14,7 @@
 #include "QtConvert.h"
 
 class SpinLineEdit : public QLineEdit {
-public:
+ public:
   // The field takes direct input, as numeric fields do, so that a Japanese user in
   // full-width mode still types ASCII digits here.
   explicit SpinLineEdit(TSpinEdit& spin) : FSpin(spin) {
@@ -22,7 +22,7 @@ public:
     setInputMethodHints(Qt::ImhPreferNumbers | Qt::ImhNoPredictiveText);
   }
 
-protected:
+ protected:
   void keyPressEvent(QKeyEvent* event) override {
     if (event->key() == Qt::Key_Up) return FSpin.StepUp();
     if (event->key() == Qt::Key_Down) return FSpin.StepDown();
@@ -42,7 +42,7 @@ protected:
     QLineEdit::inputMethodEvent(event);
   }
 
-private:
+ private:
   TSpinEdit& FSpin;
 };
 

@@ -11,7 +11,7 @@ class QLineEdit;
 // MinValue..MaxValue (unless the two are equal) and writes the decimal text. OnChange
 // runs whenever the text changes, typed or written by code, and never for the same text.
 class TSpinEdit : public TControl {
-public:
+ public:
   explicit TSpinEdit(TComponent* AOwner);
 
   const std::string& Text() const { return FText; }
@@ -39,7 +39,7 @@ public:
   // The characters the field takes from the keyboard.
   static bool IsAcceptedKey(char32_t character);
 
-private:
+ private:
   // Keeps a new text, typed or written by code, and runs OnChange.
   void TakeText(const std::string& text);
 

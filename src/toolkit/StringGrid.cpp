@@ -7,10 +7,10 @@
 #include "QtConvert.h"
 
 class GridWidget : public QWidget {
-public:
+ public:
   explicit GridWidget(TStringGrid& grid) : FGrid(grid) {}
 
-protected:
+ protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.fillRect(rect(), ToQColor(clWindow));
@@ -31,7 +31,7 @@ protected:
     }
   }
 
-private:
+ private:
   TStringGrid& FGrid;
 };
 

@@ -8,7 +8,7 @@
 // A grid of text cells with one fixed (header) row and column. Changing ColCount or
 // RowCount keeps the cells that are still inside the grid.
 class TStringGrid : public TControl {
-public:
+ public:
   explicit TStringGrid(TComponent* AOwner);
 
   int ColCount() const { return FColCount; }
@@ -32,7 +32,7 @@ public:
 
   bool SetStoredProperty(const std::string& name, const TPropertyValue& value) override;
 
-private:
+ private:
   friend class GridWidget;
   bool Contains(int col, int row) const;
   void Reshape();

@@ -6,7 +6,7 @@
 // The component library's basic types, shared by every layer above the toolkit.
 
 class TObject {
-public:
+ public:
   virtual ~TObject() = default;
 };
 

@@ -9,7 +9,7 @@
 // and whether they go to the current printer or into a PDF file. Keeps the answers for
 // the next time.
 class TClassSetDialog : public TComponent {
-public:
+ public:
   explicit TClassSetDialog(TComponent* AOwner) : TComponent(AOwner) {}
 
   int Sheets() const { return FSheets; }
@@ -23,7 +23,7 @@ public:
   // count outside 1 to kMaxSheets is refused in the dialog.
   bool Execute();
 
-private:
+ private:
   int FSheets = kDefaultSheets;
   bool FAnswerKey = true;
   bool FToFile = false;

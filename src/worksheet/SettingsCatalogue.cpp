@@ -4,11 +4,11 @@
 
 namespace Settings {
 
-const TChoiceSetting<TTypeCharacterDegree> Numbers{
-    "numbers",
-    "numbers on the scale every 10 or 20 degrees",
-    &TFormVennicort02::RadioGroupBoardCharacter,
-    {{"10度ごとで表示", "10", "目盛の数字:10度ごと, ", cd10}, {"20度ごとで表示", "20", "目盛の数字:20度ごと, ", cd20}}};
+const TChoiceSetting<TTypeCharacterDegree> Numbers{"numbers",
+                                                   "numbers on the scale every 10 or 20 degrees",
+                                                   &TFormVennicort02::RadioGroupBoardCharacter,
+                                                   {{"10度ごとで表示", "10", "目盛の数字:10度ごと, ", cd10},
+                                                    {"20度ごとで表示", "20", "目盛の数字:20度ごと, ", cd20}}};
 
 const TChoiceSetting<TTypeScaleInterval> Lines{"lines",
                                                "scale lines every 1, 2 or 5 degrees",
@@ -34,10 +34,11 @@ const TChoiceSetting<TColor> Board{"board",
                                    &TFormVennicort02::RadioGroupBackGroundColor,
                                    {{"淡灰", "grey", "", clBtnFace}, {"白", "white", "", clWhite}}};
 
-const TChoiceSetting<TUnit> Unit{"unit",
-                                 "the unit written on the sheet, 度 or ℃",
-                                 &TFormVennicort02::RadioGroupUnit,
-                                 {{"度", "do", "単位:度", {ukJapanese, "度"}}, {"℃", "celsius", "単位:℃", {ukSign, "℃"}}}};
+const TChoiceSetting<TUnit> Unit{
+    "unit",
+    "the unit written on the sheet, 度 or ℃",
+    &TFormVennicort02::RadioGroupUnit,
+    {{"度", "do", "単位:度", {ukJapanese, "度"}}, {"℃", "celsius", "単位:℃", {ukSign, "℃"}}}};
 
 const TChoiceSetting<int> Step{"step",
                                "the random temperatures are multiples of this",
@@ -46,8 +47,10 @@ const TChoiceSetting<int> Step{"step",
                                 {"\u3000５度", "5", "乱数発生の刻み:5度, ", 5},
                                 {"\u3000１度", "1", "乱数発生の刻み:1度, ", 1}}};
 
-const TNumberSetting RangeMax{"range-max", "the highest random temperature", &TFormVennicort02::SpinEditThermoMax};
-const TNumberSetting RangeMin{"range-min", "the lowest random temperature", &TFormVennicort02::SpinEditThermoMin};
+const TNumberSetting RangeMax{"range-max", "the highest random temperature",
+                              &TFormVennicort02::SpinEditThermoMax};
+const TNumberSetting RangeMin{"range-min", "the lowest random temperature",
+                              &TFormVennicort02::SpinEditThermoMin};
 
 }  // namespace Settings
 

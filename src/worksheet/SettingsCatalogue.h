@@ -40,7 +40,8 @@ struct TChoiceSetting {
 
   // The selected item; none while the group has no selection.
   const TChoiceItem<TValue>* Item(int index) const {
-    return index >= 0 && index < static_cast<int>(Items.size()) ? &Items[static_cast<std::size_t>(index)] : nullptr;
+    return index >= 0 && index < static_cast<int>(Items.size()) ? &Items[static_cast<std::size_t>(index)]
+                                                                : nullptr;
   }
   std::vector<std::string> Captions() const {
     std::vector<std::string> captions;

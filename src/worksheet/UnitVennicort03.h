@@ -23,7 +23,7 @@
 // heading, the date-and-name line, the settings summary line, the button bar and the
 // settings panel.
 class TFormVennicort02 : public TForm {
-public:
+ public:
   explicit TFormVennicort02(TComponent* AOwner);
 
   TPrinterSetupDialog* PrinterSetupDialog1 = nullptr;
@@ -129,7 +129,7 @@ public:
   // gauges stop at its end; empty when it does not.
   std::string RangeBeyondScaleWarning() const;
 
-private:
+ private:
   void MakeRandomValues();
   void CreateContextMenu();
   // After printing the settings panel is open, as after the Print button, or as it was.

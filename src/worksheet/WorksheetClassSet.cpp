@@ -109,11 +109,11 @@ void PrintAnswerKey(TPrintJob& job, const std::vector<TAnswers>& answers, const 
     const int row = static_cast<int>(at) % rowsPerPage;
     if (row == 0) {
       job.NewPage();
-      PaintKeyHeading(job.PageCanvas(), summary, date, job.PageWidth(), static_cast<int>(at) / rowsPerPage + 1,
-                      pages);
+      PaintKeyHeading(job.PageCanvas(), summary, date, job.PageWidth(),
+                      static_cast<int>(at) / rowsPerPage + 1, pages);
     }
-    PaintKeyRow(job.PageCanvas(), kKeyTableTop + kKeyHeadHeight + row * kKeyRowHeight, static_cast<int>(at) + 1,
-                answers[at], unit, job.PageWidth());
+    PaintKeyRow(job.PageCanvas(), kKeyTableTop + kKeyHeadHeight + row * kKeyRowHeight,
+                static_cast<int>(at) + 1, answers[at], unit, job.PageWidth());
   }
 }
 

@@ -9,7 +9,8 @@ namespace {
 // The heading without its full stop, so that a file follows the sheet's unit.
 std::string HeadingForFileName(const std::string& heading) {
   const std::string stop = "。";
-  return heading.size() >= stop.size() && heading.compare(heading.size() - stop.size(), stop.size(), stop) == 0
+  return heading.size() >= stop.size() &&
+                 heading.compare(heading.size() - stop.size(), stop.size(), stop) == 0
              ? heading.substr(0, heading.size() - stop.size())
              : heading;
 }
@@ -21,8 +22,10 @@ std::string FileNameOnly(const std::string& path) { return path.substr(path.find
 void TFormVennicort02::CreateContextMenu() {
   PopupMenuSheet = new TPopupMenu(this);
   PopupMenuSheet->SetName("PopupMenuSheet");
-  MenuItemClassSet = PopupMenuSheet->Add("クラス分を印刷(&K)…", [this](TObject* sender) { MenuItemClassSetClick(sender); });
-  MenuItemSavePdf = PopupMenuSheet->Add("PDFに保存(&D)…", [this](TObject* sender) { MenuItemSavePdfClick(sender); });
+  MenuItemClassSet =
+      PopupMenuSheet->Add("クラス分を印刷(&K)…", [this](TObject* sender) { MenuItemClassSetClick(sender); });
+  MenuItemSavePdf =
+      PopupMenuSheet->Add("PDFに保存(&D)…", [this](TObject* sender) { MenuItemSavePdfClick(sender); });
   ClassSetDialog1 = new TClassSetDialog(this);
   ClassSetDialog1->SetName("ClassSetDialog1");
   SaveDialog1 = new TSaveDialog(this);

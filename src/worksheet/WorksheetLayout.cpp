@@ -33,8 +33,7 @@ const std::string kAnswerBlank = "\u3000\u3000\u3000\u3000度";
 const std::string kRangeBlank = "\u3000\u3000\u3000\u3000\u3000\u3000\u3000 度";
 
 TStoredProperties Answer(int left) {
-  return At(left, 686, 140, 27,
-            {{"Caption", kAnswerBlank}, {"Font", Font(kFixedGothic, -27, true)}});
+  return At(left, 686, 140, 27, {{"Caption", kAnswerBlank}, {"Font", Font(kFixedGothic, -27, true)}});
 }
 
 TStoredProperties Gauge(int left, int tabOrder) {
@@ -60,8 +59,8 @@ TStoredProperties Spin(int top, int increment, int value, int tabOrder) {
              {"Value", value}});
 }
 
-TStoredProperties Group(int left, int top, int width, int height, const std::string& caption,
-                        int tabOrder, std::vector<std::string> items = {}) {
+TStoredProperties Group(int left, int top, int width, int height, const std::string& caption, int tabOrder,
+                        std::vector<std::string> items = {}) {
   TStoredProperties rest{{"Caption", caption}, {"TabOrder", tabOrder}};
   if (!items.empty()) rest.emplace_back("Items", std::move(items));
   return At(left, top, width, height, rest);
@@ -97,8 +96,7 @@ const std::vector<TComponentDescription>& WorksheetComponents() {
       {COMPONENT(TLabel, LabelProjectName), "",
        At(56, 720, 92, 12, {{"Caption", std::string("LabelProjectName")}})},
       {COMPONENT(TLabel, LabelHyoudai1), "",
-       At(304, 720, 30, 11,
-          {{"Caption", std::string("表題１")}, {"Font", Font(kProportionalGothic, -11)}})},
+       At(304, 720, 30, 11, {{"Caption", std::string("表題１")}, {"Font", Font(kProportionalGothic, -11)}})},
       {COMPONENT(TLabel, LabelAnswer2), "", Answer(228)},
       {COMPONENT(TLabel, LabelAnswer3), "", Answer(396)},
       {COMPONENT(TLabel, LabelAnswer4), "", Answer(564)},
@@ -129,10 +127,8 @@ const std::vector<TComponentDescription>& WorksheetComponents() {
        At(6, 672, 75, 25, {{"Caption", std::string("閉じる(&C)")}, {"TabOrder", 1}})},
       {COMPONENT(TRadioGroup, RadioGroupUnit), "GroupBoxStart",
        Group(8, 608, 161, 57, "単位(&T)", 0, Settings::Unit.Captions())},
-      {COMPONENT(TGroupBox, GroupBoxThermometer), "GroupBoxStart",
-       Group(8, 16, 161, 385, "温度計", 2)},
-      {COMPONENT(TGroupBox, GroupBoxScale), "GroupBoxThermometer",
-       Group(8, 16, 145, 241, "目盛り", 0)},
+      {COMPONENT(TGroupBox, GroupBoxThermometer), "GroupBoxStart", Group(8, 16, 161, 385, "温度計", 2)},
+      {COMPONENT(TGroupBox, GroupBoxScale), "GroupBoxThermometer", Group(8, 16, 145, 241, "目盛り", 0)},
       {COMPONENT(TRadioGroup, RadioGroupBoardCharacter), "GroupBoxScale",
        Group(8, 16, 130, 49, "数字(&F)", 0, Settings::Numbers.Captions())},
       {COMPONENT(TRadioGroup, RadioGroupLine), "GroupBoxScale",
@@ -149,10 +145,8 @@ const std::vector<TComponentDescription>& WorksheetComponents() {
        Group(80, 264, 73, 113, "背景色(&B)", 1, Settings::Board.Captions())},
       {COMPONENT(TRadioGroup, RadioGroupBarColor), "GroupBoxThermometer",
        Group(8, 264, 63, 113, "棒の色(&I)", 2, Settings::Bar.Captions())},
-      {COMPONENT(TGroupBox, GroupBoxRandom), "GroupBoxStart",
-       Group(8, 408, 161, 193, "温度(乱数発生)", 3)},
-      {COMPONENT(TGroupBox, GroupBoxThermoRange), "GroupBoxRandom",
-       Group(8, 16, 145, 81, "範囲(&H)", 0)},
+      {COMPONENT(TGroupBox, GroupBoxRandom), "GroupBoxStart", Group(8, 408, 161, 193, "温度(乱数発生)", 3)},
+      {COMPONENT(TGroupBox, GroupBoxThermoRange), "GroupBoxRandom", Group(8, 16, 145, 81, "範囲(&H)", 0)},
       {COMPONENT(TLabel, LabelThermoMax), "GroupBoxThermoRange",
        At(8, 24, 96, 12, {{"Caption", "最大" + kRangeBlank}})},
       {COMPONENT(TLabel, LabelThermoMIn), "GroupBoxThermoRange",

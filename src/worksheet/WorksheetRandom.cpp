@@ -50,18 +50,12 @@ int ParseCell(const std::string& text) {
 }
 
 // The gap of five steps that the two range fields keep.
-bool GapTooSmall(long long low, long long high, int step) {
-  return step > 0 && high - low < 5LL * step;
-}
+bool GapTooSmall(long long low, long long high, int step) { return step > 0 && high - low < 5LL * step; }
 
 // A range field that has reached a scale bound lying inside its own limit cannot move
 // further out for the gap: the scale bound holds it.
-bool HeldAtScaleMin(int value, int scaleMin, int ownMin) {
-  return value <= scaleMin && scaleMin > ownMin;
-}
-bool HeldAtScaleMax(int value, int scaleMax, int ownMax) {
-  return value >= scaleMax && scaleMax < ownMax;
-}
+bool HeldAtScaleMin(int value, int scaleMin, int ownMin) { return value <= scaleMin && scaleMin > ownMin; }
+bool HeldAtScaleMax(int value, int scaleMax, int ownMax) { return value >= scaleMax && scaleMax < ownMax; }
 
 }  // namespace
 
@@ -81,8 +75,8 @@ void TFormVennicort02::DrawTemperatures(std::uint64_t seed) {
       // so that the grid records what the gauges show.
       drawn = Gauge(col)->ShownValue(static_cast<int>(minimum));
     } else {
-      const auto r = static_cast<long long>(
-          DrawBelow(Generator, static_cast<std::uint64_t>(maximum - minimum) + 1));
+      const auto r =
+          static_cast<long long>(DrawBelow(Generator, static_cast<std::uint64_t>(maximum - minimum) + 1));
       drawn = r / step * step + minimum;
     }
     StringGrid1->SetCell(col, 1, std::to_string(drawn));
@@ -119,8 +113,7 @@ void TFormVennicort02::SpinEditThermoMinChange(TObject* Sender) {
   if (SpinEditThermoMin->Value() < SpinEditMeterMin->Value())
     SpinEditThermoMin->SetValue(SpinEditMeterMin->Value());
   if (GapTooSmall(SpinEditThermoMin->Value(), SpinEditThermoMax->Value(), RandomStep) &&
-      !HeldAtScaleMin(SpinEditThermoMin->Value(), SpinEditMeterMin->Value(),
-                      SpinEditThermoMin->MinValue()))
+      !HeldAtScaleMin(SpinEditThermoMin->Value(), SpinEditMeterMin->Value(), SpinEditThermoMin->MinValue()))
     SpinEditThermoMin->SetValue(static_cast<long long>(SpinEditThermoMin->Value()) - RandomStep);
   HyoudaiThermoMin = "最小値:" + std::to_string(SpinEditThermoMin->Value()) + ", ";
   LabelHyoudaiRenew(Sender);
@@ -132,8 +125,7 @@ void TFormVennicort02::SpinEditThermoMaxChange(TObject* Sender) {
   if (SpinEditThermoMax->Value() > SpinEditMeterMax->Value())
     SpinEditThermoMax->SetValue(SpinEditMeterMax->Value());
   if (GapTooSmall(SpinEditThermoMin->Value(), SpinEditThermoMax->Value(), RandomStep) &&
-      !HeldAtScaleMax(SpinEditThermoMax->Value(), SpinEditMeterMax->Value(),
-                      SpinEditThermoMax->MaxValue()))
+      !HeldAtScaleMax(SpinEditThermoMax->Value(), SpinEditMeterMax->Value(), SpinEditThermoMax->MaxValue()))
     SpinEditThermoMax->SetValue(static_cast<long long>(SpinEditThermoMax->Value()) + RandomStep);
   HyoudaiThermoMax = "温度の最大値:" + std::to_string(SpinEditThermoMax->Value()) + ", ";
   LabelHyoudaiRenew(Sender);

@@ -15,7 +15,7 @@ std::string HyoudaiUnit;
 
 void TFormVennicort02::LabelHyoudaiRenew(TObject*) {
   using namespace UnitVennicort03;
-  LabelHyoudai1->SetCaption(HyoudaiBoardCharacter + HyoudaiLine + HyoudaiMeterMax +
-                            HyoudaiMeterMin + HyoudaiThermoMax + HyoudaiThermoMin +
-                            HyoudaiRandom + HyoudaiBarColor + HyoudaiUnit);
+  LabelHyoudai1->SetCaption(HyoudaiBoardCharacter + HyoudaiLine + HyoudaiMeterMax + HyoudaiMeterMin +
+                            HyoudaiThermoMax + HyoudaiThermoMin + HyoudaiRandom + HyoudaiBarColor +
+                            HyoudaiUnit);
 }

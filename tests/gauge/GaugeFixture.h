@@ -9,7 +9,7 @@
 
 // A gauge on a window, so that size changes reach its Resize, with its OnChange counted.
 class GaugeFixture : public ::testing::Test {
-protected:
+ protected:
   GaugeFixture() : Host(std::make_unique<TForm>(nullptr)), Gauge(new TThermometer(Host.get())) {
     Gauge->SetParent(Host.get());
     Gauge->OnChange = [this](TObject* sender) {

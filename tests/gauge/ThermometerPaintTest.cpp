@@ -12,7 +12,7 @@ using ::testing::ElementsAre;
 namespace {
 
 class ThermometerPaint : public GaugeFixture {
-protected:
+ protected:
   ThermometerPaint() {
     MakeWorksheetGauge();
     Gauge->SetValue(25);
@@ -43,9 +43,9 @@ TEST_F(ThermometerPaint, PaintsBoardBulbOutlineTubeOutlineAndBulbInThatOrder) {
   const auto texts = surface.Texts();
   ASSERT_GE(texts.size(), 8u);
   EXPECT_THAT(std::vector<std::string>(texts.begin(), texts.begin() + 8),
-              ElementsAre("Rectangle(6, 6, 145, 628)", "Ellipse(66, 601, 85, 620)",
-                          "MoveTo(73, 387)", "LineTo(73, 54)", "LineTo(75, 44)",
-                          "LineTo(78, 54)", "LineTo(78, 387)", "Ellipse(68, 603, 83, 618)"));
+              ElementsAre("Rectangle(6, 6, 145, 628)", "Ellipse(66, 601, 85, 620)", "MoveTo(73, 387)",
+                          "LineTo(73, 54)", "LineTo(75, 44)", "LineTo(78, 54)", "LineTo(78, 387)",
+                          "Ellipse(68, 603, 83, 618)"));
   const auto& calls = surface.Calls;
   EXPECT_EQ(calls[0].Pen, (TPen{psSolid, clBlack, 1}));
   EXPECT_EQ(calls[0].Brush, (TBrush{bsSolid, clBtnFace}));
@@ -146,69 +146,71 @@ std::size_t CountMovesWithHalfLength(const RecordingSurface& surface, int left) 
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ThermometerPaintVariants,
-    ::testing::Values(
-        VariantCase{"NoOutlineDrawsNoBoard", [](auto& g) { g.SetWidthOutline(0); },
-                    [](const RecordingSurface& s, const TThermometer&) {
-                      EXPECT_EQ(s.Starting("Rectangle").size(), 2u);
-                      const auto ellipses = s.Starting("Ellipse");
-                      EXPECT_EQ(ellipses[1].Pen.Width, 0);
-                    }},
-        VariantCase{"Every20Degrees", [](auto& g) { g.SetTypeCharacterDegree(cd20); },
-                    [](const RecordingSurface& s, const TThermometer&) {
-                      EXPECT_THAT(DrawnNumbers(s), ElementsAre("-20", "0", "20", "40", "60", "80",
-                                                               "100", "度"));
-                    }},
-        VariantCase{"TwoDegreeLines", [](auto& g) { g.SetTypeScaleInterval(si02); },
-                    [](const RecordingSurface& s, const TThermometer&) {
-                      EXPECT_EQ(CountMovesWithHalfLength(s, 66), 48u);
-                      EXPECT_EQ(CountMovesWithHalfLength(s, 56), 0u);
-                      EXPECT_EQ(CountMovesWithHalfLength(s, 50), 13u);
-                    }},
-        VariantCase{"FiveDegreeLines", [](auto& g) { g.SetTypeScaleInterval(si05); },
-                    [](const RecordingSurface& s, const TThermometer&) {
-                      EXPECT_EQ(CountMovesWithHalfLength(s, 66), 0u);
-                      EXPECT_EQ(CountMovesWithHalfLength(s, 56), 12u);
-                      EXPECT_EQ(CountMovesWithHalfLength(s, 50), 13u);
-                    }},
-        VariantCase{"SignUnit", [](auto& g) { g.SetTypeUnitKind(ukSign); },
-                    [](const RecordingSurface& s, const TThermometer&) {
-                      const auto texts = s.Starting("DrawText(℃");
-                      EXPECT_EQ(texts.size(), 2u);
-                      EXPECT_TRUE(s.Starting("DrawText(度").empty());
-                    }},
-        VariantCase{"ValueAtTheTop", [](auto& g) { g.SetValue(100); },
-                    [](const RecordingSurface& s, const TThermometer&) {
-                      EXPECT_EQ(s.Texts()[2], "MoveTo(73, 59)");
-                      EXPECT_EQ(s.Texts()[3], "LineTo(73, 54)");
-                      EXPECT_EQ(s.Calls.back().Text, "Rectangle(73, 611, 78, 59)");
-                    }},
-        VariantCase{"ValueAtTheBottom", [](auto& g) { g.SetValue(-20); },
-                    [](const RecordingSurface& s, const TThermometer&) {
-                      EXPECT_EQ(s.Calls.back().Text, "Rectangle(73, 611, 78, 583)");
-                    }},
-        VariantCase{"BottomAboveTop", [](auto& g) { g.SetValueMin(120); },
-                    [](const RecordingSurface& s, const TThermometer&) {
-                      EXPECT_EQ(s.Starting("MoveTo").size(), 1u);
-                      EXPECT_THAT(DrawnNumbers(s), ElementsAre("度"));
-                      EXPECT_EQ(s.Calls.back().Text, "Rectangle(73, 611, 78, 583)");
-                    }},
-        VariantCase{"EqualEnds", [](auto& g) { g.SetValueMin(100); },
-                    [](const RecordingSurface& s, const TThermometer&) {
-                      EXPECT_EQ(s.Starting("MoveTo").size(), 1u);
-                      EXPECT_EQ(s.Texts()[0], "Rectangle(6, 6, 145, 628)");
-                      EXPECT_THAT(DrawnNumbers(s), ElementsAre("度"));
-                      EXPECT_EQ(s.Calls.back().Text, "Rectangle(73, 611, 78, 583)");
-                    }},
-        VariantCase{"EqualEndsAtLowestInt", [](auto& g) { g.SetValueMax(INT_MIN); },
-                    [](const RecordingSurface& s, const TThermometer&) {
-                      EXPECT_EQ(s.Calls.back().Text, "Rectangle(73, 611, 78, 583)");
-                    }},
-        VariantCase{"RangeTooWideToRule",
-                    [](auto& g) { g.SetValueMax(-1000000); g.SetValueMax(200); },
-                    [](const RecordingSurface& s, const TThermometer& g) {
-                      EXPECT_EQ(g.ValueMin(), -1000001);
-                      EXPECT_EQ(s.Starting("MoveTo").size(), 1u);
-                    }}),
+    ::testing::Values(VariantCase{"NoOutlineDrawsNoBoard", [](auto& g) { g.SetWidthOutline(0); },
+                                  [](const RecordingSurface& s, const TThermometer&) {
+                                    EXPECT_EQ(s.Starting("Rectangle").size(), 2u);
+                                    const auto ellipses = s.Starting("Ellipse");
+                                    EXPECT_EQ(ellipses[1].Pen.Width, 0);
+                                  }},
+                      VariantCase{"Every20Degrees", [](auto& g) { g.SetTypeCharacterDegree(cd20); },
+                                  [](const RecordingSurface& s, const TThermometer&) {
+                                    EXPECT_THAT(DrawnNumbers(s),
+                                                ElementsAre("-20", "0", "20", "40", "60", "80", "100", "度"));
+                                  }},
+                      VariantCase{"TwoDegreeLines", [](auto& g) { g.SetTypeScaleInterval(si02); },
+                                  [](const RecordingSurface& s, const TThermometer&) {
+                                    EXPECT_EQ(CountMovesWithHalfLength(s, 66), 48u);
+                                    EXPECT_EQ(CountMovesWithHalfLength(s, 56), 0u);
+                                    EXPECT_EQ(CountMovesWithHalfLength(s, 50), 13u);
+                                  }},
+                      VariantCase{"FiveDegreeLines", [](auto& g) { g.SetTypeScaleInterval(si05); },
+                                  [](const RecordingSurface& s, const TThermometer&) {
+                                    EXPECT_EQ(CountMovesWithHalfLength(s, 66), 0u);
+                                    EXPECT_EQ(CountMovesWithHalfLength(s, 56), 12u);
+                                    EXPECT_EQ(CountMovesWithHalfLength(s, 50), 13u);
+                                  }},
+                      VariantCase{"SignUnit", [](auto& g) { g.SetTypeUnitKind(ukSign); },
+                                  [](const RecordingSurface& s, const TThermometer&) {
+                                    const auto texts = s.Starting("DrawText(℃");
+                                    EXPECT_EQ(texts.size(), 2u);
+                                    EXPECT_TRUE(s.Starting("DrawText(度").empty());
+                                  }},
+                      VariantCase{"ValueAtTheTop", [](auto& g) { g.SetValue(100); },
+                                  [](const RecordingSurface& s, const TThermometer&) {
+                                    EXPECT_EQ(s.Texts()[2], "MoveTo(73, 59)");
+                                    EXPECT_EQ(s.Texts()[3], "LineTo(73, 54)");
+                                    EXPECT_EQ(s.Calls.back().Text, "Rectangle(73, 611, 78, 59)");
+                                  }},
+                      VariantCase{"ValueAtTheBottom", [](auto& g) { g.SetValue(-20); },
+                                  [](const RecordingSurface& s, const TThermometer&) {
+                                    EXPECT_EQ(s.Calls.back().Text, "Rectangle(73, 611, 78, 583)");
+                                  }},
+                      VariantCase{"BottomAboveTop", [](auto& g) { g.SetValueMin(120); },
+                                  [](const RecordingSurface& s, const TThermometer&) {
+                                    EXPECT_EQ(s.Starting("MoveTo").size(), 1u);
+                                    EXPECT_THAT(DrawnNumbers(s), ElementsAre("度"));
+                                    EXPECT_EQ(s.Calls.back().Text, "Rectangle(73, 611, 78, 583)");
+                                  }},
+                      VariantCase{"EqualEnds", [](auto& g) { g.SetValueMin(100); },
+                                  [](const RecordingSurface& s, const TThermometer&) {
+                                    EXPECT_EQ(s.Starting("MoveTo").size(), 1u);
+                                    EXPECT_EQ(s.Texts()[0], "Rectangle(6, 6, 145, 628)");
+                                    EXPECT_THAT(DrawnNumbers(s), ElementsAre("度"));
+                                    EXPECT_EQ(s.Calls.back().Text, "Rectangle(73, 611, 78, 583)");
+                                  }},
+                      VariantCase{"EqualEndsAtLowestInt", [](auto& g) { g.SetValueMax(INT_MIN); },
+                                  [](const RecordingSurface& s, const TThermometer&) {
+                                    EXPECT_EQ(s.Calls.back().Text, "Rectangle(73, 611, 78, 583)");
+                                  }},
+                      VariantCase{"RangeTooWideToRule",
+                                  [](auto& g) {
+                                    g.SetValueMax(-1000000);
+                                    g.SetValueMax(200);
+                                  },
+                                  [](const RecordingSurface& s, const TThermometer& g) {
+                                    EXPECT_EQ(g.ValueMin(), -1000001);
+                                    EXPECT_EQ(s.Starting("MoveTo").size(), 1u);
+                                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

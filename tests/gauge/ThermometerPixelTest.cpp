@@ -10,7 +10,7 @@ namespace {
 constexpr unsigned kBlack = 0x000000, kRed = 0xFF0000, kBoard = 0xF0F0F0;
 
 class ThermometerPixels : public GaugeFixture {
-protected:
+ protected:
   ThermometerPixels() {
     MakeWorksheetGauge();
     Gauge->SetValue(25);
@@ -57,8 +57,7 @@ TEST_F(ThermometerPixels, ColumnFillsItsRectangleAndTubeStandsAboveIt) {
 
 TEST_F(ThermometerPixels, LongScaleLineIsBrokenOnlyByTheColumn) {
   const QImage image = RenderControl(*Gauge);
-  for (int x = 50; x <= 99; ++x)
-    EXPECT_EQ(PixelAt(image, x, 496), x >= 73 && x <= 77 ? kRed : kBlack) << x;
+  for (int x = 50; x <= 99; ++x) EXPECT_EQ(PixelAt(image, x, 496), x >= 73 && x <= 77 ? kRed : kBlack) << x;
   EXPECT_NE(PixelAt(image, 49, 496), kBlack);
   EXPECT_NE(PixelAt(image, 100, 496), kBlack);
 }

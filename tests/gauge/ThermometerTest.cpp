@@ -98,12 +98,15 @@ INSTANTIATE_TEST_SUITE_P(
         SetterCase{"ValueMinus50ClampsToMinus20", nullptr, [](auto& g) { g.SetValue(-50); }, value, -20, 1},
         SetterCase{"ValueClampedBackToStoredStillChanges", [](auto& g) { g.SetValue(100); },
                    [](auto& g) { g.SetValue(150); }, value, 100, 1},
-        SetterCase{"ValueSameIsNothing", [](auto& g) { g.SetValue(100); },
-                   [](auto& g) { g.SetValue(100); }, value, 100, 0},
+        SetterCase{"ValueSameIsNothing", [](auto& g) { g.SetValue(100); }, [](auto& g) { g.SetValue(100); },
+                   value, 100, 0},
         SetterCase{"ValueMax300Stores200", nullptr, [](auto& g) { g.SetValueMax(300); }, valueMax, 200, 1},
-        SetterCase{"ValueMaxSameStillChanges", nullptr, [](auto& g) { g.SetValueMax(100); }, valueMax, 100, 1},
-        SetterCase{"ValueMinMinus50StoresMinus20", nullptr, [](auto& g) { g.SetValueMin(-50); }, valueMin, -20, 1},
-        SetterCase{"ValueMinSameStillChanges", nullptr, [](auto& g) { g.SetValueMin(-20); }, valueMin, -20, 1}),
+        SetterCase{"ValueMaxSameStillChanges", nullptr, [](auto& g) { g.SetValueMax(100); }, valueMax, 100,
+                   1},
+        SetterCase{"ValueMinMinus50StoresMinus20", nullptr, [](auto& g) { g.SetValueMin(-50); }, valueMin,
+                   -20, 1},
+        SetterCase{"ValueMinSameStillChanges", nullptr, [](auto& g) { g.SetValueMin(-20); }, valueMin, -20,
+                   1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RangeCase {
@@ -125,17 +128,43 @@ TEST_P(ThermometerRange, SettersKeepTheRangeAndValue) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ThermometerRange,
     ::testing::Values(
-        RangeCase{"Max300LeavesTheRest", [](auto& g) { g.SetValue(50); g.SetValueMax(300); }, -20, 200, 50},
+        RangeCase{"Max300LeavesTheRest",
+                  [](auto& g) {
+                    g.SetValue(50);
+                    g.SetValueMax(300);
+                  },
+                  -20, 200, 50},
         RangeCase{"MaxMinus20PushesMinBelowItsLimit", [](auto& g) { g.SetValueMax(-20); }, -21, -20, -20},
         RangeCase{"Max40LowersValueAndRaisingDoesNotRestore",
-                  [](auto& g) { g.SetValue(60); g.SetValueMax(40); g.SetValueMax(100); }, -20, 100, 40},
-        RangeCase{"Min30RaisesValue", [](auto& g) { g.SetValue(10); g.SetValueMin(30); }, 30, 100, 30},
+                  [](auto& g) {
+                    g.SetValue(60);
+                    g.SetValueMax(40);
+                    g.SetValueMax(100);
+                  },
+                  -20, 100, 40},
+        RangeCase{"Min30RaisesValue",
+                  [](auto& g) {
+                    g.SetValue(10);
+                    g.SetValueMin(30);
+                  },
+                  30, 100, 30},
         RangeCase{"MinAboveMaxIsKept", [](auto& g) { g.SetValueMin(150); }, 150, 100, 150},
-        RangeCase{"ValueWithMinAboveMaxTakesMin", [](auto& g) { g.SetValueMin(150); g.SetValue(0); }, 150, 100, 150},
-        RangeCase{"MaxAtLowestIntMeetsMin", [](auto& g) { g.SetValueMax(INT_MIN); }, INT_MIN, INT_MIN, INT_MIN},
+        RangeCase{"ValueWithMinAboveMaxTakesMin",
+                  [](auto& g) {
+                    g.SetValueMin(150);
+                    g.SetValue(0);
+                  },
+                  150, 100, 150},
+        RangeCase{"MaxAtLowestIntMeetsMin", [](auto& g) { g.SetValueMax(INT_MIN); }, INT_MIN, INT_MIN,
+                  INT_MIN},
         RangeCase{"MinAtHighestInt", [](auto& g) { g.SetValueMin(INT_MAX); }, INT_MAX, 100, INT_MAX},
         RangeCase{"MaxAtHighestIntStores200", [](auto& g) { g.SetValueMax(INT_MAX); }, -20, 200, 0},
-        RangeCase{"ValueAtExtremes", [](auto& g) { g.SetValue(INT_MIN); g.SetValue(INT_MAX); }, -20, 100, 100}),
+        RangeCase{"ValueAtExtremes",
+                  [](auto& g) {
+                    g.SetValue(INT_MIN);
+                    g.SetValue(INT_MAX);
+                  },
+                  -20, 100, 100}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GaugeFixture, LoadingAppliesValueBeforeValueMax) {
@@ -164,13 +193,11 @@ TEST_P(ThermometerResize, KeepsWidthAndMinimumHeightAndDerivesFontSize) {
   EXPECT_GE(Changes, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ThermometerResize,
-                         ::testing::Values(ResizeCase{200, 400, 150, 500, 13},
-                                           ResizeCase{150, 633, 150, 633, 16},
-                                           ResizeCase{150, 520, 150, 520, 13},
-                                           ResizeCase{150, 540, 150, 540, 14},
-                                           ResizeCase{150, 10300, 150, 10300, 255},
-                                           ResizeCase{150, 20000, 150, 20000, 255}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ThermometerResize,
+    ::testing::Values(ResizeCase{200, 400, 150, 500, 13}, ResizeCase{150, 633, 150, 633, 16},
+                      ResizeCase{150, 520, 150, 520, 13}, ResizeCase{150, 540, 150, 540, 14},
+                      ResizeCase{150, 10300, 150, 10300, 255}, ResizeCase{150, 20000, 150, 20000, 255}));
 
 TEST_F(GaugeFixture, ResizeWaitsForTheEndOfLoadingThenRunsOnce) {
   Host->SetLoading(true);
@@ -269,11 +296,11 @@ namespace {
 
 // Counts its paints, so a test can see whether a repaint was asked for.
 class CountingThermometer : public TThermometer {
-public:
+ public:
   using TThermometer::TThermometer;
   int Paints = 0;
 
-protected:
+ protected:
   void Paint() override {
     ++Paints;
     TThermometer::Paint();

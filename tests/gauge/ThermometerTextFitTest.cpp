@@ -10,7 +10,7 @@ namespace {
 // can set, lies wholly inside its rectangle and clear of every scale line, with the
 // installed face's own metrics. Lines every degree draw every line the other spacings draw.
 class ThermometerTextFit : public GaugeFixture {
-protected:
+ protected:
   ThermometerTextFit() {
     MakeWorksheetGauge();
     Gauge->SetTypeScaleInterval(si01);

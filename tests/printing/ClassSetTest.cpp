@@ -9,7 +9,7 @@
 namespace {
 
 class ClassSet : public ::testing::Test {
-protected:
+ protected:
   int Run(QStringList arguments) {
     QProcess process;
     process.start(VENNICORT_EXE, arguments);
@@ -25,8 +25,8 @@ protected:
 TEST_F(ClassSet, FiveNumberedSheetsAndAKeyThatSaysWhatTheGaugesShow) {
   const std::string path = Folder.filePath("class.pdf").toStdString();
   // The random range 0..50 reaches beyond the scale's top 40 and is brought inside it.
-  ASSERT_EQ(Run({"--print-to-pdf", QString::fromStdString(path), "--sheets", "5", "--answer-key",
-                 "--seed", "7", "--scale-max", "40", "--unit", "celsius"}),
+  ASSERT_EQ(Run({"--print-to-pdf", QString::fromStdString(path), "--sheets", "5", "--answer-key", "--seed",
+                 "7", "--scale-max", "40", "--unit", "celsius"}),
             0)
       << Errors;
   const PdfFile pdf(path);
@@ -69,12 +69,13 @@ std::array<double, 4> Margins(const QImage& page, int dpi) {
 // A class set of 99 with its key from the README's example settings, made once for the
 // tests below.
 class ClassOf99 : public ::testing::Test {
-protected:
+ protected:
   static void SetUpTestSuite() {
     Folder = new QTemporaryDir;
     QProcess process;
-    process.start(VENNICORT_EXE, {"--print-to-pdf", Folder->filePath("class.pdf"), "--sheets", "99", "--answer-key",
-                                  "--seed", "99", "--scale-max", "40", "--unit", "celsius", "--step", "1"});
+    process.start(VENNICORT_EXE,
+                  {"--print-to-pdf", Folder->filePath("class.pdf"), "--sheets", "99", "--answer-key",
+                   "--seed", "99", "--scale-max", "40", "--unit", "celsius", "--step", "1"});
     process.waitForFinished(120000);
     Errors = new QString(QString::fromUtf8(process.readAllStandardError()));
     Pdf = new PdfFile(Folder->filePath("class.pdf").toStdString());
@@ -117,7 +118,8 @@ TEST_F(ClassOf99, TheKeyRunsOverNumberedPagesAndSaysWhatEachSheetShows) {
 // 0..40, not every draw from 40 to 50 as well.
 TEST_F(ClassOf99, TheRangeIsBroughtInsideTheScaleAndSaidSo) {
   EXPECT_EQ(*Errors,
-            "vennicort02: the random range 0..50 reached beyond the scale -20..40 and became 0..40 by the settings' "
+            "vennicort02: the random range 0..50 reached beyond the scale -20..40 and became 0..40 by the "
+            "settings' "
             "rules\n");
   int atTheTop = 0;
   for (const TAnswers& row : Key()) atTheTop += static_cast<int>(std::count(row.begin(), row.end(), 40));
@@ -137,11 +139,13 @@ TEST_F(ClassOf99, SheetsKeepFiveAndTheKeyTenMillimetresOfWhite) {
 TEST_F(ClassSet, TheSameSeedGivesTheSameSheetsAndAnotherSeedOthers) {
   const auto print = [&](const char* name, const char* seed) {
     const QString path = Folder.filePath(name);
-    EXPECT_EQ(Run({"--print-to-pdf", path, "--sheets", "3", "--answer-key", "--seed", seed, "--step", "1"}), 0)
+    EXPECT_EQ(Run({"--print-to-pdf", path, "--sheets", "3", "--answer-key", "--seed", seed, "--step", "1"}),
+              0)
         << Errors;
     return std::make_unique<PdfFile>(path.toStdString());
   };
-  const auto first = print("a.pdf", "12345"), again = print("b.pdf", "12345"), other = print("c.pdf", "54321");
+  const auto first = print("a.pdf", "12345"), again = print("b.pdf", "12345"),
+             other = print("c.pdf", "54321");
   EXPECT_EQ(first->Text(4), again->Text(4));
   for (int page = 1; page <= 3; ++page) EXPECT_EQ(first->Page(60, page), again->Page(60, page)) << page;
   EXPECT_NE(KeyAnswers(*first, 4, "度"), KeyAnswers(*other, 4, "度"));

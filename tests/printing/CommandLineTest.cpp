@@ -34,8 +34,8 @@ TEST(CommandLine, EveryOptionTakesItsAcceptedValues) {
       EXPECT_EQ(line.Settings[0].second, value);
       EXPECT_FALSE(line.IsClassSet());
     }
-  const TCommandLine classSet = Parse({"--print", "--printer", "SHEET", "--sheets", "99",
-                                       "--answer-key", "--seed", "18446744073709551615"});
+  const TCommandLine classSet = Parse(
+      {"--print", "--printer", "SHEET", "--sheets", "99", "--answer-key", "--seed", "18446744073709551615"});
   EXPECT_EQ(classSet.Mode, TCommandLine::mPrint);
   EXPECT_EQ(classSet.PrinterName, "SHEET");
   EXPECT_EQ(classSet.Sheets, 99);
@@ -50,7 +50,8 @@ TEST(CommandLine, EveryOptionTakesItsAcceptedValues) {
 
 // A value may follow its option after "=", as with every program on this system.
 TEST(CommandLine, AValueMayFollowItsOptionAfterAnEqualsSign) {
-  const TCommandLine line = Parse({"--print-to-pdf=a b.pdf", "--sheets=30", "--scale-max=-20", "--unit=celsius"});
+  const TCommandLine line =
+      Parse({"--print-to-pdf=a b.pdf", "--sheets=30", "--scale-max=-20", "--unit=celsius"});
   EXPECT_EQ(line.Mode, TCommandLine::mPrintToPdf);
   EXPECT_EQ(line.PdfPath, "a b.pdf");
   EXPECT_EQ(line.Sheets, 30);
@@ -59,8 +60,8 @@ TEST(CommandLine, AValueMayFollowItsOptionAfterAnEqualsSign) {
 }
 
 TEST(CommandLine, SettingsComeInTheirFixedOrder) {
-  const TCommandLine line = Parse({"--range-min", "5", "--step", "1", "--unit", "celsius",
-                                   "--scale-max", "80", "--print-to-pdf", "a.pdf", "--numbers", "20"});
+  const TCommandLine line = Parse({"--range-min", "5", "--step", "1", "--unit", "celsius", "--scale-max",
+                                   "80", "--print-to-pdf", "a.pdf", "--numbers", "20"});
   std::vector<std::string> names;
   for (const auto& setting : line.Settings) names.push_back(setting.first);
   EXPECT_EQ(names, (std::vector<std::string>{"numbers", "scale-max", "unit", "step", "range-min"}));
@@ -115,9 +116,10 @@ class CommandLineSettings : public PrintingFixture {};
 TEST_F(CommandLineSettings, RunThroughThePanelsHandlersAndReportCorrections) {
   std::ostringstream report;
   ApplySettings(*Form,
-                Parse({"--print-to-pdf", "a.pdf", "--numbers", "20", "--lines", "5", "--scale-max", "150",
-                       "--scale-min", "-10", "--bar", "blue", "--board", "white", "--unit", "celsius",
-                       "--step", "10", "--range-max", "120", "--range-min", "100"})
+                Parse({"--print-to-pdf", "a.pdf", "--numbers",   "20",      "--lines", "5",
+                       "--scale-max",    "150",   "--scale-min", "-10",     "--bar",   "blue",
+                       "--board",        "white", "--unit",      "celsius", "--step",  "10",
+                       "--range-max",    "120",   "--range-min", "100"})
                     .Settings,
                 report);
   EXPECT_EQ(Summary(),
@@ -136,14 +138,20 @@ TEST_F(CommandLineSettings, KeepTheRandomRangeInsideTheScaleUnlessItWasGiven) {
     const char* summaryRange;
     const char* report;
   } cases[] = {
-      {{"--scale-max", "40"}, "温度の最大値:40, 最小値:0",
-       "vennicort02: the random range 0..50 reached beyond the scale -20..40 and became 0..40 by the settings' "
+      {{"--scale-max", "40"},
+       "温度の最大値:40, 最小値:0",
+       "vennicort02: the random range 0..50 reached beyond the scale -20..40 and became 0..40 by the "
+       "settings' "
        "rules\n"},
-      {{"--scale-min", "10", "--range-max", "30"}, "温度の最大値:30, 最小値:10",
-       "vennicort02: the random range 0..30 reached beyond the scale 10..50 and became 10..30 by the settings' "
+      {{"--scale-min", "10", "--range-max", "30"},
+       "温度の最大値:30, 最小値:10",
+       "vennicort02: the random range 0..30 reached beyond the scale 10..50 and became 10..30 by the "
+       "settings' "
        "rules\n"},
-      {{"--scale-max", "40", "--range-max", "50"}, "温度の最大値:50, 最小値:0",
-       "vennicort02: warning: the random range 0..50 is not inside the scale -20..40; gauges stop at the scale's "
+      {{"--scale-max", "40", "--range-max", "50"},
+       "温度の最大値:50, 最小値:0",
+       "vennicort02: warning: the random range 0..50 is not inside the scale -20..40; gauges stop at the "
+       "scale's "
        "ends (set --range-min and --range-max inside it)\n"},
       {{"--scale-max", "60", "--unit", "celsius"}, "温度の最大値:50, ", ""},
   };
@@ -160,7 +168,7 @@ TEST_F(CommandLineSettings, KeepTheRandomRangeInsideTheScaleUnlessItWasGiven) {
 
 // The program itself: the right stream, the exit code, one line, no file.
 class CommandLineProcess : public ::testing::Test {
-protected:
+ protected:
   struct TResult {
     int ExitCode;
     QString Out, Err;
@@ -178,7 +186,8 @@ protected:
 TEST_F(CommandLineProcess, BadInputExits2WithOneLineAndWritesNothing) {
   const QString path = Folder.filePath("sheet.pdf");
   for (const QStringList& arguments :
-       {QStringList{"--print-to-pdf", path, "--sheets", "0"}, QStringList{"--print-to-pdf", path, "--lines", "3"},
+       {QStringList{"--print-to-pdf", path, "--sheets", "0"},
+        QStringList{"--print-to-pdf", path, "--lines", "3"},
         QStringList{"--print-to-pdf", path, "--seed", "x"}, QStringList{"--print-to-pdf", path, "--what"}}) {
     const TResult result = Run(arguments);
     EXPECT_EQ(result.ExitCode, 2) << arguments.join(' ').toStdString();

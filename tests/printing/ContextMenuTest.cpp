@@ -27,7 +27,7 @@ namespace {
 // menu or dialog is not there yet. A step still waiting after ten seconds closes
 // whatever is open, so that a wrong turn fails the test instead of hanging it.
 class Answers {
-public:
+ public:
   explicit Answers(std::vector<std::function<bool()>> steps) : FSteps(std::move(steps)) {
     QObject::connect(&FTimer, &QTimer::timeout, [this] { Next(); });
     FTimer.start(5);
@@ -35,7 +35,7 @@ public:
   }
   bool AllGiven() const { return FNext == FSteps.size(); }
 
-private:
+ private:
   void Next() {
     if (FBusy || AllGiven()) return;
     FBusy = true;
@@ -92,7 +92,8 @@ std::function<bool()> AnswerFileDialog(const QString& path, QString* proposed = 
   return [=] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (!dialog) return false;
-    if (proposed) *proposed = QDir(dialog->directory()).filePath(dialog->findChild<QLineEdit*>("fileNameEdit")->text());
+    if (proposed)
+      *proposed = QDir(dialog->directory()).filePath(dialog->findChild<QLineEdit*>("fileNameEdit")->text());
     dialog->selectFile(path);
     QTest::keyClick(dialog->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
     return true;
@@ -109,11 +110,12 @@ std::function<bool()> CancelProgress() {
 }
 
 class ContextMenu : public PrintingFixture {
-protected:
+ protected:
   // A right-button click at a point of a control, as the window system delivers it to
   // the window.
   void RightClick(QWidget* control, QPoint at) {
-    QTest::mouseClick(Form->Widget()->windowHandle(), Qt::RightButton, {}, control->mapTo(Form->Widget(), at));
+    QTest::mouseClick(Form->Widget()->windowHandle(), Qt::RightButton, {},
+                      control->mapTo(Form->Widget(), at));
   }
   // On the window's free surface, left of the first gauge.
   void RightClickFreeSurface() { RightClick(Form->ClientWidget(), QPoint(20, 400)); }
@@ -154,15 +156,16 @@ TEST_P(ContextRequest, OpensTheMenuAndEscapeChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ContextRequest,
-    ::testing::Values(
-        RequestCase{"RightButtonOnTheFreeSurface", QContextMenuEvent::Mouse,
-                    [](TFormVennicort02& form) { return form.ClientWidget(); }},
-        RequestCase{"RightButtonOnAGauge", QContextMenuEvent::Mouse,
-                    [](TFormVennicort02& form) { return form.Thermometer3->Widget(); }},
-        RequestCase{"MenuKeyOnAButton", QContextMenuEvent::Keyboard,
-                    [](TFormVennicort02& form) { return form.ButtonNew->Widget(); }},
-        RequestCase{"MenuKeyOnARadioGroup", QContextMenuEvent::Keyboard,
-                    [](TFormVennicort02& form) { return WorksheetFixture::ItemOf(form.RadioGroupUnit, 0); }}),
+    ::testing::Values(RequestCase{"RightButtonOnTheFreeSurface", QContextMenuEvent::Mouse,
+                                  [](TFormVennicort02& form) { return form.ClientWidget(); }},
+                      RequestCase{"RightButtonOnAGauge", QContextMenuEvent::Mouse,
+                                  [](TFormVennicort02& form) { return form.Thermometer3->Widget(); }},
+                      RequestCase{"MenuKeyOnAButton", QContextMenuEvent::Keyboard,
+                                  [](TFormVennicort02& form) { return form.ButtonNew->Widget(); }},
+                      RequestCase{"MenuKeyOnARadioGroup", QContextMenuEvent::Keyboard,
+                                  [](TFormVennicort02& form) {
+                                    return WorksheetFixture::ItemOf(form.RadioGroupUnit, 0);
+                                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ContextMenu, AClassSetFromTheDialogIsOneSpoolerJobWhoseKeyMatchesTheGauges) {
@@ -212,7 +215,7 @@ struct WindowCase {
 };
 
 class WholeSheet : public ContextMenu, public ::testing::WithParamInterface<WindowCase> {
-protected:
+ protected:
   void ShapeTheWindow() {
     QWidget* window = Form->Widget();
     window->resize(GetParam().size);
@@ -293,7 +296,8 @@ TEST_P(RefusedCount, IsSaidInTheDialogAndPrintsNothing) {
                      QTest::keyClick(count, Qt::Key_Backspace);
                      QTest::keyClicks(count, GetParam());
                      hintShown = dialog->findChild<QLabel*>("SheetsHint")->isVisible();
-                     printEnabled = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled();
+                     printEnabled =
+                         dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled();
                      QTest::keyClick(count, Qt::Key_Return);
                      stillOpen = QApplication::activeModalWidget() == dialog;
                      QTest::keyClick(dialog, Qt::Key_Escape);
@@ -310,14 +314,13 @@ TEST_P(RefusedCount, IsSaidInTheDialogAndPrintsNothing) {
   Daemon().Stop();
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RefusedCount, ::testing::Values("0", "", "100"), [](const auto& info) {
-  return std::string(*info.param ? info.param : "Empty");
-});
+INSTANTIATE_TEST_SUITE_P(Table, RefusedCount, ::testing::Values("0", "", "100"),
+                         [](const auto& info) { return std::string(*info.param ? info.param : "Empty"); });
 
 // Cancel while the sheets are being printed: no job, no file, and the window keeps its
 // temperatures, as when nothing was asked for.
 class CancelledClassSet : public ContextMenu, public ::testing::WithParamInterface<Target> {
-protected:
+ protected:
   CancelledClassSet() { TProgressDialog::ShowAfterMilliseconds = 0; }
   ~CancelledClassSet() override { TProgressDialog::ShowAfterMilliseconds = kShowAfter; }
   const int kShowAfter = TProgressDialog::ShowAfterMilliseconds;
@@ -401,7 +404,7 @@ TEST_F(ContextMenu, WithoutAnyPrinterTheDialogOffersOnlyAPdf) {
 
 // A home folder of the test's own, with or without a documents folder.
 class TemporaryHome {
-public:
+ public:
   explicit TemporaryHome(bool withDocuments) : FHome(qgetenv("HOME")), FConfig(qgetenv("XDG_CONFIG_HOME")) {
     if (withDocuments) QDir(FFolder.path()).mkdir("Documents");
     qputenv("HOME", FFolder.path().toLocal8Bit());
@@ -413,7 +416,7 @@ public:
   }
   QString Path(const QString& name) const { return FFolder.filePath(name); }
 
-private:
+ private:
   QTemporaryDir FFolder;
   const QByteArray FHome, FConfig;
 };
@@ -449,31 +452,33 @@ TEST_F(ContextMenu, TheClassSetDialogFollowsTheSheetsSettings) {
   TypeOver(Form->SpinEditMeterMax, "40");
   QString warning, proposed;
   bool printEnabled = false;
-  Answers answers({InMenuPress(Qt::Key_K),
-                   [&] {
-                     QWidget* dialog = QApplication::activeModalWidget();
-                     auto* label = dialog ? dialog->findChild<QLabel*>("Warning") : nullptr;
-                     if (!label) return false;
-                     if (label->isVisible()) warning = label->text();
-                     printEnabled = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled();
-                     auto* toFile = dialog->findChild<QRadioButton*>("ToFile");
-                     QTest::mouseClick(toFile, Qt::LeftButton, {}, QPoint(6, toFile->height() / 2));
-                     // The access key works in the active window only.
-                     QApplication::setActiveWindow(dialog);
-                     QTest::keyClick(dialog, Qt::Key_P, Qt::AltModifier);
-                     return true;
-                   },
-                   [&] {
-                     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-                     if (!dialog) return false;
-                     proposed = QDir(dialog->directory()).filePath(dialog->findChild<QLineEdit*>("fileNameEdit")->text());
-                     dialog->reject();
-                     return true;
-                   }});
+  Answers answers(
+      {InMenuPress(Qt::Key_K),
+       [&] {
+         QWidget* dialog = QApplication::activeModalWidget();
+         auto* label = dialog ? dialog->findChild<QLabel*>("Warning") : nullptr;
+         if (!label) return false;
+         if (label->isVisible()) warning = label->text();
+         printEnabled = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled();
+         auto* toFile = dialog->findChild<QRadioButton*>("ToFile");
+         QTest::mouseClick(toFile, Qt::LeftButton, {}, QPoint(6, toFile->height() / 2));
+         // The access key works in the active window only.
+         QApplication::setActiveWindow(dialog);
+         QTest::keyClick(dialog, Qt::Key_P, Qt::AltModifier);
+         return true;
+       },
+       [&] {
+         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+         if (!dialog) return false;
+         proposed = QDir(dialog->directory()).filePath(dialog->findChild<QLineEdit*>("fileNameEdit")->text());
+         dialog->reject();
+         return true;
+       }});
   RightClickFreeSurface();
   ASSERT_TRUE(answers.AllGiven());
-  EXPECT_EQ(warning.toStdString(),
-            "温度の範囲（0〜50）が目盛りの範囲（-20〜40）をこえています。目盛りのはしで止まる温度計があります。");
+  EXPECT_EQ(
+      warning.toStdString(),
+      "温度の範囲（0〜50）が目盛りの範囲（-20〜40）をこえています。目盛りのはしで止まる温度計があります。");
   EXPECT_TRUE(printEnabled);
   EXPECT_EQ(proposed, home.Path("Documents/何℃でしょう_クラス分.pdf"));
 }

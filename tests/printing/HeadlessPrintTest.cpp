@@ -6,7 +6,7 @@
 namespace {
 
 class HeadlessPrint : public ::testing::Test {
-protected:
+ protected:
   QTemporaryDir Folder;
 };
 

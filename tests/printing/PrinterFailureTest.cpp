@@ -42,31 +42,31 @@ TEST_P(PrinterFailure, ShowsOneErrorBoxRestoresTheWindowAndRecovers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PrinterFailure,
-    ::testing::Values(
-        FailureCase{"NoSpooler", [](auto&) { Daemon().Stop(); },
-                    [](auto& f) { f.StartSpoolerWithQueue(); }, "プリンタ"},
-        FailureCase{"SpoolerWithoutQueue",
-                    [](auto&) {
-                      Daemon().Start();
-                      Daemon().RemoveQueue();
-                    },
-                    [](auto&) { Daemon().AddQueue(); }, "プリンタ"},
-        FailureCase{"QueueGone",
-                    [](auto& f) {
-                      f.StartSpoolerWithQueue();
-                      Printer().MakeReady();
-                      Daemon().RemoveQueue();
-                    },
-                    [](auto&) { Daemon().AddQueue(); }, "SHEET"},
-        FailureCase{"QueueRejectsJobs",
-                    [](auto& f) {
-                      f.StartSpoolerWithQueue();
-                      Daemon().RejectJobs();
-                    },
-                    [](auto&) { Daemon().AcceptJobs(); }, "SHEET"},
-        FailureCase{"UnwritablePdfPath",
-                    [](auto& f) { f.PrintToFile(f.Folder.filePath("missing/sheet.pdf")); },
-                    [](auto& f) { f.PrintToFile(f.Folder.filePath("sheet.pdf")); }, "missing/sheet.pdf"}),
+    ::testing::Values(FailureCase{"NoSpooler", [](auto&) { Daemon().Stop(); },
+                                  [](auto& f) { f.StartSpoolerWithQueue(); }, "プリンタ"},
+                      FailureCase{"SpoolerWithoutQueue",
+                                  [](auto&) {
+                                    Daemon().Start();
+                                    Daemon().RemoveQueue();
+                                  },
+                                  [](auto&) { Daemon().AddQueue(); }, "プリンタ"},
+                      FailureCase{"QueueGone",
+                                  [](auto& f) {
+                                    f.StartSpoolerWithQueue();
+                                    Printer().MakeReady();
+                                    Daemon().RemoveQueue();
+                                  },
+                                  [](auto&) { Daemon().AddQueue(); }, "SHEET"},
+                      FailureCase{"QueueRejectsJobs",
+                                  [](auto& f) {
+                                    f.StartSpoolerWithQueue();
+                                    Daemon().RejectJobs();
+                                  },
+                                  [](auto&) { Daemon().AcceptJobs(); }, "SHEET"},
+                      FailureCase{"UnwritablePdfPath",
+                                  [](auto& f) { f.PrintToFile(f.Folder.filePath("missing/sheet.pdf")); },
+                                  [](auto& f) { f.PrintToFile(f.Folder.filePath("sheet.pdf")); },
+                                  "missing/sheet.pdf"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class PrinterSetup : public PrintingFixture {};

@@ -12,7 +12,7 @@ CupsDaemon& Daemon();
 
 // The worksheet with a fresh application printer, as at a program's start.
 class PrintingFixture : public WorksheetFixture {
-public:
+ public:
   PrintingFixture() { ReleasePrinter(); }
   ~PrintingFixture() override { ReleasePrinter(); }
 

@@ -5,7 +5,7 @@
 namespace {
 
 class PrintEnvironment : public ::testing::Environment {
-public:
+ public:
   void SetUp() override { Daemon().Publish(); }
   void TearDown() override { Daemon().Stop(); }
 };

@@ -19,7 +19,7 @@ bool Accepts(const std::string& option, const std::string& value) {
 // captions, picking one puts its text into the summary line, and the command line
 // takes exactly its words.
 class SettingsCatalogue : public WorksheetFixture {
-protected:
+ protected:
   template <class TValue>
   void Walk(const TChoiceSetting<TValue>& setting) {
     TRadioGroup* group = (*Form).*(setting.Control);

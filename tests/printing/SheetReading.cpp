@@ -66,4 +66,3 @@ TAnswers PaintedValues(const PdfFile& pdf, int page, int scaleMin, int scaleMax)
   }
   return values;
 }
-

@@ -23,9 +23,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-void WriteFile(const std::string& path, const std::string& text) {
-  std::ofstream(path) << text;
-}
+void WriteFile(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
 
 bool SocketAnswers(const std::string& path) {
   const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
@@ -111,10 +109,10 @@ void CupsDaemon::WriteConfiguration() const {
                 "  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n");
   WriteFile(FDir + "/conf/cups-files.conf",
             "ServerRoot " + FDir + "/conf\nRequestRoot " + FDir + "/spool\nTempDir " + FDir +
-                "/spool/tmp\nCacheDir " + FDir + "/cache\nStateDir " + FDir +
-                "/state\nServerKeychain " + FDir + "/ssl\nDataDir /usr/share/cups\n" +
-                "ServerBin /usr/lib/cups\nDocumentRoot /usr/share/cups/doc-root\nErrorLog " +
-                FDir + "/log/error_log\nAccessLog " + FDir + "/log/access_log\nPageLog " + FDir +
+                "/spool/tmp\nCacheDir " + FDir + "/cache\nStateDir " + FDir + "/state\nServerKeychain " +
+                FDir + "/ssl\nDataDir /usr/share/cups\n" +
+                "ServerBin /usr/lib/cups\nDocumentRoot /usr/share/cups/doc-root\nErrorLog " + FDir +
+                "/log/error_log\nAccessLog " + FDir + "/log/access_log\nPageLog " + FDir +
                 "/log/page_log\nPrintcap " + FDir +
                 "/printcap\nFileDevice Yes\nCreateSelfSignedCerts no\nPeerCred on\nSystemGroup root\n");
   WriteFile(FDir + "/sheet.ppd", kPpd);
@@ -199,11 +197,21 @@ std::string CupsDaemon::WaitForJob(const std::string& title) const {
       if (title != jobs[i].title || jobs[i].id < newest) continue;
       newest = jobs[i].id;
       switch (jobs[i].state) {
-        case IPP_JSTATE_COMPLETED: state = "completed"; break;
-        case IPP_JSTATE_ABORTED: state = "aborted"; break;
-        case IPP_JSTATE_CANCELED: state = "canceled"; break;
-        case IPP_JSTATE_STOPPED: state = "stopped"; break;
-        default: state.clear(); break;
+        case IPP_JSTATE_COMPLETED:
+          state = "completed";
+          break;
+        case IPP_JSTATE_ABORTED:
+          state = "aborted";
+          break;
+        case IPP_JSTATE_CANCELED:
+          state = "canceled";
+          break;
+        case IPP_JSTATE_STOPPED:
+          state = "stopped";
+          break;
+        default:
+          state.clear();
+          break;
       }
     }
     cupsFreeJobs(count, jobs);

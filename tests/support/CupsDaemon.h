@@ -10,7 +10,7 @@
 // server per process, so one folder serves the whole test program: Publish() points
 // CUPS_SERVER at it before the first printing call, and Start and Stop reuse it.
 class CupsDaemon {
-public:
+ public:
   CupsDaemon();
   ~CupsDaemon();
   CupsDaemon(const CupsDaemon&) = delete;
@@ -40,7 +40,7 @@ public:
   // there is no job or no such attribute.
   std::string NewestJobAttribute(const std::string& name) const;
 
-private:
+ private:
   void WriteConfiguration() const;
   static int Run(const std::vector<std::string>& command);
 

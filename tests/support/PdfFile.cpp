@@ -42,7 +42,7 @@ QImage PdfFile::Page(int dpi, int page) const {
   QTemporaryDir dir;
   const std::string prefix = dir.filePath("page").toStdString();
   const std::string number = std::to_string(page);
-  Capture({"pdftoppm", "-png", "-singlefile", "-f", number, "-l", number, "-r", std::to_string(dpi),
-           Path, prefix});
+  Capture({"pdftoppm", "-png", "-singlefile", "-f", number, "-l", number, "-r", std::to_string(dpi), Path,
+           prefix});
   return QImage(QString::fromStdString(prefix + ".png"));
 }

@@ -32,8 +32,7 @@ void RecordingSurface::Ellipse(const TCanvas& canvas, TRect r) {
   Add(canvas, "Ellipse(" + Args({r.Left, r.Top, r.Right, r.Bottom}) + ")");
 }
 
-void RecordingSurface::DrawText(const TCanvas& canvas, const std::string& text, TRect r,
-                                unsigned format) {
+void RecordingSurface::DrawText(const TCanvas& canvas, const std::string& text, TRect r, unsigned format) {
   Add(canvas, "DrawText(" + text + ", " + Args({r.Left, r.Top, r.Right, r.Bottom}) +
                   (format & DT_RIGHT ? ", DT_RIGHT" : "") + ")");
   DrawnTexts.push_back({text, r, format, canvas.Font});

@@ -7,7 +7,7 @@
 
 // Records every canvas call with its arguments and the canvas state it drew with.
 class RecordingSurface : public TCanvasSurface {
-public:
+ public:
   struct Call {
     std::string Text;  // e.g. "Rectangle(6, 6, 145, 628)" or "DrawText(0, 94, 485, 136, 506)"
     TPen Pen;
@@ -19,8 +19,7 @@ public:
   void LineTo(const TCanvas& canvas, TPoint from, TPoint to) override;
   void Rectangle(const TCanvas& canvas, TRect corners) override;
   void Ellipse(const TCanvas& canvas, TRect corners) override;
-  void DrawText(const TCanvas& canvas, const std::string& text, TRect rect,
-                unsigned format) override;
+  void DrawText(const TCanvas& canvas, const std::string& text, TRect rect, unsigned format) override;
 
   struct Text {
     std::string Label;
@@ -42,6 +41,6 @@ public:
   // The calls whose text starts with the prefix.
   std::vector<Call> Starting(const std::string& prefix) const;
 
-private:
+ private:
   void Add(const TCanvas& canvas, std::string text);
 };

@@ -21,6 +21,5 @@ QRectF LineBand(TPoint from, TPoint to, int penWidth) {
 }
 
 bool Encloses(const QRectF& a, const QRectF& b) {
-  return b.left() >= a.left() && b.right() <= a.right() && b.top() >= a.top() &&
-         b.bottom() <= a.bottom();
+  return b.left() >= a.left() && b.right() <= a.right() && b.top() >= a.top() && b.bottom() <= a.bottom();
 }

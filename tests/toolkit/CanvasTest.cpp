@@ -12,7 +12,7 @@ namespace {
 constexpr unsigned kWhite = 0xFFFFFF, kBlack = 0x000000, kRed = 0xFF0000;
 
 class CanvasPixels : public ::testing::Test {
-protected:
+ protected:
   CanvasPixels() : Image(60, 40, QImage::Format_RGB32), Painter(&Image), Surface(Painter) {
     Image.fill(Qt::white);
     Canvas.SetSurface(&Surface);
@@ -33,10 +33,8 @@ TEST_F(CanvasPixels, RectangleCoversUpToButNotIncludingTheLargerCornerInEitherOr
     Image.fill(Qt::white);
     Canvas.Pen = {psSolid, clBlack, 1};
     Canvas.Brush = {bsSolid, clRed};
-    if (reversed)
-      Canvas.Rectangle(20, 30, 10, 5);
-    else
-      Canvas.Rectangle(10, 5, 20, 30);
+    if (reversed) Canvas.Rectangle(20, 30, 10, 5);
+    else Canvas.Rectangle(10, 5, 20, 30);
     EXPECT_EQ(At(10, 5), kBlack);
     EXPECT_EQ(At(19, 29), kBlack);
     EXPECT_EQ(At(20, 29), kWhite);
@@ -126,7 +124,7 @@ TEST(CanvasWithoutSurface, DrawsNothingAndKeepsState) {
 TEST(MulDiv, RoundsHalvesAwayFromZero) {
   const struct {
     int a, b, c, expected;
-  } cases[] = {{300, 500, 200, 750}, {200, 600, 300, 400}, {1, 1, 2, 1},  {-1, 1, 2, -1},
+  } cases[] = {{300, 500, 200, 750}, {200, 600, 300, 400}, {1, 1, 2, 1}, {-1, 1, 2, -1},
                {5, 1, 3, 2},         {16, 96, 72, 21},     {7, 3, 0, 0}, {2147483647, 2, 1, -1}};
   for (const auto& c : cases) EXPECT_EQ(MulDiv(c.a, c.b, c.c), c.expected) << c.a << "*" << c.b << "/" << c.c;
 }

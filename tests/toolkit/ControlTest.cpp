@@ -11,7 +11,7 @@
 namespace {
 
 class ErrorBoxCapture : public ::testing::Test {
-protected:
+ protected:
   ErrorBoxCapture() {
     Application().OnException = [this](const std::string& message) { Messages.push_back(message); };
   }
@@ -42,11 +42,11 @@ TEST_F(ErrorBoxCapture, ANestedHandlersExceptionEndsTheOuterHandlerToo) {
 
 // A control whose Resize never settles: every resize sets another width.
 class RestlessControl : public TCustomControl {
-public:
+ public:
   using TCustomControl::TCustomControl;
   int Resizes = 0;
 
-protected:
+ protected:
   void Paint() override {}
   void Resize() override {
     ++Resizes;

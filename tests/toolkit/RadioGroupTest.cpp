@@ -10,7 +10,7 @@
 namespace {
 
 class RadioGroupFixture : public ::testing::Test {
-protected:
+ protected:
   RadioGroupFixture() : Window(std::make_unique<TForm>(nullptr)), Group(new TRadioGroup(Window.get())) {
     Group->SetParent(Window.get());
     Group->SetBounds(8, 8, 130, 73);
@@ -23,9 +23,7 @@ protected:
     Window->Show();
   }
 
-  QRadioButton* Button(int index) {
-    return Group->Widget()->findChildren<QRadioButton*>().at(index);
-  }
+  QRadioButton* Button(int index) { return Group->Widget()->findChildren<QRadioButton*>().at(index); }
 
   std::unique_ptr<TForm> Window;
   TRadioGroup* Group;

@@ -14,7 +14,7 @@
 namespace {
 
 class SpinEditFixture : public ::testing::Test {
-protected:
+ protected:
   SpinEditFixture() : Window(std::make_unique<TForm>(nullptr)), Spin(new TSpinEdit(Window.get())) {
     Spin->SetParent(Window.get());
     Spin->SetBounds(10, 10, 49, 21);
@@ -59,9 +59,21 @@ TEST(SpinEditValue, ReadsTheTextAsA32BitIntegerOrMinValue) {
   const struct {
     const char* text;
     int value;
-  } cases[] = {{"50", 50},   {"050", 50},  {"+7", 7},     {"-13", -13},          {"", -20},
-               {"-", -20},   {"+", -20},   {".", -20},    {"1-2", -20},          {"99999999999", -20},
-               {"1.5", -20}, {" 5", -20},  {"300", 300},  {"2147483647", INT_MAX}, {"-2147483648", INT_MIN},
+  } cases[] = {{"50", 50},
+               {"050", 50},
+               {"+7", 7},
+               {"-13", -13},
+               {"", -20},
+               {"-", -20},
+               {"+", -20},
+               {".", -20},
+               {"1-2", -20},
+               {"99999999999", -20},
+               {"1.5", -20},
+               {" 5", -20},
+               {"300", 300},
+               {"2147483647", INT_MAX},
+               {"-2147483648", INT_MIN},
                {"2147483648", -20}};
   for (const auto& c : cases) {
     spin.SetText(c.text);

@@ -15,7 +15,7 @@
 // The worksheet window, shown offscreen, with a clock that counts the draws and error
 // boxes caught.
 class WorksheetFixture : public ::testing::Test {
-public:
+ public:
   WorksheetFixture() {
     UnitVennicort03::RandomClock = [this] { return Seed + Draws++; };
     Application().OnException = [this](const std::string& message) { Errors.push_back(message); };
@@ -31,8 +31,8 @@ public:
   std::string Summary() const { return Form->LabelHyoudai1->Caption(); }
   static std::string JoinedFragments() {
     using namespace UnitVennicort03;
-    return HyoudaiBoardCharacter + HyoudaiLine + HyoudaiMeterMax + HyoudaiMeterMin +
-           HyoudaiThermoMax + HyoudaiThermoMin + HyoudaiRandom + HyoudaiBarColor + HyoudaiUnit;
+    return HyoudaiBoardCharacter + HyoudaiLine + HyoudaiMeterMax + HyoudaiMeterMin + HyoudaiThermoMax +
+           HyoudaiThermoMin + HyoudaiRandom + HyoudaiBarColor + HyoudaiUnit;
   }
 
   // What a user does, through the real widgets.
@@ -69,10 +69,9 @@ public:
     QTest::keyClick(edit, key);
   }
   // A click on a button as the user does it.
-  static void ClickButton(TButton* button) {
-    QTest::mouseClick(button->Widget(), Qt::LeftButton);
-  }
-protected:
+  static void ClickButton(TButton* button) { QTest::mouseClick(button->Widget(), Qt::LeftButton); }
+
+ protected:
   // A double-click on the window's free surface, left of the first gauge.
   void DoubleClickFreeSurface() {
     QTest::mouseDClick(Form->ClientWidget(), Qt::LeftButton, {}, QPoint(20, 400));

@@ -35,12 +35,18 @@ struct Placement {
 
 TEST_F(Layout, EveryWindowedControlHasItsParentAndBounds) {
   const Placement placements[] = {
-      {"Thermometer1", "", 56, 40, 150, 633},          {"Thermometer2", "", 224, 40, 150, 633},
-      {"Thermometer3", "", 392, 40, 150, 633},         {"Thermometer4", "", 560, 40, 150, 633},
-      {"Thermometer5", "", 728, 40, 150, 633},         {"Thermometer6", "", 896, 40, 150, 633},
-      {"PanelButtons", "", 224, 8, 307, 28},           {"GroupBoxStart", "", 454, 6, 179, 707},
-      {"StringGrid1", "", 616, 504, 265, 49},          {"ButtonNew", "PanelButtons", 155, 1, 75, 25},
-      {"ButtonStart", "PanelButtons", 230, 1, 75, 25}, {"ButtonPrinterSetup", "PanelButtons", 1, 1, 89, 25},
+      {"Thermometer1", "", 56, 40, 150, 633},
+      {"Thermometer2", "", 224, 40, 150, 633},
+      {"Thermometer3", "", 392, 40, 150, 633},
+      {"Thermometer4", "", 560, 40, 150, 633},
+      {"Thermometer5", "", 728, 40, 150, 633},
+      {"Thermometer6", "", 896, 40, 150, 633},
+      {"PanelButtons", "", 224, 8, 307, 28},
+      {"GroupBoxStart", "", 454, 6, 179, 707},
+      {"StringGrid1", "", 616, 504, 265, 49},
+      {"ButtonNew", "PanelButtons", 155, 1, 75, 25},
+      {"ButtonStart", "PanelButtons", 230, 1, 75, 25},
+      {"ButtonPrinterSetup", "PanelButtons", 1, 1, 89, 25},
       {"ButtonPrintOut", "PanelButtons", 90, 1, 65, 25},
       {"ButtonRadioGroupStartClose", "GroupBoxStart", 6, 672, 75, 25},
       {"RadioGroupUnit", "GroupBoxStart", 8, 608, 161, 57},
@@ -72,9 +78,12 @@ TEST_F(Layout, EveryWindowedControlHasItsParentAndBounds) {
 }
 
 TEST_F(Layout, LabelsStandWhereTheLayoutPutsThemAndSizeToTheirText) {
-  const Placement labels[] = {{"Label00", "", 64, 11, 0, 0},        {"LabelGappiNamae", "", 456, 8, 0, 0},
-                              {"Label001", "", 64, 1, 0, 0},        {"LabelAnswer1", "", 60, 686, 0, 0},
-                              {"LabelAnswer6", "", 900, 686, 0, 0}, {"LabelProjectName", "", 56, 720, 0, 0},
+  const Placement labels[] = {{"Label00", "", 64, 11, 0, 0},
+                              {"LabelGappiNamae", "", 456, 8, 0, 0},
+                              {"Label001", "", 64, 1, 0, 0},
+                              {"LabelAnswer1", "", 60, 686, 0, 0},
+                              {"LabelAnswer6", "", 900, 686, 0, 0},
+                              {"LabelProjectName", "", 56, 720, 0, 0},
                               {"LabelHyoudai1", "", 304, 720, 0, 0},
                               {"LabelMeterMax", "GroupBoxMeterRange", 8, 24, 0, 0},
                               {"LabelThermoMIn", "GroupBoxThermoRange", 8, 56, 0, 0}};
@@ -115,12 +124,18 @@ TEST_F(Layout, CaptionsKeepTheirBlanks) {
   const struct {
     TControl* control;
     const char* caption;
-  } captions[] = {{Form->ButtonNew, "更新(&N)"},          {Form->ButtonStart, "初期設定(&S)"},
-                  {Form->ButtonPrinterSetup, "プリンタ設定(&U)"}, {Form->ButtonPrintOut, "印刷(&P)"},
-                  {Form->ButtonRadioGroupStartClose, "閉じる(&C)"}, {Form->GroupBoxStart, "初期設定"},
-                  {Form->GroupBoxRandom, "温度(乱数発生)"},   {Form->GroupBoxThermoRange, "範囲(&H)"},
-                  {Form->RadioGroupRandom, "刻み(&K)"},       {Form->GroupBoxMeterRange, "目盛の範囲(&R)"},
-                  {Form->PanelButtons, "初期設定(&S)"},       {Form->GroupBoxScale, "目盛り"}};
+  } captions[] = {{Form->ButtonNew, "更新(&N)"},
+                  {Form->ButtonStart, "初期設定(&S)"},
+                  {Form->ButtonPrinterSetup, "プリンタ設定(&U)"},
+                  {Form->ButtonPrintOut, "印刷(&P)"},
+                  {Form->ButtonRadioGroupStartClose, "閉じる(&C)"},
+                  {Form->GroupBoxStart, "初期設定"},
+                  {Form->GroupBoxRandom, "温度(乱数発生)"},
+                  {Form->GroupBoxThermoRange, "範囲(&H)"},
+                  {Form->RadioGroupRandom, "刻み(&K)"},
+                  {Form->GroupBoxMeterRange, "目盛の範囲(&R)"},
+                  {Form->PanelButtons, "初期設定(&S)"},
+                  {Form->GroupBoxScale, "目盛り"}};
   for (const auto& c : captions) EXPECT_EQ(c.control->Caption(), c.caption) << c.caption;
 }
 
@@ -163,7 +178,9 @@ TEST_F(Layout, LaterWindowedControlsLieOnTopAndLabelsBeneath) {
   EXPECT_TRUE(within(228, 20, Form->PanelButtons));
   std::vector<std::string> created;
   for (TComponent* c : Form->Components()) created.push_back(c->Name());
-  const auto at = [&](const char* name) { return std::find(created.begin(), created.end(), name) - created.begin(); };
+  const auto at = [&](const char* name) {
+    return std::find(created.begin(), created.end(), name) - created.begin();
+  };
   EXPECT_LT(at("LabelAnswer6"), at("Thermometer1"));
   EXPECT_LT(at("Thermometer6"), at("PanelButtons"));
   EXPECT_LT(at("ButtonPrintOut"), at("GroupBoxStart"));
@@ -187,11 +204,10 @@ TEST_F(Layout, TabOrderFollowsEachParentsOrder) {
     widget = widget->nextInFocusChain();
   } while (widget != start && order.size() < 40);
   EXPECT_EQ(order, (std::vector<std::string>{
-                       "ButtonNew", "ButtonStart", "ButtonPrinterSetup", "ButtonPrintOut",
-                       "RadioGroupUnit", "ButtonRadioGroupStartClose", "RadioGroupBoardCharacter",
-                       "RadioGroupLine", "SpinEditMeterMax", "SpinEditMeterMin",
-                       "RadioGroupBackGroundColor", "RadioGroupBarColor", "SpinEditThermoMax",
-                       "SpinEditThermoMin", "RadioGroupRandom"}));
+                       "ButtonNew", "ButtonStart", "ButtonPrinterSetup", "ButtonPrintOut", "RadioGroupUnit",
+                       "ButtonRadioGroupStartClose", "RadioGroupBoardCharacter", "RadioGroupLine",
+                       "SpinEditMeterMax", "SpinEditMeterMin", "RadioGroupBackGroundColor",
+                       "RadioGroupBarColor", "SpinEditThermoMax", "SpinEditThermoMin", "RadioGroupRandom"}));
 }
 
 }  // namespace

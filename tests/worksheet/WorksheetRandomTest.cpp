@@ -43,19 +43,32 @@ INSTANTIATE_TEST_SUITE_P(
     Table, RangeEdits,
     ::testing::Values(
         RangeEditCase{"MinUpAt25IsLoweredBack",
-                      [](auto& f) { F::Paste(f.SpinEditThermoMin, "25"); F::PressKey(f.SpinEditThermoMin, Qt::Key_Up); },
+                      [](auto& f) {
+                        F::Paste(f.SpinEditThermoMin, "25");
+                        F::PressKey(f.SpinEditThermoMin, Qt::Key_Up);
+                      },
                       "25", "50"},
         RangeEditCase{"MaxDownAt25IsRaisedBack",
-                      [](auto& f) { F::Paste(f.SpinEditThermoMax, "25"); F::PressKey(f.SpinEditThermoMax, Qt::Key_Down); },
+                      [](auto& f) {
+                        F::Paste(f.SpinEditThermoMax, "25");
+                        F::PressKey(f.SpinEditThermoMax, Qt::Key_Down);
+                      },
                       "0", "25"},
-        RangeEditCase{"Min250StepsDownTo25", [](auto& f) { F::Paste(f.SpinEditThermoMin, "250"); }, "25", "50"},
-        RangeEditCase{"Max80StopsAtTheScale", [](auto& f) { F::Paste(f.SpinEditThermoMax, "80"); }, "0", "50"},
+        RangeEditCase{"Min250StepsDownTo25", [](auto& f) { F::Paste(f.SpinEditThermoMin, "250"); }, "25",
+                      "50"},
+        RangeEditCase{"Max80StopsAtTheScale", [](auto& f) { F::Paste(f.SpinEditThermoMax, "80"); }, "0",
+                      "50"},
         RangeEditCase{"Max3StepsUpTo28", [](auto& f) { F::Paste(f.SpinEditThermoMax, "3"); }, "0", "28"},
-        RangeEditCase{"MaxEmptiedRisesTo25", [](auto& f) { F::TypeOver(f.SpinEditThermoMax, ""); }, "0", "25"},
-        RangeEditCase{"MinEmptiedStaysEmpty", [](auto& f) { F::TypeOver(f.SpinEditThermoMin, ""); }, "", "50"},
+        RangeEditCase{"MaxEmptiedRisesTo25", [](auto& f) { F::TypeOver(f.SpinEditThermoMax, ""); }, "0",
+                      "25"},
+        RangeEditCase{"MinEmptiedStaysEmpty", [](auto& f) { F::TypeOver(f.SpinEditThermoMin, ""); }, "",
+                      "50"},
         RangeEditCase{"StepTenKeepsTheRange", [](auto& f) { F::Pick(f.RadioGroupRandom, 0); }, "0", "50"},
         RangeEditCase{"StepOneFrom15ResetsMinToZero",
-                      [](auto& f) { F::Paste(f.SpinEditThermoMin, "15"); F::Pick(f.RadioGroupRandom, 2); },
+                      [](auto& f) {
+                        F::Paste(f.SpinEditThermoMin, "15");
+                        F::Pick(f.RadioGroupRandom, 2);
+                      },
                       "0", "50"},
         RangeEditCase{"StepOneToTenFrom3To47",
                       [](auto& f) {
@@ -102,13 +115,22 @@ INSTANTIATE_TEST_SUITE_P(
                       "199", "200"},
         // Where the scale bound and the five-step gap cannot both hold, the scale wins.
         RangeEditCase{"ScaleMaxLoweredTo20ThenMaxEdited",
-                      [](auto& f) { F::Paste(f.SpinEditMeterMax, "20"); F::Paste(f.SpinEditThermoMax, "45"); },
+                      [](auto& f) {
+                        F::Paste(f.SpinEditMeterMax, "20");
+                        F::Paste(f.SpinEditThermoMax, "45");
+                      },
                       "0", "20"},
         RangeEditCase{"ScaleMinRaisedTo40ThenMinEdited",
-                      [](auto& f) { F::Paste(f.SpinEditMeterMin, "40"); F::Paste(f.SpinEditThermoMin, "10"); },
+                      [](auto& f) {
+                        F::Paste(f.SpinEditMeterMin, "40");
+                        F::Paste(f.SpinEditThermoMin, "10");
+                      },
                       "40", "50"},
         RangeEditCase{"ScaleMinAboveMaxThenMinEdited",
-                      [](auto& f) { F::Paste(f.SpinEditMeterMin, "60"); F::Paste(f.SpinEditThermoMin, "10"); },
+                      [](auto& f) {
+                        F::Paste(f.SpinEditMeterMin, "60");
+                        F::Paste(f.SpinEditThermoMin, "10");
+                      },
                       "60", "50"},
         RangeEditCase{"ScaleMaxLoweredThenStepChanges",
                       [](auto& f) {
@@ -124,7 +146,8 @@ TEST_F(RandomRange, StepChangeWritesItsFragmentAndIncrements) {
   const struct {
     int item, step;
     const char* text;
-  } steps[] = {{0, 10, "乱数発生の刻み:10度, "}, {2, 1, "乱数発生の刻み:1度, "}, {1, 5, "乱数発生の刻み:5度, "}};
+  } steps[] = {
+      {0, 10, "乱数発生の刻み:10度, "}, {2, 1, "乱数発生の刻み:1度, "}, {1, 5, "乱数発生の刻み:5度, "}};
   for (const auto& s : steps) {
     Pick(Form->RadioGroupRandom, s.item);
     EXPECT_EQ(RandomStep, s.step);

@@ -6,7 +6,7 @@ namespace {
 
 // Paints nothing; the gauge's own painting code runs through every step.
 class NullSurface : public TCanvasSurface {
-public:
+ public:
   void MoveTo(const TCanvas&, TPoint) override {}
   void LineTo(const TCanvas&, TPoint, TPoint) override {}
   void Rectangle(const TCanvas&, TRect) override {}
@@ -15,7 +15,7 @@ public:
 };
 
 class RandomWalk : public WorksheetFixture {
-protected:
+ protected:
   RandomWalk() {
     // Count every handler that runs from a control of the settings panel or the buttons.
     for (TComponent* component : Form->Components()) {
@@ -45,11 +45,11 @@ protected:
 };
 
 TEST_F(RandomWalk, EveryActionEndsInASoundState) {
-  TRadioGroup* const groups[] = {Form->RadioGroupUnit, Form->RadioGroupBoardCharacter,
-                                 Form->RadioGroupLine, Form->RadioGroupBackGroundColor,
+  TRadioGroup* const groups[] = {Form->RadioGroupUnit,     Form->RadioGroupBoardCharacter,
+                                 Form->RadioGroupLine,     Form->RadioGroupBackGroundColor,
                                  Form->RadioGroupBarColor, Form->RadioGroupRandom};
-  TSpinEdit* const fields[] = {Form->SpinEditMeterMax, Form->SpinEditMeterMin,
-                               Form->SpinEditThermoMax, Form->SpinEditThermoMin};
+  TSpinEdit* const fields[] = {Form->SpinEditMeterMax, Form->SpinEditMeterMin, Form->SpinEditThermoMax,
+                               Form->SpinEditThermoMin};
   std::mt19937 random(20261215);
   NullSurface surface;
   for (int action = 0; action < 3000; ++action) {
@@ -95,10 +95,8 @@ TEST_F(RandomWalk, EveryActionEndsInASoundState) {
         break;
       default:
         what = "panel";
-        if (Form->GroupBoxStart->Visible())
-          ClickButton(Form->ButtonRadioGroupStartClose);
-        else
-          Form->ButtonStartClick(Form->ButtonStart);
+        if (Form->GroupBoxStart->Visible()) ClickButton(Form->ButtonRadioGroupStartClose);
+        else Form->ButtonStartClick(Form->ButtonStart);
         break;
     }
     SCOPED_TRACE("action " + std::to_string(action) + ": " + what);

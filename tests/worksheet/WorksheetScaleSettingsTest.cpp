@@ -53,8 +53,8 @@ TEST_F(ScaleSettings, RadioGroupsMapToTheGaugesAndFragments) {
 TEST_F(ScaleSettings, UnitChangesGaugesAnswerBlanksAndHeadingAndBack) {
   Pick(Form->RadioGroupUnit, 1);
   ExpectAllGauges(*Form, [](auto& g) { EXPECT_EQ(g.TypeUnitKind(), ukSign); });
-  for (TLabel* answer : {Form->LabelAnswer1, Form->LabelAnswer2, Form->LabelAnswer3,
-                         Form->LabelAnswer4, Form->LabelAnswer5, Form->LabelAnswer6})
+  for (TLabel* answer : {Form->LabelAnswer1, Form->LabelAnswer2, Form->LabelAnswer3, Form->LabelAnswer4,
+                         Form->LabelAnswer5, Form->LabelAnswer6})
     EXPECT_EQ(answer->Caption(), "\u3000\u3000\u3000\u3000℃");
   EXPECT_EQ(Form->Label00->Caption(), "何℃でしょう。");
   EXPECT_EQ(HyoudaiUnit, "単位:℃");
@@ -95,15 +95,23 @@ TEST_P(ScaleRange, FieldGaugesAndFragmentAgree) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ScaleRange,
-    ::testing::Values(
-        SpinCase{"Top300", true, [](auto* s) { WorksheetFixture::TypeOver(s, "300"); }, "200", 200, "目盛の最大値:200, "},
-        SpinCase{"BottomMinus50", false, [](auto* s) { WorksheetFixture::TypeOver(s, "-50"); }, "-20", -20, "最小値:-20, "},
-        SpinCase{"TopEmptied", true, [](auto* s) { WorksheetFixture::TypeOver(s, ""); }, "-20", -20, "目盛の最大値:-20, "},
-        SpinCase{"TopLoneMinus", true, [](auto* s) { WorksheetFixture::TypeOver(s, "-"); }, "-20", -20, "目盛の最大値:-20, "},
-        SpinCase{"TopLeadingZero", true, [](auto* s) { WorksheetFixture::Paste(s, "050"); }, "50", 50, "目盛の最大値:50, "},
-        SpinCase{"TopTyped80", true, [](auto* s) { WorksheetFixture::TypeOver(s, "80"); }, "80", 80, "目盛の最大値:80, "},
-        SpinCase{"TopArrowUp", true, [](auto* s) { WorksheetFixture::PressKey(s, Qt::Key_Up); }, "60", 60, "目盛の最大値:60, "},
-        SpinCase{"TopArrowDown", true, [](auto* s) { WorksheetFixture::PressKey(s, Qt::Key_Down); }, "40", 40, "目盛の最大値:40, "}),
+    ::testing::Values(SpinCase{"Top300", true, [](auto* s) { WorksheetFixture::TypeOver(s, "300"); }, "200",
+                               200, "目盛の最大値:200, "},
+                      SpinCase{"BottomMinus50", false, [](auto* s) { WorksheetFixture::TypeOver(s, "-50"); },
+                               "-20", -20, "最小値:-20, "},
+                      SpinCase{"TopEmptied", true, [](auto* s) { WorksheetFixture::TypeOver(s, ""); }, "-20",
+                               -20, "目盛の最大値:-20, "},
+                      SpinCase{"TopLoneMinus", true, [](auto* s) { WorksheetFixture::TypeOver(s, "-"); },
+                               "-20", -20, "目盛の最大値:-20, "},
+                      SpinCase{"TopLeadingZero", true, [](auto* s) { WorksheetFixture::Paste(s, "050"); },
+                               "50", 50, "目盛の最大値:50, "},
+                      SpinCase{"TopTyped80", true, [](auto* s) { WorksheetFixture::TypeOver(s, "80"); }, "80",
+                               80, "目盛の最大値:80, "},
+                      SpinCase{"TopArrowUp", true, [](auto* s) { WorksheetFixture::PressKey(s, Qt::Key_Up); },
+                               "60", 60, "目盛の最大値:60, "},
+                      SpinCase{"TopArrowDown", true,
+                               [](auto* s) { WorksheetFixture::PressKey(s, Qt::Key_Down); }, "40", 40,
+                               "目盛の最大値:40, "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScaleSettings, LeadingZeroRunsTheHandlerOnceMoreNested) {

@@ -127,12 +127,10 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         ResetCase{"AfterRandomMaximum30",
                   [](auto&, auto& f) { WorksheetFixture::Paste(f.SpinEditThermoMax, "30"); },
-                  "温度の最大値:50, ",
-                  [](auto& f) { EXPECT_EQ(f.SpinEditThermoMax->Text(), "50"); }},
+                  "温度の最大値:50, ", [](auto& f) { EXPECT_EQ(f.SpinEditThermoMax->Text(), "50"); }},
         ResetCase{"WithThePanelClosed",
                   [](auto&, auto& f) { WorksheetFixture::ClickButton(f.ButtonRadioGroupStartClose); },
-                  kFirstStartLine,
-                  [](auto& f) { EXPECT_FALSE(f.GroupBoxStart->Visible()); }}),
+                  kFirstStartLine, [](auto& f) { EXPECT_FALSE(f.GroupBoxStart->Visible()); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Startup, ResetAfterScaleMinimumDrawsInTheRangeInForce) {

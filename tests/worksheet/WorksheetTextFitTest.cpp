@@ -11,7 +11,7 @@ namespace {
 // the settings panel that change a label's text: start-up, the unit ℃, and the longest
 // summary line.
 class WorksheetTextFit : public WorksheetFixture {
-protected:
+ protected:
   QRectF InkInParent(const TLabel& label) const {
     return TextInk(label.Font(), label.Caption(), {0, 0, label.Width(), label.Height()}, DT_LEFT)
         .translated(label.Left(), label.Top());
@@ -42,15 +42,12 @@ protected:
       EXPECT_TRUE(Encloses(Area(parent, &parent == Form.get()), ink))
           << state << ": " << label->Name() << " leaves its parent";
       for (TControl* sibling : parent.Controls()) {
-        if (sibling == label || !sibling->Visible() || IsEditingTool(sibling) ||
-            IsRubyPair(label, sibling))
+        if (sibling == label || !sibling->Visible() || IsEditingTool(sibling) || IsRubyPair(label, sibling))
           continue;
-        const QRectF other = dynamic_cast<TLabel*>(sibling)
-                                 ? InkInParent(*static_cast<TLabel*>(sibling))
-                                 : QRectF(sibling->Left(), sibling->Top(), sibling->Width(),
-                                          sibling->Height());
-        if (auto* field = dynamic_cast<TSpinEdit*>(sibling))
-          ExpectBeside(*label, *field, state);
+        const QRectF other = dynamic_cast<TLabel*>(sibling) ? InkInParent(*static_cast<TLabel*>(sibling))
+                                                            : QRectF(sibling->Left(), sibling->Top(),
+                                                                     sibling->Width(), sibling->Height());
+        if (auto* field = dynamic_cast<TSpinEdit*>(sibling)) ExpectBeside(*label, *field, state);
         else
           EXPECT_FALSE(ink.intersects(other))
               << state << ": " << label->Name() << " overlaps " << sibling->Name();

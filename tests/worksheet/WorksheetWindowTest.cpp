@@ -7,7 +7,7 @@
 namespace {
 
 class Window : public WorksheetFixture {
-protected:
+ protected:
   Window() {
     Form->Widget()->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(Form->Widget()));
@@ -53,9 +53,9 @@ TEST_F(Window, DoubleClicksOnControlsDoNotResetOnlyTheFreeSurfaceDoes) {
     EXPECT_EQ(sender, Form.get());
     ++resets;
   };
-  for (TControl* control : std::initializer_list<TControl*>{
-           Form->Label00, Form->LabelAnswer2, Form->LabelHyoudai1, Form->Thermometer3,
-           Form->ButtonNew, Form->PanelButtons})
+  for (TControl* control :
+       std::initializer_list<TControl*>{Form->Label00, Form->LabelAnswer2, Form->LabelHyoudai1,
+                                        Form->Thermometer3, Form->ButtonNew, Form->PanelButtons})
     DoubleClick(control);
   EXPECT_EQ(resets, 0);
   DoubleClickFreeSurface();
@@ -74,10 +74,14 @@ TEST_F(Window, AltAccessKeysReachTheirControls) {
   const struct {
     Qt::Key key;
     const char* control;
-  } groups[] = {{Qt::Key_T, "RadioGroupUnit"},         {Qt::Key_F, "RadioGroupBoardCharacter"},
-                {Qt::Key_L, "RadioGroupLine"},         {Qt::Key_R, "SpinEditMeterMax"},
-                {Qt::Key_B, "RadioGroupBackGroundColor"}, {Qt::Key_I, "RadioGroupBarColor"},
-                {Qt::Key_H, "SpinEditThermoMax"},      {Qt::Key_K, "RadioGroupRandom"}};
+  } groups[] = {{Qt::Key_T, "RadioGroupUnit"},
+                {Qt::Key_F, "RadioGroupBoardCharacter"},
+                {Qt::Key_L, "RadioGroupLine"},
+                {Qt::Key_R, "SpinEditMeterMax"},
+                {Qt::Key_B, "RadioGroupBackGroundColor"},
+                {Qt::Key_I, "RadioGroupBarColor"},
+                {Qt::Key_H, "SpinEditThermoMax"},
+                {Qt::Key_K, "RadioGroupRandom"}};
   for (const auto& group : groups) {
     QTest::keyClick(Form->Widget(), group.key, Qt::AltModifier);
     EXPECT_EQ(OwnerName(QApplication::focusWidget()), group.control);
@@ -104,12 +108,12 @@ TEST_F(Window, TabStopsOnceOnEachGroupAtItsSelectedItemAndOnlyOnVisibleControls)
     visited.push_back(OwnerName(focus));
     if (visited.back() == "ButtonNew") break;
   }
-  EXPECT_EQ(visited, (std::vector<std::string>{
-                         "ButtonPrinterSetup", "ButtonPrintOut", "RadioGroupUnit",
-                         "ButtonRadioGroupStartClose", "RadioGroupBoardCharacter", "RadioGroupLine",
-                         "SpinEditMeterMax", "SpinEditMeterMin", "RadioGroupBackGroundColor",
-                         "RadioGroupBarColor", "SpinEditThermoMax", "SpinEditThermoMin",
-                         "RadioGroupRandom", "ButtonNew"}));
+  EXPECT_EQ(visited,
+            (std::vector<std::string>{"ButtonPrinterSetup", "ButtonPrintOut", "RadioGroupUnit",
+                                      "ButtonRadioGroupStartClose", "RadioGroupBoardCharacter",
+                                      "RadioGroupLine", "SpinEditMeterMax", "SpinEditMeterMin",
+                                      "RadioGroupBackGroundColor", "RadioGroupBarColor", "SpinEditThermoMax",
+                                      "SpinEditThermoMin", "RadioGroupRandom", "ButtonNew"}));
 }
 
 TEST_F(Window, ArrowKeysMoveTheSelectionWithinAGroup) {
