@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+// The rules of the exercises, apart from any window: how a child's written reading is
+// read, and how an answer is marked.
+
+// What a pupil wrote in a blank.
+struct TReading {
+  enum TKind { rkEmpty, rkNumber, rkNotANumber };
+  TKind Kind = rkEmpty;
+  int Value = 0;  // for rkNumber
+  bool operator==(const TReading&) const = default;
+};
+
+// Reads a temperature as children write it: half- or full-width digits; a minus as
+// "-", "−", "－", "ー" or the words マイナス, まいなす, れい下, 零下, れいか; with or
+// without 度, ど, ℃ or °C after it; spaces anywhere. A number too long for any scale
+// reads as the largest number of its sign that has six digits.
+TReading ReadReading(const std::string& text);
+
+enum TMark { mkUnanswered, mkRight, mkWrong, mkNotANumber };
+
+// Marks a written reading against the value the gauge shows.
+TMark MarkReading(const std::string& text, int shown);

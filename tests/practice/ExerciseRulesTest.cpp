@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "ExerciseRules.h"
+
+namespace {
+
+struct ReadingCase {
+  const char* written;
+  TMark mark;  // against the shown value -5
+};
+
+// Every form of a reading that children write, and the ones refused, against a gauge
+// that shows -5.
+TEST(ExerciseRules, MarksReadingsAsChildrenWriteThem) {
+  const ReadingCase cases[] = {
+      {"-5", mkRight},
+      {"−5", mkRight},
+      {"－５", mkRight},
+      {"ー5", mkRight},
+      {"マイナス5", mkRight},
+      {"まいなす５ど", mkRight},
+      {"れい下5度", mkRight},
+      {"零下 5 ℃", mkRight},
+      {"れいか5", mkRight},
+      {" - 5 °C ", mkRight},
+      {"\u3000－\u3000５\u3000度\u3000", mkRight},
+      {"5", mkWrong},
+      {"+5", mkWrong},
+      {"-05", mkRight},
+      {"-50", mkWrong},
+      {"-99999999999999999999", mkWrong},
+      {"", mkUnanswered},
+      {"   ", mkUnanswered},
+      {"\u3000", mkUnanswered},
+      {"ごど", mkNotANumber},
+      {"5-", mkNotANumber},
+      {"--5", mkNotANumber},
+      {"5.5", mkNotANumber},
+      {"度", mkNotANumber},
+      {"-", mkNotANumber},
+      {"5度度", mkNotANumber},
+      {"abc", mkNotANumber},
+      {"\xff\xfe", mkNotANumber},
+  };
+  for (const ReadingCase& c : cases) EXPECT_EQ(MarkReading(c.written, -5), c.mark) << c.written;
+}
+
+TEST(ExerciseRules, ReadsTheValueWritten) {
+  EXPECT_EQ(ReadReading("１２０度"), (TReading{TReading::rkNumber, 120}));
+  EXPECT_EQ(ReadReading("0"), (TReading{TReading::rkNumber, 0}));
+  EXPECT_EQ(ReadReading("マイナス0"), (TReading{TReading::rkNumber, 0}));
+  EXPECT_EQ(ReadReading("1234567"), (TReading{TReading::rkNumber, 999999}));
+  EXPECT_EQ(MarkReading("0", 0), mkRight);
+  EXPECT_EQ(MarkReading("200℃", 200), mkRight);
+}
+
+}  // namespace
