@@ -101,6 +101,17 @@ void TControl::SetShowHint(bool value) {
   UpdateToolTip();
 }
 
+void TControl::SetEnabled(bool value) {
+  FEnabled = value;
+  if (Widget()) Widget()->setEnabled(value);
+}
+
+void TControl::SetFocus() {
+  if (Widget()) Widget()->setFocus(Qt::OtherFocusReason);
+}
+
+bool TControl::Focused() const { return Widget() && Widget()->hasFocus(); }
+
 void TControl::UpdateToolTip() {
   if (Widget()) Widget()->setToolTip(FShowHint ? ToQString(FHint) : QString());
 }

@@ -59,6 +59,13 @@ class TControl : public TComponent {
   bool ShowHint() const { return FShowHint; }
   void SetShowHint(bool value);
 
+  // A disabled control takes no input and is drawn greyed.
+  bool Enabled() const { return FEnabled; }
+  void SetEnabled(bool value);
+  // Gives the control the keyboard focus.
+  void SetFocus();
+  bool Focused() const;
+
   int TabOrder() const { return FTabOrder; }
   void SetTabOrder(int order) { FTabOrder = order; }
 
@@ -121,6 +128,7 @@ class TControl : public TComponent {
   std::string FCaption;
   std::string FHint;
   bool FShowHint = false;
+  bool FEnabled = true;
   int FTabOrder = -1;
   int FResizeDepth = 0;
 };

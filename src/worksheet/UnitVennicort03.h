@@ -17,6 +17,7 @@
 #include "SaveDialog.h"
 #include "SpinEdit.h"
 #include "StringGrid.h"
+#include "TemperatureDraw.h"
 #include "Thermometer.h"
 
 // The worksheet window: six gauges at random temperatures with their answer blanks, the
@@ -99,6 +100,9 @@ class TFormVennicort02 : public TForm {
   void RadioGroupBackGroundColorClick(TObject* Sender);
   void MenuItemClassSetClick(TObject* Sender);
   void MenuItemSavePdfClick(TObject* Sender);
+
+  // What the random temperatures are drawn from now.
+  TDrawRule RandomRule() const;
 
   // The six gauges, 1 to 6.
   TThermometer* Gauge(int index) const;

@@ -1,7 +1,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdint>
-#include <random>
+#include <vector>
 
 #include "SettingsCatalogue.h"
 #include "UnitVennicort03.h"
@@ -24,22 +24,10 @@ using namespace UnitVennicort03;
 
 namespace {
 
-std::mt19937_64 Generator;
-
 // The step of the selected item; the finest while none is selected.
 int StepOfItem(int itemIndex) {
   const auto* item = Settings::Step.Item(itemIndex);
   return item ? item->Value : 1;
-}
-
-// A whole number drawn evenly from 0 .. n - 1 (n >= 1), the same on every platform:
-// the draws that would favour the low numbers are rejected.
-std::uint64_t DrawBelow(std::mt19937_64& generator, std::uint64_t n) {
-  const std::uint64_t uneven = (UINT64_MAX % n + 1) % n;
-  std::uint64_t x = generator();
-  if (uneven != 0)
-    while (x >= 0 - uneven) x = generator();
-  return x % n;
 }
 
 // A cell that holds no number gives 0, as the original's conversion with a default does.
@@ -63,23 +51,19 @@ void TFormVennicort02::Renew(TObject*) { MakeRandomValues(); }
 
 void TFormVennicort02::MakeRandomValues() { DrawTemperatures(RandomClock()); }
 
+TDrawRule TFormVennicort02::RandomRule() const {
+  return {SpinEditThermoMin->Value(), SpinEditThermoMax->Value(), StepOfItem(RadioGroupRandom->ItemIndex())};
+}
+
 void TFormVennicort02::DrawTemperatures(std::uint64_t seed) {
-  Generator.seed(seed);
-  const long long minimum = SpinEditThermoMin->Value();
-  const long long maximum = SpinEditThermoMax->Value();
-  const int step = StepOfItem(RadioGroupRandom->ItemIndex());
+  const TDrawRule rule = RandomRule();
+  const std::vector<long long> drawn = DrawTemperatureValues(seed, rule, kGaugeCount);
   for (int col = 1; col <= kGaugeCount; ++col) {
-    long long drawn;
-    if (maximum < minimum) {
-      // An empty range leaves only the minimum, and only where the gauge can show it,
-      // so that the grid records what the gauges show.
-      drawn = Gauge(col)->ShownValue(static_cast<int>(minimum));
-    } else {
-      const auto r =
-          static_cast<long long>(DrawBelow(Generator, static_cast<std::uint64_t>(maximum - minimum) + 1));
-      drawn = r / step * step + minimum;
-    }
-    StringGrid1->SetCell(col, 1, std::to_string(drawn));
+    // An empty range leaves only the minimum, and only where the gauge can show it,
+    // so that the grid records what the gauges show.
+    const long long value =
+        drawn.empty() ? Gauge(col)->ShownValue(static_cast<int>(rule.Minimum)) : drawn[col - 1];
+    StringGrid1->SetCell(col, 1, std::to_string(value));
   }
   ShowDrawnTemperatures();
 }

@@ -1,0 +1,30 @@
+#include "Edit.h"
+
+#include <QLineEdit>
+
+#include "Events.h"
+#include "QtConvert.h"
+
+TEdit::TEdit(TComponent* AOwner) : TControl(AOwner) {
+  auto* edit = new QLineEdit;
+  edit->setAlignment(Qt::AlignCenter);
+  QObject::connect(edit, &QLineEdit::textChanged, [this] { FireEvent(OnChange, this); });
+  QObject::connect(edit, &QLineEdit::returnPressed, [this] { FireEvent(OnReturn, this); });
+  SetWidget(edit);
+  SetTabOrder(0);
+}
+
+std::string TEdit::Text() const {
+  auto* edit = static_cast<QLineEdit*>(Widget());
+  return edit ? FromQString(edit->text()) : std::string();
+}
+
+void TEdit::SetText(const std::string& text) {
+  if (auto* edit = static_cast<QLineEdit*>(Widget())) edit->setText(ToQString(text));
+}
+
+TNotifyEvent* TEdit::FindEvent(const std::string& name) {
+  if (name == "OnChange") return &OnChange;
+  if (name == "OnReturn") return &OnReturn;
+  return TControl::FindEvent(name);
+}

@@ -1,0 +1,30 @@
+#include "TemperatureDraw.h"
+
+#include <climits>
+#include <random>
+
+namespace {
+
+// A whole number drawn evenly from 0 .. n - 1 (n >= 1), the same on every platform:
+// the draws that would favour the low numbers are rejected.
+std::uint64_t DrawBelow(std::mt19937_64& generator, std::uint64_t n) {
+  const std::uint64_t uneven = (UINT64_MAX % n + 1) % n;
+  std::uint64_t x = generator();
+  if (uneven != 0)
+    while (x >= 0 - uneven) x = generator();
+  return x % n;
+}
+
+}  // namespace
+
+std::vector<long long> DrawTemperatureValues(std::uint64_t seed, const TDrawRule& rule, int count) {
+  std::vector<long long> drawn;
+  if (rule.Empty() || rule.Step <= 0) return drawn;
+  std::mt19937_64 generator(seed);
+  for (int i = 0; i < count; ++i) {
+    const auto r = static_cast<long long>(
+        DrawBelow(generator, static_cast<std::uint64_t>(rule.Maximum - rule.Minimum) + 1));
+    drawn.push_back(r / rule.Step * rule.Step + rule.Minimum);
+  }
+  return drawn;
+}

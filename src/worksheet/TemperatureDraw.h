@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// What the random temperatures are drawn from: the range and the step of the panel.
+struct TDrawRule {
+  long long Minimum = 0;
+  long long Maximum = 0;
+  int Step = 1;
+
+  // An empty range (maximum below minimum) leaves only the minimum.
+  bool Empty() const { return Maximum < Minimum; }
+};
+
+// `count` temperatures drawn evenly from the rule's range in its steps, the same for a
+// seed on every platform; empty for an empty range.
+std::vector<long long> DrawTemperatureValues(std::uint64_t seed, const TDrawRule& rule, int count);
