@@ -26,11 +26,17 @@ const std::vector<TProgramOption>& ProgramOptions() {
       {{"printer"}, "QUEUE", "with --print: this printer instead of the default"},
       {{"sheets"}, "N", "a class set of N sheets (1 to " + std::to_string(kMaxSheets) + "), each numbered"},
       {{"answer-key"}, "", "add the answer key after the sheets"},
+      {{"practice"}, "", "open the practice window for a pupil, with the settings given"},
       {{"seed"}, "S", "repeatable temperatures (0 to 18446744073709551615)"},
       {{"h", "help"}, "", "show this text"},
       {{"v", "version"}, "", "show the version"},
   };
   return options;
+}
+
+bool IsSetting(const std::string& name) {
+  const auto& settings = SettingOptions();
+  return std::any_of(settings.begin(), settings.end(), [&](const auto& s) { return s.Option == name; });
 }
 
 [[noreturn]] void Fail(const std::string& message) { throw std::invalid_argument(message); }
@@ -107,10 +113,8 @@ std::map<std::string, std::string> GivenOptions(const QCommandLineParser& parser
 // file named "--sheets"); a value never starts with "--".
 void CheckValuesGiven(const std::vector<std::string>& arguments) {
   const auto takesValue = [](const std::string& name) {
-    const auto& settings = SettingOptions();
     const auto& options = ProgramOptions();
-    return std::any_of(settings.begin(), settings.end(), [&](const auto& s) { return s.Option == name; }) ||
-           std::any_of(options.begin(), options.end(), [&](const auto& o) {
+    return IsSetting(name) || std::any_of(options.begin(), options.end(), [&](const auto& o) {
              return !o.ValueName.isEmpty() && o.Names.contains(QString::fromStdString(name));
            });
   };
@@ -154,10 +158,16 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   if (given.count("seed")) result.Seed = ParseSeed(given["seed"]);
 
   const bool toPdf = given.count("print-to-pdf") != 0, toPrinter = given.count("print") != 0;
+  const bool practice = given.count("practice") != 0;
   if (toPdf && toPrinter) Fail("--print-to-pdf and --print cannot be given together");
+  if (practice && (toPdf || toPrinter)) Fail("--practice cannot be given with --print-to-pdf or --print");
   if (!toPdf && !toPrinter) {
-    if (!given.empty()) Fail("option --" + given.begin()->first + " needs --print-to-pdf FILE or --print");
-    result.Settings.clear();
+    // The practice window takes the settings; everything else is for printing.
+    for (const auto& [name, value] : given)
+      if (name != "practice" && !(practice && IsSetting(name)))
+        Fail("option --" + name + " needs --print-to-pdf FILE or --print");
+    if (practice) result.Mode = TCommandLine::mPractice;
+    else result.Settings.clear();
     return result;
   }
   if (given.count("printer") && !toPrinter) Fail("--printer needs --print");
@@ -176,6 +186,7 @@ std::string UsageText() {
       "usage: vennicort02\n"
       "       vennicort02 --print-to-pdf FILE [options]\n"
       "       vennicort02 --print [--printer QUEUE] [options]\n"
+      "       vennicort02 --practice [settings]\n"
       "       vennicort02 --help | --version\n"
       "\n"
       "Without options the worksheet window opens. --print-to-pdf writes the sheet into an\n"

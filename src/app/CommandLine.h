@@ -9,7 +9,7 @@
 // What the command line asks for. Settings keep the panel's names and are applied after
 // start-up in the settings catalogue's order.
 struct TCommandLine {
-  enum TMode { mWindow, mHelp, mVersion, mPrintToPdf, mPrint };
+  enum TMode { mWindow, mHelp, mVersion, mPrintToPdf, mPrint, mPractice };
   TMode Mode = mWindow;
   std::string PdfPath;
   std::string PrinterName;

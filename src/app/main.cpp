@@ -5,7 +5,10 @@
 
 #include "Application.h"
 #include "CommandLine.h"
+#include "CommandLineSettings.h"
 #include "Headless.h"
+#include "PracticeLauncher.h"
+#include "UnitPractice.h"
 #include "UnitVennicort03.h"
 
 namespace {
@@ -15,8 +18,22 @@ void DropQtMessages(QtMsgType type, const QMessageLogContext&, const QString& me
   if (type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
 }
 
-int RunWindow() {
+TFormVennicort02& CreateSheet() {
   FormVennicort02 = Application().CreateForm<TFormVennicort02>();
+  FormVennicort02->OnPractice = [](TObject*) { OpenPractice(*FormVennicort02); };
+  return *FormVennicort02;
+}
+
+int RunWindow() {
+  CreateSheet();
+  return Application().Run();
+}
+
+// The practice window alone, with the sheet's settings as the command line gives them.
+int RunPractice(const TCommandLine& commandLine) {
+  TFormVennicort02& sheet = CreateSheet();
+  ApplySettings(sheet, commandLine.Settings, std::cerr);
+  Application().SetMainForm(&OpenPractice(sheet));
   return Application().Run();
 }
 
@@ -38,7 +55,7 @@ int main(int argc, char** argv) {
     std::cout << "vennicort02 " << VENNICORT_VERSION << '\n';
     return 0;
   }
-  const bool headless = commandLine.Mode != TCommandLine::mWindow;
+  const bool headless = commandLine.Mode == TCommandLine::mPrintToPdf || commandLine.Mode == TCommandLine::mPrint;
   // Printing needs no display, whatever this machine has.
   if (headless) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -47,5 +64,6 @@ int main(int argc, char** argv) {
   QApplication qtApplication(argc, argv);
   qtApplication.setWindowIcon(QIcon(":/vennicort02.png"));
   TApplication application;
-  return headless ? RunHeadless(commandLine) : RunWindow();
+  if (headless) return RunHeadless(commandLine);
+  return commandLine.Mode == TCommandLine::mPractice ? RunPractice(commandLine) : RunWindow();
 }

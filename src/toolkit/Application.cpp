@@ -23,20 +23,24 @@ TApplication::TApplication() {
 
 TApplication::~TApplication() {
   SetEventErrorSink(nullptr);
+  FMainForm = nullptr;
   while (!FForms.empty()) FForms.pop_back();
   FPrinter.reset();
   gApplication = nullptr;
 }
 
-void TApplication::Adopt(TForm* form) { FForms.emplace_back(form); }
+void TApplication::Adopt(TForm* form) {
+  FForms.emplace_back(form);
+  if (!FMainForm) FMainForm = form;
+}
 
 int TApplication::Run() {
-  if (FForms.empty()) return 0;
+  if (!FMainForm) return 0;
   // Qt's own dialogs (files, printers, progress) speak the program's language.
   QTranslator translator;
   if (translator.load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(&translator);
-  FForms.front()->Show();
+  FMainForm->Show();
   return QApplication::exec();
 }
 
@@ -45,7 +49,7 @@ void TApplication::HandleException(const std::string& message) {
     OnException(message);
     return;
   }
-  QWidget* parent = FForms.empty() ? nullptr : FForms.front()->Widget();
+  QWidget* parent = FMainForm ? FMainForm->Widget() : nullptr;
   QMessageBox::critical(parent, parent ? parent->windowTitle() : QString(), ToQString(message));
 }
 

@@ -27,8 +27,11 @@ class TApplication {
     Adopt(form);
     return form;
   }
-  // Shows the main window and runs the event loop until it is closed; returns the exit code.
+  // Shows the main window and runs the event loop until the last window is closed;
+  // returns the exit code.
   int Run();
+  // Makes another window the main one, such as one that a created form opened.
+  void SetMainForm(TForm* form) { FMainForm = form; }
 
   // Shows the standard error box for an exception that escaped a handler.
   void HandleException(const std::string& message);
@@ -44,6 +47,7 @@ class TApplication {
   void Adopt(TForm* form);
 
   std::vector<std::unique_ptr<TForm>> FForms;
+  TForm* FMainForm = nullptr;
   std::unique_ptr<TPrinter> FPrinter;
 };
 

@@ -77,6 +77,10 @@ class TFormVennicort02 : public TForm {
   TPopupMenu* PopupMenuSheet = nullptr;
   TMenuItem* MenuItemClassSet = nullptr;
   TMenuItem* MenuItemSavePdf = nullptr;
+  TMenuItem* MenuItemPractice = nullptr;
+  // Opens the practice window with this sheet's settings; bound by the program, which
+  // knows the practice window.
+  TNotifyEvent OnPractice;
   TClassSetDialog* ClassSetDialog1 = nullptr;
   TSaveDialog* SaveDialog1 = nullptr;
 

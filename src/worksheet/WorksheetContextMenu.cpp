@@ -1,3 +1,4 @@
+#include "Events.h"
 #include "Printer.h"
 #include "ProgressDialog.h"
 #include "UnitVennicort03.h"
@@ -26,6 +27,8 @@ void TFormVennicort02::CreateContextMenu() {
       PopupMenuSheet->Add("クラス分を印刷(&K)…", [this](TObject* sender) { MenuItemClassSetClick(sender); });
   MenuItemSavePdf =
       PopupMenuSheet->Add("PDFに保存(&D)…", [this](TObject* sender) { MenuItemSavePdfClick(sender); });
+  MenuItemPractice =
+      PopupMenuSheet->Add("れんしゅう(&R)…", [this](TObject* sender) { FireEvent(OnPractice, sender); });
   ClassSetDialog1 = new TClassSetDialog(this);
   ClassSetDialog1->SetName("ClassSetDialog1");
   SaveDialog1 = new TSaveDialog(this);

@@ -44,6 +44,10 @@ TEST(CommandLine, EveryOptionTakesItsAcceptedValues) {
   EXPECT_EQ(Parse({}).Mode, TCommandLine::mWindow);
   EXPECT_EQ(Parse({"--help"}).Mode, TCommandLine::mHelp);
   EXPECT_EQ(Parse({"--version"}).Mode, TCommandLine::mVersion);
+  const TCommandLine practice = Parse({"--practice", "--unit", "celsius", "--scale-max=40"});
+  EXPECT_EQ(practice.Mode, TCommandLine::mPractice);
+  EXPECT_EQ(practice.Settings,
+            (std::vector<std::pair<std::string, std::string>>{{"scale-max", "40"}, {"unit", "celsius"}}));
   EXPECT_EQ(Parse({"-h"}).Mode, TCommandLine::mHelp);
   EXPECT_EQ(Parse({"-v"}).Mode, TCommandLine::mVersion);
 }
@@ -94,6 +98,8 @@ TEST(CommandLine, EachBadInputIsNamedInOneLine) {
       {{"--help", "--print"}, "--help takes no other option"},
       {{"-h", "-v"}, "--help takes no other option"},
       {{"-x"}, "unknown option -x"},
+      {{"--practice", "--sheets", "5"}, "--sheets needs --print-to-pdf FILE or --print"},
+      {{"--practice", "--print"}, "--practice cannot be given with --print-to-pdf or --print"},
       {{"--print-to-pdf", "--sheets", "5"}, "option --print-to-pdf needs a value"},
       {{"--print-to-pdf=a.pdf", "--answer-key=yes"}, "option --answer-key takes no value"},
       {{"--print-to-pdf=a.pdf", "--sheets=150"}, "--sheets 150 is outside 1 to 99"},

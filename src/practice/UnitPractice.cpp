@@ -1,0 +1,149 @@
+#include "UnitPractice.h"
+
+#include "ExerciseRules.h"
+#include "PracticeLayout.h"
+#include "UnitVennicort03.h"
+
+namespace {
+
+std::string CorrectionText(int shown, const std::string& unit) {
+  return "こたえ " + std::to_string(shown) + unit;
+}
+
+}  // namespace
+
+TFormPractice::TFormPractice(TComponent* AOwner, const TFormVennicort02& sheet) : TForm(AOwner) {
+  LoadFromDescription(PracticeWindowProperties(), PracticeComponents(), PracticeEvents(*this));
+  TakeSettings(sheet);
+  ButtonNextClick(this);
+}
+
+TThermometer* TFormPractice::Gauge(int index) const {
+  TThermometer* const gauges[] = {Thermometer1, Thermometer2, Thermometer3, Thermometer4, Thermometer5, Thermometer6};
+  return index >= 1 && index <= kGaugeCount ? gauges[index - 1] : nullptr;
+}
+
+TEdit* TFormPractice::Answer(int index) const {
+  TEdit* const answers[] = {EditAnswer1, EditAnswer2, EditAnswer3, EditAnswer4, EditAnswer5, EditAnswer6};
+  return index >= 1 && index <= kGaugeCount ? answers[index - 1] : nullptr;
+}
+
+TLabel* TFormPractice::Mark(int index) const {
+  TLabel* const marks[] = {LabelMark1, LabelMark2, LabelMark3, LabelMark4, LabelMark5, LabelMark6};
+  return index >= 1 && index <= kGaugeCount ? marks[index - 1] : nullptr;
+}
+
+TLabel* TFormPractice::Correction(int index) const {
+  TLabel* const corrections[] = {LabelCorrection1, LabelCorrection2, LabelCorrection3,
+                                 LabelCorrection4, LabelCorrection5, LabelCorrection6};
+  return index >= 1 && index <= kGaugeCount ? corrections[index - 1] : nullptr;
+}
+
+// The gauges look as the sheet's do; the unit stands beside every blank.
+void TFormPractice::TakeSettings(const TFormVennicort02& sheet) {
+  const TThermometer& model = *sheet.Gauge(1);
+  const auto* unit = Settings::Unit.Item(sheet.RadioGroupUnit->ItemIndex());
+  FUnit = unit ? unit->Value.Text : "度";
+  FRule = sheet.RandomRule();
+  for (int i = 1; i <= kGaugeCount; ++i) {
+    TThermometer& gauge = *Gauge(i);
+    gauge.SetValueMax(model.ValueMax());
+    gauge.SetValueMin(model.ValueMin());
+    gauge.SetTypeCharacterDegree(model.TypeCharacterDegree());
+    gauge.SetTypeScaleInterval(model.TypeScaleInterval());
+    gauge.SetTypeUnitKind(model.TypeUnitKind());
+    gauge.SetBarColor(model.BarColor());
+    gauge.SetBoardColor(model.BoardColor());
+  }
+  for (TLabel* label : {LabelUnit1, LabelUnit2, LabelUnit3, LabelUnit4, LabelUnit5, LabelUnit6})
+    label->SetCaption(FUnit);
+}
+
+// Opens question i again: an empty blank and nothing marked.
+void TFormPractice::AskAgain(int index) {
+  FOpen[index - 1] = true;
+  Answer(index)->SetText("");
+  Answer(index)->SetEnabled(true);
+  Mark(index)->SetCaption("");
+  Correction(index)->SetCaption("");
+}
+
+void TFormPractice::ButtonNextClick(TObject*) {
+  const std::vector<long long> drawn = DrawTemperatureValues(UnitVennicort03::RandomClock(), FRule, kGaugeCount);
+  for (int i = 1; i <= kGaugeCount; ++i) {
+    TThermometer& gauge = *Gauge(i);
+    gauge.SetValue(static_cast<int>(drawn.empty() ? FRule.Minimum : drawn[i - 1]));
+    AskAgain(i);
+  }
+  LabelScore->SetCaption("");
+  ButtonRetry->SetEnabled(false);
+  Answer(1)->SetFocus();
+}
+
+// Marks the open questions: ○ for a right reading, × and the right one for a wrong one,
+// a hint where the blank holds no number; an empty blank stays open, unmarked.
+void TFormPractice::ButtonMarkClick(TObject*) {
+  int asked = 0, right = 0, wrong = 0;
+  for (int i = 1; i <= kGaugeCount; ++i) {
+    if (!FOpen[i - 1]) continue;
+    ++asked;
+    const int shown = Gauge(i)->Value();
+    TLabel& mark = *Mark(i);
+    TLabel& correction = *Correction(i);
+    mark.SetCaption("");
+    correction.SetCaption("");
+    switch (MarkReading(Answer(i)->Text(), shown)) {
+      case mkRight:
+        ++right;
+        mark.SetFont(TFont{kProportionalGothic, -40, false, clRed});
+        mark.SetCaption("○");
+        FOpen[i - 1] = false;
+        Answer(i)->SetEnabled(false);
+        break;
+      case mkWrong:
+        ++wrong;
+        mark.SetFont(TFont{kProportionalGothic, -40, false, clBlue});
+        mark.SetCaption("×");
+        correction.SetCaption(CorrectionText(shown, FUnit));
+        break;
+      case mkNotANumber:
+        correction.SetCaption("すうじで かきましょう");
+        break;
+      case mkUnanswered:
+        break;
+    }
+  }
+  LabelScore->SetCaption(std::to_string(asked) + "もんちゅう " + std::to_string(right) + "もん せいかい");
+  ++FTally.Rounds;
+  FTally.Asked += asked;
+  FTally.Right += right;
+  LabelTally->SetCaption("これまで " + std::to_string(FTally.Rounds) + "かい　" + std::to_string(FTally.Asked) +
+                         "もんちゅう " + std::to_string(FTally.Right) + "もん せいかい");
+  ButtonRetry->SetEnabled(wrong > 0);
+}
+
+// Only the wrong ones are asked again; the right ones keep their ○.
+void TFormPractice::ButtonRetryClick(TObject*) {
+  int first = 0;
+  for (int i = 1; i <= kGaugeCount; ++i) {
+    if (!FOpen[i - 1] || Mark(i)->Caption() != "×") continue;
+    AskAgain(i);
+    if (!first) first = i;
+  }
+  LabelScore->SetCaption("");
+  ButtonRetry->SetEnabled(false);
+  if (first) Answer(first)->SetFocus();
+}
+
+// Enter goes on to the next open blank; after the last one it marks.
+void TFormPractice::EditAnswerReturn(TObject* Sender) {
+  int at = 0;
+  for (int i = 1; i <= kGaugeCount; ++i)
+    if (Answer(i) == Sender) at = i;
+  for (int i = at + 1; i <= kGaugeCount; ++i)
+    if (FOpen[i - 1]) {
+      Answer(i)->SetFocus();
+      return;
+    }
+  ButtonMarkClick(Sender);
+}

@@ -1,0 +1,119 @@
+#include <QLineEdit>
+
+#include "PracticeLauncher.h"
+#include "UnitPractice.h"
+#include "WorksheetFixture.h"
+
+namespace {
+
+// The practice window opened from the sheet, answered through its real widgets.
+class PracticeWindow : public WorksheetFixture {
+protected:
+  PracticeWindow() : Practice(&OpenPractice(*Form)) { QApplication::setActiveWindow(Practice->Widget()); }
+
+  QLineEdit* Blank(int index) const { return static_cast<QLineEdit*>(Practice->Answer(index)->Widget()); }
+  // Types over the blank as a pupil does, key by key; any text, also Japanese.
+  void Type(int index, const std::string& text) {
+    QLineEdit* blank = Blank(index);
+    blank->setFocus();
+    blank->selectAll();
+    for (const QChar character : QString::fromStdString(text))
+      QTest::sendKeyEvent(QTest::Click, blank, Qt::Key_unknown, QString(character), Qt::NoModifier);
+  }
+  std::string Mark(int index) const { return Practice->Mark(index)->Caption(); }
+  std::string Correction(int index) const { return Practice->Correction(index)->Caption(); }
+  int Shown(int index) const { return Practice->Gauge(index)->Value(); }
+
+  TFormPractice* Practice;
+};
+
+TEST_F(PracticeWindow, TakesTheSheetsSettingsAndDrawsByItsRules) {
+  Pick(Form->RadioGroupUnit, 1);
+  Pick(Form->RadioGroupLine, 2);
+  TypeOver(Form->SpinEditMeterMax, "40");
+  Pick(Form->RadioGroupRandom, 0);
+  Practice = &OpenPractice(*Form);
+  for (int i = 1; i <= kGaugeCount; ++i) {
+    EXPECT_EQ(Practice->Gauge(i)->ValueMax(), 40);
+    EXPECT_EQ(Practice->Gauge(i)->TypeScaleInterval(), si05);
+    EXPECT_EQ(Practice->Gauge(i)->TypeUnitKind(), ukSign);
+    EXPECT_EQ(Shown(i) % 10, 0) << "step 10";
+    EXPECT_LE(Shown(i), 40);
+  }
+  EXPECT_EQ(Practice->LabelUnit1->Caption(), "℃");
+  int practices = 0;
+  for (TComponent* component : Form->Components()) practices += dynamic_cast<TFormPractice*>(component) != nullptr;
+  EXPECT_EQ(practices, 1) << "an earlier practice window gives way";
+}
+
+// Right, wrong, empty and no number, marked at once; the right reading shown where the
+// pupil went wrong; then only the wrong one asked again; then new questions.
+TEST_F(PracticeWindow, MarksEachReadingThenAsksTheWrongOnesAgain) {
+  Type(1, std::to_string(Shown(1)));
+  Type(2, std::to_string(Shown(2) + 1));
+  Type(4, "ごど");
+  Type(5, std::to_string(Shown(5)) + " 度");
+  Type(6, "　" + std::to_string(Shown(6)) + "ど");
+  ClickButton(Practice->ButtonMark);
+  EXPECT_EQ(Mark(1), "○");
+  EXPECT_EQ(Mark(2), "×");
+  EXPECT_EQ(Correction(2), "こたえ " + std::to_string(Shown(2)) + "度");
+  EXPECT_EQ(Mark(3), "");
+  EXPECT_EQ(Correction(3), "");
+  EXPECT_EQ(Mark(4), "");
+  EXPECT_EQ(Correction(4), "すうじで かきましょう");
+  EXPECT_EQ(Mark(5), "○");
+  EXPECT_EQ(Mark(6), "○");
+  EXPECT_EQ(Practice->LabelScore->Caption(), "6もんちゅう 3もん せいかい");
+  EXPECT_EQ(Practice->LabelTally->Caption(), "これまで 1かい　6もんちゅう 3もん せいかい");
+  EXPECT_FALSE(Blank(1)->isEnabled()) << "a right answer stays";
+
+  ASSERT_TRUE(Practice->ButtonRetry->Enabled());
+  ClickButton(Practice->ButtonRetry);
+  EXPECT_EQ(Blank(2)->text(), "");
+  EXPECT_EQ(Mark(2), "");
+  EXPECT_EQ(Mark(1), "○");
+  EXPECT_TRUE(Blank(2)->hasFocus());
+  Type(2, std::to_string(Shown(2)));
+  Type(3, std::to_string(Shown(3)));
+  Type(4, std::to_string(Shown(4)));
+  ClickButton(Practice->ButtonMark);
+  EXPECT_EQ(Mark(2), "○");
+  EXPECT_EQ(Practice->LabelScore->Caption(), "3もんちゅう 3もん せいかい");
+  EXPECT_EQ(Practice->LabelTally->Caption(), "これまで 2かい　9もんちゅう 6もん せいかい");
+  EXPECT_FALSE(Practice->ButtonRetry->Enabled());
+
+  const int draws = Draws;
+  ClickButton(Practice->ButtonNext);
+  EXPECT_EQ(Draws, draws + 1);
+  for (int i = 1; i <= kGaugeCount; ++i) {
+    EXPECT_EQ(Mark(i), "");
+    EXPECT_EQ(Blank(i)->text(), "");
+    EXPECT_TRUE(Blank(i)->isEnabled());
+  }
+  EXPECT_EQ(Practice->LabelTally->Caption(), "これまで 2かい　9もんちゅう 6もん せいかい");
+}
+
+// The keyboard alone: Enter goes on to the next blank, and after the last one marks.
+TEST_F(PracticeWindow, EnterMovesThroughTheBlanksAndMarksAfterTheLast) {
+  for (int i = 1; i <= kGaugeCount; ++i) {
+    ASSERT_TRUE(Blank(i)->hasFocus()) << i;
+    Type(i, std::to_string(Shown(i)));
+    QTest::keyClick(Blank(i), Qt::Key_Return);
+  }
+  EXPECT_EQ(Practice->LabelScore->Caption(), "6もんちゅう 6もん せいかい");
+}
+
+// The gauge shows a drawn value beyond its scale at the scale's end: that is the answer.
+TEST_F(PracticeWindow, TheRightAnswerIsWhatTheGaugeShows) {
+  TypeOver(Form->SpinEditMeterMax, "10");
+  TypeOver(Form->SpinEditThermoMin, "10");
+  TypeOver(Form->SpinEditThermoMax, "30");
+  Practice = &OpenPractice(*Form);
+  ASSERT_EQ(Shown(1), 10);
+  Type(1, "10");
+  ClickButton(Practice->ButtonMark);
+  EXPECT_EQ(Mark(1), "○");
+}
+
+}  // namespace
