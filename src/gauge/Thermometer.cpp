@@ -218,3 +218,75 @@ bool TThermometer::SetStoredProperty(const std::string& name, const TPropertyVal
 TNotifyEvent* TThermometer::FindEvent(const std::string& name) {
   return name == "OnChange" ? &OnChange : TCustomControl::FindEvent(name);
 }
+
+void TThermometer::SetShowColumn(bool value) {
+  if (value == FShowColumn) return;
+  FShowColumn = value;
+  RepaintAndChange();
+}
+
+void TThermometer::SetMarker(int value) {
+  if (FHasMarker && value == FMarker) return;
+  FHasMarker = true;
+  FMarker = value;
+  RepaintAndChange();
+}
+
+void TThermometer::ClearMarker() {
+  if (!FHasMarker) return;
+  FHasMarker = false;
+  RepaintAndChange();
+}
+
+void TThermometer::SetInteractive(bool value) {
+  FInteractive = value;
+  SetTakesFocus(value);
+}
+
+int TThermometer::LineInterval() const {
+  switch (FTypeScaleInterval) {
+    case si02: return 2;
+    case si05: return 5;
+    default: return 1;
+  }
+}
+
+long double TThermometer::YToValue(int y) const {
+  const TLayout layout = Layout();
+  if (layout.ScaleTopY == layout.ScaleBottomY || FValueMax <= FValueMin) return FValueMin;
+  const long double fraction =
+      static_cast<long double>(y - layout.ScaleBottomY) / (layout.ScaleTopY - layout.ScaleBottomY);
+  return FValueMin + fraction * (static_cast<long double>(FValueMax) - FValueMin);
+}
+
+// The nearest line, halves upwards; a line outside the scale gives way to the nearest one
+// inside it, and a scale without a line inside gives its bottom.
+int TThermometer::NearestLine(long double value) const {
+  const int interval = LineInterval();
+  const long double clamped = std::clamp<long double>(value, FValueMin, FValueMax);
+  auto line = static_cast<long long>(std::floor(clamped / interval + 0.5L)) * interval;
+  if (line > FValueMax) line -= interval;
+  if (line < FValueMin) line += interval;
+  return line >= FValueMin && line <= FValueMax ? static_cast<int>(line) : FValueMin;
+}
+
+void TThermometer::TakeInput(int value) {
+  SetShowColumn(true);
+  SetValue(value);
+}
+
+void TThermometer::MouseDown(int, int Y) {
+  if (FInteractive) TakeInput(NearestLine(YToValue(Y)));
+}
+
+void TThermometer::MouseDrag(int X, int Y) { MouseDown(X, Y); }
+
+bool TThermometer::KeyDown(int key) {
+  if (!FInteractive) return false;
+  const int from = FShowColumn ? FValue : FValueMin;
+  const long double step = key == VK_UP ? LineInterval() : key == VK_DOWN ? -LineInterval()
+                         : key == VK_PRIOR ? 10 : key == VK_NEXT ? -10 : 0;
+  if (step == 0) return false;
+  TakeInput(NearestLine(from + (FShowColumn ? step : 0)));
+  return true;
+}

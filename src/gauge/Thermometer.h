@@ -62,6 +62,29 @@ class TThermometer : public TCustomControl {
   void SetWidthScale5Degree(std::uint8_t value);
   void SetWidthScale10Degree(std::uint8_t value);
 
+  // For the exercise that asks for a temperature to be shown. Off the worksheet's gauges
+  // paint exactly as before.
+  // Without the column the tube is empty: the bulb only.
+  bool ShowColumn() const { return FShowColumn; }
+  void SetShowColumn(bool value);
+  // A thin mark across the tube at a temperature, such as the right one.
+  bool HasMarker() const { return FHasMarker; }
+  int Marker() const { return FMarker; }
+  void SetMarker(int value);
+  void ClearMarker();
+  // The pupil sets the top of the column with the pointer (press or drag on the scale)
+  // and the keys (Up and Down one scale line, Page Up and Page Down ten degrees); it
+  // snaps to the lines and shows the column. The gauge then takes the focus.
+  bool Interactive() const { return FInteractive; }
+  void SetInteractive(bool value);
+  // The temperature of a y, unrounded, and the nearest scale line to it inside the scale.
+  long double YToValue(int y) const;
+  int NearestLine(long double value) const;
+
+  void MouseDown(int X, int Y) override;
+  void MouseDrag(int X, int Y) override;
+  bool KeyDown(int key) override;
+
   TNotifyEvent OnChange;
   virtual void Change();
 
@@ -98,12 +121,21 @@ class TThermometer : public TCustomControl {
   void PaintUnitMarks(int W, const TLayout& layout);
   void ClearTube(int W, const TLayout& layout);
   void PaintColumn(int W, const TLayout& layout);
+  void PaintMarker(int W);
+  // The distance between two scale lines, in degrees.
+  int LineInterval() const;
+  // Sets the value from the pupil's input and shows the column.
+  void TakeInput(int value);
   void SetTextState();
   TRect RightTextRect(int W, int top, int bottom) const;
   TRect LeftTextRect(int W, int top, int bottom) const;
   // A property changed: repaint later, and tell OnChange now.
   void RepaintAndChange();
 
+  bool FShowColumn = true;
+  bool FHasMarker = false;
+  int FMarker = 0;
+  bool FInteractive = false;
   std::uint8_t FWidthOutline;
   std::uint8_t FWidthScale10Degree;
   std::uint8_t FWidthScale1Degree;

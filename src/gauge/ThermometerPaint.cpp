@@ -23,7 +23,8 @@ void TThermometer::Paint() {
   PaintScaleNumbers(W, layout);
   PaintUnitMarks(W, layout);
   ClearTube(W, layout);
-  PaintColumn(W, layout);
+  if (FShowColumn) PaintColumn(W, layout);
+  if (FHasMarker) PaintMarker(W);
 }
 
 // With the ends equal there is nothing to divide by, and with the bottom above the top
@@ -165,4 +166,13 @@ void TThermometer::PaintColumn(int W, const TLayout& layout) {
   const long double centre = W / 2.0L, half = FBarWidth / 2.0L;
   canvas.Rectangle(R(centre - half), R(layout.BulbBottom - layout.BulbSize / 2.0L), R(centre + half),
                    ValueToY(FValue));
+}
+
+void TThermometer::PaintMarker(int W) {
+  TCanvas& canvas = Canvas();
+  canvas.Pen = {psSolid, clBlue, 1};
+  canvas.Brush = {bsSolid, clBlue};
+  const int y = ValueToY(FMarker);
+  const long double half = FBarWidth / 2.0L + 8;
+  canvas.Rectangle(R(W / 2.0L - half), y - 1, R(W / 2.0L + half), y + 1);
 }

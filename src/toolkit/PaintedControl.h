@@ -5,6 +5,12 @@
 
 class QPainter;
 
+// Virtual keys, as the platform numbers them.
+constexpr int VK_PRIOR = 0x21;  // Page Up
+constexpr int VK_NEXT = 0x22;   // Page Down
+constexpr int VK_UP = 0x26;
+constexpr int VK_DOWN = 0x28;
+
 // A control that draws itself with its own Paint on its canvas: on screen, on paper and
 // on a test's recorder alike.
 class TPaintedControl : public TControl {
@@ -14,6 +20,18 @@ class TPaintedControl : public TControl {
   void PaintTo(TCanvasSurface& surface);
   // Paints with a painter whose origin is the control's top-left corner.
   void PaintWith(QPainter& painter);
+
+  // Whether the control takes the keyboard focus (by Tab and by a click).
+  void SetTakesFocus(bool value);
+  // The name that screen readers say.
+  void SetAccessibleName(const std::string& name);
+
+  // Input, in the control's own coordinates; touch arrives as the left button. Key
+  // codes are the platform's virtual keys below.
+  virtual void MouseDown(int /*X*/, int /*Y*/) {}
+  virtual void MouseDrag(int /*X*/, int /*Y*/) {}
+  // True when the control used the key.
+  virtual bool KeyDown(int /*key*/) { return false; }
 
  protected:
   TPaintedControl(TComponent* AOwner, bool fillsBackground);
