@@ -37,6 +37,9 @@ TStoredProperties Unit(int i) { return At(Column(i) + 116, 638, 30, 24, {{"Capti
 TStoredProperties Correction(int i) {
   return At(Column(i), 672, 150, 18, {{"Caption", std::string()}, {"Font", Font(-16)}});
 }
+TStoredProperties Target(int i) {
+  return At(Column(i) + 30, 634, 100, 30, {{"Caption", std::string()}, {"Font", Font(-26)}});
+}
 TStoredProperties Button(int left, int width, const std::string& caption, int tabOrder) {
   return At(left, 700, width, 34, {{"Caption", caption}, {"Font", Font(-16)}, {"TabOrder", tabOrder}});
 }
@@ -48,7 +51,7 @@ const TStoredProperties& PracticeWindowProperties() {
       {"Left", 1},
       {"Top", 1},
       {"Width", 1091},
-      {"Height", 808},
+      {"Height", 852},
       {"Caption", std::string("れんしゅう")},
       {"Color", static_cast<int>(clWhite)},
       {"Font", Font(-12)},
@@ -90,6 +93,18 @@ const std::vector<TComponentDescription>& PracticeComponents() {
       {COMPONENT(TLabel, LabelCorrection4), "", Correction(3)},
       {COMPONENT(TLabel, LabelCorrection5), "", Correction(4)},
       {COMPONENT(TLabel, LabelCorrection6), "", Correction(5)},
+      {COMPONENT(TLabel, LabelTarget1), "", Target(0)},
+      {COMPONENT(TLabel, LabelTarget2), "", Target(1)},
+      {COMPONENT(TLabel, LabelTarget3), "", Target(2)},
+      {COMPONENT(TLabel, LabelTarget4), "", Target(3)},
+      {COMPONENT(TLabel, LabelTarget5), "", Target(4)},
+      {COMPONENT(TLabel, LabelTarget6), "", Target(5)},
+      {COMPONENT(TRadioGroup, RadioGroupExercise), "",
+       At(708, 740, 220, 78,
+          {{"Caption", std::string("れんしゅう(&E)")},
+           {"Font", Font(-16)},
+           {"TabOrder", 9},
+           {"Items", std::vector<std::string>{"よみとる", "あらわす"}}})},
       {COMPONENT(TButton, ButtonMark), "", Button(56, 150, "こたえあわせ(&M)", 6)},
       {COMPONENT(TButton, ButtonRetry), "", Button(218, 290, "まちがえたもんだいを もういちど(&W)", 7)},
       {COMPONENT(TButton, ButtonNext), "", Button(520, 170, "つぎのもんだい(&N)", 8)},
@@ -108,6 +123,7 @@ std::vector<TEventBinding> PracticeEvents(TFormPractice& form) {
       {"ButtonMark", "OnClick", bind(&F::ButtonMarkClick)},
       {"ButtonRetry", "OnClick", bind(&F::ButtonRetryClick)},
       {"ButtonNext", "OnClick", bind(&F::ButtonNextClick)},
+      {"RadioGroupExercise", "OnClick", bind(&F::RadioGroupExerciseClick)},
   };
   for (const char* answer : {"EditAnswer1", "EditAnswer2", "EditAnswer3", "EditAnswer4", "EditAnswer5", "EditAnswer6"})
     events.push_back({answer, "OnReturn", bind(&F::EditAnswerReturn)});

@@ -1,6 +1,5 @@
 #include "UnitPractice.h"
 
-#include "ExerciseRules.h"
 #include "PracticeLayout.h"
 #include "UnitVennicort03.h"
 
@@ -15,7 +14,30 @@ std::string CorrectionText(int shown, const std::string& unit) {
 TFormPractice::TFormPractice(TComponent* AOwner, const TFormVennicort02& sheet) : TForm(AOwner) {
   LoadFromDescription(PracticeWindowProperties(), PracticeComponents(), PracticeEvents(*this));
   TakeSettings(sheet);
-  ButtonNextClick(this);
+  for (int i = 1; i <= kGaugeCount; ++i) Gauge(i)->SetAccessibleName("温度計 " + std::to_string(i));
+  RadioGroupExercise->SetItemIndex(exRead);
+}
+
+TFormPractice::TExercise TFormPractice::Exercise() const {
+  return RadioGroupExercise->ItemIndex() == exSet ? exSet : exRead;
+}
+
+TLabel* TFormPractice::Target(int index) const {
+  TLabel* const targets[] = {LabelTarget1, LabelTarget2, LabelTarget3, LabelTarget4, LabelTarget5, LabelTarget6};
+  return index >= 1 && index <= kGaugeCount ? targets[index - 1] : nullptr;
+}
+
+// A new round in the chosen exercise: reading has blanks, showing has empty tubes that
+// the pupil fills, with the temperature to show beneath.
+void TFormPractice::RadioGroupExerciseClick(TObject* Sender) {
+  const bool set = Exercise() == exSet;
+  LabelTitle->SetCaption(set ? "おんどけいに あらわしましょう" : "おんどけいを よみましょう");
+  for (int i = 1; i <= kGaugeCount; ++i) {
+    Answer(i)->SetVisible(!set);
+    Target(i)->SetVisible(set);
+    Gauge(i)->SetInteractive(set);
+  }
+  ButtonNextClick(Sender);
 }
 
 TThermometer* TFormPractice::Gauge(int index) const {
@@ -59,25 +81,47 @@ void TFormPractice::TakeSettings(const TFormVennicort02& sheet) {
     label->SetCaption(FUnit);
 }
 
-// Opens question i again: an empty blank and nothing marked.
+// Opens question i again: an empty blank, or an empty tube, and nothing marked.
 void TFormPractice::AskAgain(int index) {
   FOpen[index - 1] = true;
   Answer(index)->SetText("");
   Answer(index)->SetEnabled(true);
   Mark(index)->SetCaption("");
   Correction(index)->SetCaption("");
+  TThermometer& gauge = *Gauge(index);
+  gauge.ClearMarker();
+  if (Exercise() == exSet) {
+    gauge.SetShowColumn(false);
+    gauge.SetInteractive(true);
+  } else {
+    gauge.SetShowColumn(true);
+  }
+}
+
+TMark TFormPractice::MarkQuestion(int index) const {
+  const TThermometer& gauge = *Gauge(index);
+  if (Exercise() == exRead) return MarkReading(Answer(index)->Text(), gauge.Value());
+  if (!gauge.ShowColumn()) return mkUnanswered;
+  return gauge.Value() == Asked(index) ? mkRight : mkWrong;
 }
 
 void TFormPractice::ButtonNextClick(TObject*) {
   const std::vector<long long> drawn = DrawTemperatureValues(UnitVennicort03::RandomClock(), FRule, kGaugeCount);
+  const bool set = Exercise() == exSet;
   for (int i = 1; i <= kGaugeCount; ++i) {
     TThermometer& gauge = *Gauge(i);
-    gauge.SetValue(static_cast<int>(drawn.empty() ? FRule.Minimum : drawn[i - 1]));
+    const long long value = drawn.empty() ? FRule.Minimum : drawn[i - 1];
+    // What the gauge can show; a temperature to show lies on one of its lines.
+    const int shown = gauge.ShownValue(static_cast<int>(value));
+    FAsked[i - 1] = set ? gauge.NearestLine(shown) : shown;
+    gauge.SetValue(set ? gauge.ValueMin() : shown);
+    Target(i)->SetCaption(std::to_string(FAsked[i - 1]) + FUnit);
     AskAgain(i);
   }
   LabelScore->SetCaption("");
   ButtonRetry->SetEnabled(false);
-  Answer(1)->SetFocus();
+  if (set) Gauge(1)->SetFocus();
+  else Answer(1)->SetFocus();
 }
 
 // Marks the open questions: ○ for a right reading, × and the right one for a wrong one,
@@ -87,24 +131,26 @@ void TFormPractice::ButtonMarkClick(TObject*) {
   for (int i = 1; i <= kGaugeCount; ++i) {
     if (!FOpen[i - 1]) continue;
     ++asked;
-    const int shown = Gauge(i)->Value();
     TLabel& mark = *Mark(i);
     TLabel& correction = *Correction(i);
     mark.SetCaption("");
     correction.SetCaption("");
-    switch (MarkReading(Answer(i)->Text(), shown)) {
+    switch (MarkQuestion(i)) {
       case mkRight:
         ++right;
         mark.SetFont(TFont{kProportionalGothic, -40, false, clRed});
         mark.SetCaption("○");
         FOpen[i - 1] = false;
         Answer(i)->SetEnabled(false);
+        Gauge(i)->SetInteractive(false);
         break;
       case mkWrong:
         ++wrong;
         mark.SetFont(TFont{kProportionalGothic, -40, false, clBlue});
         mark.SetCaption("×");
-        correction.SetCaption(CorrectionText(shown, FUnit));
+        // The right height stands beside the pupil's column; a reading gets its number.
+        if (Exercise() == exSet) Gauge(i)->SetMarker(Asked(i));
+        else correction.SetCaption(CorrectionText(Asked(i), FUnit));
         break;
       case mkNotANumber:
         correction.SetCaption("すうじで かきましょう");
@@ -132,7 +178,8 @@ void TFormPractice::ButtonRetryClick(TObject*) {
   }
   LabelScore->SetCaption("");
   ButtonRetry->SetEnabled(false);
-  if (first) Answer(first)->SetFocus();
+  if (first && Exercise() == exSet) Gauge(first)->SetFocus();
+  else if (first) Answer(first)->SetFocus();
 }
 
 // Enter goes on to the next open blank; after the last one it marks.

@@ -6,7 +6,9 @@
 #include "Button.h"
 #include "Edit.h"
 #include "Form.h"
+#include "ExerciseRules.h"
 #include "Label.h"
+#include "RadioGroup.h"
 #include "SettingsCatalogue.h"
 #include "TemperatureDraw.h"
 #include "Thermometer.h"
@@ -52,6 +54,13 @@ public:
   TLabel* LabelCorrection4 = nullptr;
   TLabel* LabelCorrection5 = nullptr;
   TLabel* LabelCorrection6 = nullptr;
+  TLabel* LabelTarget1 = nullptr;
+  TLabel* LabelTarget2 = nullptr;
+  TLabel* LabelTarget3 = nullptr;
+  TLabel* LabelTarget4 = nullptr;
+  TLabel* LabelTarget5 = nullptr;
+  TLabel* LabelTarget6 = nullptr;
+  TRadioGroup* RadioGroupExercise = nullptr;
   TButton* ButtonMark = nullptr;
   TButton* ButtonRetry = nullptr;
   TButton* ButtonNext = nullptr;
@@ -62,12 +71,21 @@ public:
   void ButtonRetryClick(TObject* Sender);
   void ButtonNextClick(TObject* Sender);
   void EditAnswerReturn(TObject* Sender);
+  void RadioGroupExerciseClick(TObject* Sender);
 
   // Question i, 1 to 6: its gauge, blank and the texts beside them.
   TThermometer* Gauge(int index) const;
   TEdit* Answer(int index) const;
   TLabel* Mark(int index) const;
   TLabel* Correction(int index) const;
+  TLabel* Target(int index) const;
+
+  // Read the gauge, or show a temperature on it.
+  enum TExercise { exRead, exSet };
+  TExercise Exercise() const;
+  // The temperature that question i asks for: the one the gauge shows when it is read,
+  // the one to show when it is set.
+  int Asked(int index) const { return FAsked[index - 1]; }
 
   // The tally of this window: rounds marked, questions answered, and of them right.
   struct TTally {
@@ -80,10 +98,12 @@ public:
 private:
   void TakeSettings(const TFormVennicort02& sheet);
   void AskAgain(int index);
+  TMark MarkQuestion(int index) const;
 
   TDrawRule FRule;
   std::string FUnit;
   // The questions of this round that are still open.
   std::array<bool, kGaugeCount> FOpen{};
+  std::array<int, kGaugeCount> FAsked{};
   TTally FTally;
 };

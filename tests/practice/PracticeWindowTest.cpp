@@ -116,4 +116,54 @@ TEST_F(PracticeWindow, TheRightAnswerIsWhatTheGaugeShows) {
   EXPECT_EQ(Mark(1), "○");
 }
 
+// Showing a temperature: the pupil sets each empty tube with the pointer or the keys;
+// marking shows the right height beside a wrong column.
+TEST_F(PracticeWindow, TheSetExerciseTakesPointerAndKeysAndMarksTheColumns) {
+  Pick(Form->RadioGroupLine, 2);
+  Pick(Form->RadioGroupRandom, 2);
+  Practice = &OpenPractice(*Form);
+  QApplication::setActiveWindow(Practice->Widget());
+  Pick(Practice->RadioGroupExercise, 1);
+  EXPECT_EQ(Practice->LabelTitle->Caption(), "おんどけいに あらわしましょう");
+  for (int i = 1; i <= kGaugeCount; ++i) {
+    EXPECT_FALSE(Practice->Gauge(i)->ShowColumn()) << "an empty tube";
+    EXPECT_EQ(Practice->Asked(i) % 5, 0) << "on a line of a scale ruled every 5";
+    EXPECT_EQ(Practice->Target(i)->Caption(), std::to_string(Practice->Asked(i)) + "度");
+    EXPECT_FALSE(Practice->Answer(i)->Visible());
+  }
+  const auto press = [&](int i, int value) {
+    QWidget* gauge = Practice->Gauge(i)->Widget();
+    const QPoint at(75, Practice->Gauge(i)->ValueToY(value) + 1);
+    QTest::mousePress(gauge, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(gauge, Qt::LeftButton, {}, at);
+  };
+  press(1, Practice->Asked(1));
+  press(2, Practice->Asked(2) == 50 ? 40 : Practice->Asked(2) + 5);
+  // Gauge 3 by the keys alone: from the bottom line up to the temperature asked.
+  QWidget* third = Practice->Gauge(3)->Widget();
+  third->setFocus();
+  QTest::keyClick(third, Qt::Key_Up);
+  while (Practice->Gauge(3)->Value() < Practice->Asked(3)) QTest::keyClick(third, Qt::Key_Up);
+  press(5, Practice->Asked(5));
+  press(6, Practice->Asked(6));
+  ClickButton(Practice->ButtonMark);
+  EXPECT_EQ(Mark(1), "○");
+  EXPECT_EQ(Mark(2), "×");
+  EXPECT_TRUE(Practice->Gauge(2)->HasMarker());
+  EXPECT_EQ(Practice->Gauge(2)->Marker(), Practice->Asked(2));
+  EXPECT_TRUE(Practice->Gauge(2)->ShowColumn()) << "the pupil's column is kept";
+  EXPECT_EQ(Mark(3), "○");
+  EXPECT_EQ(Mark(4), "") << "an empty tube is no answer";
+  EXPECT_EQ(Practice->LabelScore->Caption(), "6もんちゅう 4もん せいかい");
+  ClickButton(Practice->ButtonRetry);
+  EXPECT_FALSE(Practice->Gauge(2)->ShowColumn());
+  EXPECT_FALSE(Practice->Gauge(2)->HasMarker());
+  EXPECT_TRUE(Practice->Gauge(1)->ShowColumn()) << "a right column stays";
+}
+
+TEST_F(PracticeWindow, EachGaugeHasAnAccessibleName) {
+  for (int i = 1; i <= kGaugeCount; ++i)
+    EXPECT_EQ(Practice->Gauge(i)->Widget()->accessibleName().toStdString(), "温度計 " + std::to_string(i));
+}
+
 }  // namespace
