@@ -120,7 +120,7 @@ class TThermometer : public TCustomControl {
   void PaintScaleNumbers(int W, const TLayout& layout);
   void PaintUnitMarks(int W, const TLayout& layout);
   void ClearTube(int W, const TLayout& layout);
-  void PaintColumn(int W, const TLayout& layout);
+  void PaintColumn(int W, const TLayout& layout, int top);
   void PaintMarker(int W);
   // The distance between two scale lines, in degrees.
   int LineInterval() const;

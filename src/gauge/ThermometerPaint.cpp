@@ -23,7 +23,8 @@ void TThermometer::Paint() {
   PaintScaleNumbers(W, layout);
   PaintUnitMarks(W, layout);
   ClearTube(W, layout);
-  if (FShowColumn) PaintColumn(W, layout);
+  // An empty tube keeps its liquid in the bulb.
+  PaintColumn(W, layout, FShowColumn ? ValueToY(FValue) : layout.BulbTop);
   if (FHasMarker) PaintMarker(W);
 }
 
@@ -159,13 +160,12 @@ void TThermometer::ClearTube(int W, const TLayout& layout) {
                    layout.ScaleTopY);
 }
 
-void TThermometer::PaintColumn(int W, const TLayout& layout) {
+void TThermometer::PaintColumn(int W, const TLayout& layout, int top) {
   TCanvas& canvas = Canvas();
   canvas.Pen = {psSolid, FBarColor, 1};
   canvas.Brush = {bsSolid, FBarColor};
   const long double centre = W / 2.0L, half = FBarWidth / 2.0L;
-  canvas.Rectangle(R(centre - half), R(layout.BulbBottom - layout.BulbSize / 2.0L), R(centre + half),
-                   ValueToY(FValue));
+  canvas.Rectangle(R(centre - half), R(layout.BulbBottom - layout.BulbSize / 2.0L), R(centre + half), top);
 }
 
 void TThermometer::PaintMarker(int W) {

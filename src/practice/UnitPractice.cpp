@@ -22,6 +22,11 @@ TFormPractice::TExercise TFormPractice::Exercise() const {
   return RadioGroupExercise->ItemIndex() == exSet ? exSet : exRead;
 }
 
+TLabel* TFormPractice::Unit(int index) const {
+  TLabel* const units[] = {LabelUnit1, LabelUnit2, LabelUnit3, LabelUnit4, LabelUnit5, LabelUnit6};
+  return index >= 1 && index <= kGaugeCount ? units[index - 1] : nullptr;
+}
+
 TLabel* TFormPractice::Target(int index) const {
   TLabel* const targets[] = {LabelTarget1, LabelTarget2, LabelTarget3, LabelTarget4, LabelTarget5, LabelTarget6};
   return index >= 1 && index <= kGaugeCount ? targets[index - 1] : nullptr;
@@ -34,6 +39,7 @@ void TFormPractice::RadioGroupExerciseClick(TObject* Sender) {
   LabelTitle->SetCaption(set ? "おんどけいに あらわしましょう" : "おんどけいを よみましょう");
   for (int i = 1; i <= kGaugeCount; ++i) {
     Answer(i)->SetVisible(!set);
+    Unit(i)->SetVisible(!set);
     Target(i)->SetVisible(set);
     Gauge(i)->SetInteractive(set);
   }
@@ -77,8 +83,7 @@ void TFormPractice::TakeSettings(const TFormVennicort02& sheet) {
     gauge.SetBarColor(model.BarColor());
     gauge.SetBoardColor(model.BoardColor());
   }
-  for (TLabel* label : {LabelUnit1, LabelUnit2, LabelUnit3, LabelUnit4, LabelUnit5, LabelUnit6})
-    label->SetCaption(FUnit);
+  for (int i = 1; i <= kGaugeCount; ++i) Unit(i)->SetCaption(FUnit);
 }
 
 // Opens question i again: an empty blank, or an empty tube, and nothing marked.

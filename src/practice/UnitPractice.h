@@ -79,6 +79,7 @@ public:
   TLabel* Mark(int index) const;
   TLabel* Correction(int index) const;
   TLabel* Target(int index) const;
+  TLabel* Unit(int index) const;
 
   // Read the gauge, or show a temperature on it.
   enum TExercise { exRead, exSet };

@@ -77,7 +77,7 @@ TEST_F(ThermometerInput, KeysMoveOneLineOrTenDegrees) {
   EXPECT_EQ(Gauge->Value(), -20);
 }
 
-// An empty tube paints no column; a marker paints one thin bar across the tube; the
+// An empty tube paints the liquid in the bulb only; a marker paints one thin bar across the tube; the
 // worksheet's gauge (column, no marker) paints as it always did.
 TEST_F(ThermometerInput, AnEmptyTubeAndAMarker) {
   Gauge->SetValue(40);
@@ -86,9 +86,12 @@ TEST_F(ThermometerInput, AnEmptyTubeAndAMarker) {
     Gauge->PaintTo(surface);
     return surface.Starting("Rectangle");
   };
-  EXPECT_EQ(rectangles().size(), 2u) << "board and cleared tube only";
+  const auto empty = rectangles();
+  ASSERT_EQ(empty.size(), 3u);
+  EXPECT_EQ(empty.back().Text, "Rectangle(73, 611, 78, " + std::to_string(Gauge->Layout().BulbTop) + ")")
+      << "the liquid stays in the bulb";
   Gauge->SetShowColumn(true);
-  EXPECT_EQ(rectangles().size(), 3u);
+  EXPECT_EQ(rectangles().back().Text, "Rectangle(73, 611, 78, " + std::to_string(Gauge->ValueToY(40)) + ")");
   Gauge->SetMarker(20);
   const auto withMarker = rectangles();
   ASSERT_EQ(withMarker.size(), 4u);
