@@ -27,6 +27,7 @@ const std::vector<TProgramOption>& ProgramOptions() {
       {{"sheets"}, "N", "a class set of N sheets (1 to " + std::to_string(kMaxSheets) + "), each numbered"},
       {{"answer-key"}, "", "add the answer key after the sheets"},
       {{"practice"}, "", "open the practice window for a pupil, with the settings given"},
+      {{"exercise"}, "read|set", "read the thermometers, or show temperatures on them (default read)"},
       {{"seed"}, "S", "repeatable temperatures (0 to 18446744073709551615)"},
       {{"h", "help"}, "", "show this text"},
       {{"v", "version"}, "", "show the version"},
@@ -156,6 +157,10 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   }
   if (given.count("sheets")) result.Sheets = CheckNumber("sheets", 1, kMaxSheets, given["sheets"]);
   if (given.count("seed")) result.Seed = ParseSeed(given["seed"]);
+  if (given.count("exercise")) {
+    CheckWord("exercise", kExerciseWords, given["exercise"]);
+    result.Exercise = given["exercise"] == kExerciseWords[exSet] ? exSet : exRead;
+  }
 
   const bool toPdf = given.count("print-to-pdf") != 0, toPrinter = given.count("print") != 0;
   const bool practice = given.count("practice") != 0;
@@ -164,7 +169,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   if (!toPdf && !toPrinter) {
     // The practice window takes the settings; everything else is for printing.
     for (const auto& [name, value] : given)
-      if (name != "practice" && !(practice && IsSetting(name)))
+      if (name != "practice" && !(practice && (IsSetting(name) || name == "exercise")))
         Fail("option --" + name + " needs --print-to-pdf FILE or --print");
     if (practice) result.Mode = TCommandLine::mPractice;
     else result.Settings.clear();

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "SettingsCatalogue.h"
+
 // What the command line asks for. Settings keep the panel's names and are applied after
 // start-up in the settings catalogue's order.
 struct TCommandLine {
@@ -16,11 +18,13 @@ struct TCommandLine {
   std::optional<int> Sheets;
   bool AnswerKey = false;
   std::optional<std::uint64_t> Seed;
+  TExercise Exercise = exRead;
   // Option name (without "--") and its value, in the catalogue's order.
   std::vector<std::pair<std::string, std::string>> Settings;
 
-  // True when it asks for more than one plain sheet: numbers, a key or a seed.
-  bool IsClassSet() const { return Sheets || AnswerKey || Seed; }
+  // True when it asks for more than one plain read sheet: numbers, a key, a seed or the
+  // set exercise.
+  bool IsClassSet() const { return Sheets || AnswerKey || Seed || Exercise == exSet; }
 };
 
 // Parses the arguments after the program name. Throws std::invalid_argument with a

@@ -20,6 +20,7 @@ std::string PrintAndTellFailure(const TCommandLine& commandLine) {
       classSet.Sheets = commandLine.Sheets.value_or(1);
       classSet.AnswerKey = commandLine.AnswerKey;
       classSet.Seed = commandLine.Seed;
+      classSet.Exercise = commandLine.Exercise;
       FormVennicort02->PrintClassSet(classSet);
     } else {
       FormVennicort02->PrintSheet(Printer());

@@ -33,7 +33,9 @@ int RunWindow() {
 int RunPractice(const TCommandLine& commandLine) {
   TFormVennicort02& sheet = CreateSheet();
   ApplySettings(sheet, commandLine.Settings, std::cerr);
-  Application().SetMainForm(&OpenPractice(sheet));
+  TFormPractice& practice = OpenPractice(sheet);
+  practice.RadioGroupExercise->SetItemIndex(commandLine.Exercise);
+  Application().SetMainForm(&practice);
   return Application().Run();
 }
 

@@ -290,3 +290,13 @@ bool TThermometer::KeyDown(int key) {
   TakeInput(NearestLine(from + (FShowColumn ? step : 0)));
   return true;
 }
+
+void TThermometer::AssignLooks(const TThermometer& source) {
+  SetValueMax(source.ValueMax());
+  SetValueMin(source.ValueMin());
+  SetTypeCharacterDegree(source.TypeCharacterDegree());
+  SetTypeScaleInterval(source.TypeScaleInterval());
+  SetTypeUnitKind(source.TypeUnitKind());
+  SetBarColor(source.BarColor());
+  SetBoardColor(source.BoardColor());
+}

@@ -62,6 +62,9 @@ class TThermometer : public TCustomControl {
   void SetWidthScale5Degree(std::uint8_t value);
   void SetWidthScale10Degree(std::uint8_t value);
 
+  // Takes another gauge's scale, lines, numbers, unit and colours, through the setters.
+  void AssignLooks(const TThermometer& source);
+
   // For the exercise that asks for a temperature to be shown. Off the worksheet's gauges
   // paint exactly as before.
   // Without the column the tube is empty: the bulb only.

@@ -56,7 +56,9 @@ void TThermometer::PaintBulbRing(int W, const TLayout& layout) {
 void TThermometer::PaintTube(int W, const TLayout& layout) {
   TCanvas& canvas = Canvas();
   const long double centre = W / 2.0L, half = FBarWidth / 2.0L;
-  const int level = ValueToY(FValue);
+  // The column covers the tube's outline below its top; an empty tube is outlined down
+  // to the bulb.
+  const int level = FShowColumn ? ValueToY(FValue) : layout.BulbTop;
   canvas.MoveTo(R(centre - half), level);
   canvas.LineTo(R(centre - half), R(layout.ScaleTopY - 5.0L));
   canvas.LineTo(R(centre), R(layout.ScaleTopY - 15.0L));

@@ -18,7 +18,7 @@ TFormPractice::TFormPractice(TComponent* AOwner, const TFormVennicort02& sheet) 
   RadioGroupExercise->SetItemIndex(exRead);
 }
 
-TFormPractice::TExercise TFormPractice::Exercise() const {
+TExercise TFormPractice::Exercise() const {
   return RadioGroupExercise->ItemIndex() == exSet ? exSet : exRead;
 }
 
@@ -74,14 +74,7 @@ void TFormPractice::TakeSettings(const TFormVennicort02& sheet) {
   FUnit = unit ? unit->Value.Text : "度";
   FRule = sheet.RandomRule();
   for (int i = 1; i <= kGaugeCount; ++i) {
-    TThermometer& gauge = *Gauge(i);
-    gauge.SetValueMax(model.ValueMax());
-    gauge.SetValueMin(model.ValueMin());
-    gauge.SetTypeCharacterDegree(model.TypeCharacterDegree());
-    gauge.SetTypeScaleInterval(model.TypeScaleInterval());
-    gauge.SetTypeUnitKind(model.TypeUnitKind());
-    gauge.SetBarColor(model.BarColor());
-    gauge.SetBoardColor(model.BoardColor());
+    Gauge(i)->AssignLooks(model);
   }
   for (int i = 1; i <= kGaugeCount; ++i) Unit(i)->SetCaption(FUnit);
 }

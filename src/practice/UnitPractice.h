@@ -81,8 +81,6 @@ public:
   TLabel* Target(int index) const;
   TLabel* Unit(int index) const;
 
-  // Read the gauge, or show a temperature on it.
-  enum TExercise { exRead, exSet };
   TExercise Exercise() const;
   // The temperature that question i asks for: the one the gauge shows when it is read,
   // the one to show when it is set.

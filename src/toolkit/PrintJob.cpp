@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "Form.h"
+#include "PaintedControl.h"
 #include "PainterSurface.h"
 #include "Printer.h"
 #include "QtConvert.h"
@@ -136,6 +137,17 @@ void TPrintJob::PrintFormContent(const TForm& form, int width, int height,
   painter.scale(static_cast<double>(size.Width) / width, static_cast<double>(size.Height) / height);
   form.PaintContent(painter, width, height);
   PaintOverlay(painter, overlay);
+  painter.restore();
+}
+
+void TPrintJob::PrintControl(TPaintedControl& control, int left, int top, double scale) {
+  QPainter& painter = FState->Painter;
+  FState->PageSurface->Flush();
+  painter.save();
+  painter.translate(left, top);
+  painter.scale(scale, scale);
+  painter.setClipRect(0, 0, control.Width(), control.Height(), Qt::IntersectClip);
+  control.PaintWith(painter);
   painter.restore();
 }
 

@@ -6,6 +6,7 @@
 #include "Canvas.h"
 
 class TForm;
+class TPaintedControl;
 class TPrinter;
 
 // One job on a printer, page after page. A page holds the client area of a form, fitted
@@ -31,6 +32,9 @@ class TPrintJob {
   // centred, the same whatever the window shows. The overlay draws as in PrintForm.
   void PrintFormContent(const TForm& form, int width, int height,
                         const std::function<void(TCanvas&)>& overlay = {});
+  // Paints a control through its own painting on the current page, its top-left corner
+  // at (left, top) of the page canvas, scaled.
+  void PrintControl(TPaintedControl& control, int left, int top, double scale);
   // The current page in 96-per-inch units.
   TCanvas& PageCanvas();
   int PageWidth() const;

@@ -5,9 +5,9 @@
 #include "Component.h"
 #include "SettingsCatalogue.h"
 
-// Asks how to print a class set: how many sheets, whether the answer key follows them,
-// and whether they go to the current printer or into a PDF file. Keeps the answers for
-// the next time.
+// Asks how to print a class set: how many sheets, read or set sheets, whether the
+// answer key follows them, and whether they go to the current printer or into a PDF
+// file. Keeps the answers for the next time.
 class TClassSetDialog : public TComponent {
  public:
   explicit TClassSetDialog(TComponent* AOwner) : TComponent(AOwner) {}
@@ -15,6 +15,7 @@ class TClassSetDialog : public TComponent {
   int Sheets() const { return FSheets; }
   bool AnswerKey() const { return FAnswerKey; }
   bool ToFile() const { return FToFile; }
+  TExercise Exercise() const { return FExercise; }
 
   // A caution shown above the buttons; empty for none. Printing stays possible.
   void SetWarning(const std::string& warning) { FWarning = warning; }
@@ -27,5 +28,6 @@ class TClassSetDialog : public TComponent {
   int FSheets = kDefaultSheets;
   bool FAnswerKey = true;
   bool FToFile = false;
+  TExercise FExercise = exRead;
   std::string FWarning;
 };

@@ -21,6 +21,11 @@ constexpr int kHighestTemperature = 200;
 constexpr int kMaxSheets = 99;
 constexpr int kDefaultSheets = 30;
 
+// The two exercises: read the gauge, or show a temperature on it; the command line's
+// words for them, in that order.
+enum TExercise : unsigned char { exRead, exSet };
+inline const std::vector<std::string> kExerciseWords{"read", "set"};
+
 // One item of a choice in the panel's order.
 template <class TValue>
 struct TChoiceItem {

@@ -16,6 +16,7 @@
 #include "RadioGroup.h"
 #include "SaveDialog.h"
 #include "SpinEdit.h"
+#include "SettingsCatalogue.h"
 #include "StringGrid.h"
 #include "TemperatureDraw.h"
 #include "Thermometer.h"
@@ -118,6 +119,9 @@ class TFormVennicort02 : public TForm {
   struct TClassSet {
     int Sheets = 1;
     bool AnswerKey = false;
+    // Set sheets have empty tubes, the temperature to show in each blank, and a key of
+    // reduced gauges.
+    TExercise Exercise = exRead;
     std::optional<std::uint64_t> Seed;
     // A PDF file to write instead of the application's printer.
     std::string PdfFile;

@@ -59,6 +59,7 @@ void TFormVennicort02::MenuItemClassSetClick(TObject*) {
   TClassSet classSet;
   classSet.Sheets = ClassSetDialog1->Sheets();
   classSet.AnswerKey = ClassSetDialog1->AnswerKey();
+  classSet.Exercise = ClassSetDialog1->Exercise();
   if (ClassSetDialog1->ToFile()) {
     SaveDialog1->SetTitle("クラス分をPDFに保存");
     SaveDialog1->SetFileName(HeadingForFileName(Label00->Caption()) + "_クラス分.pdf");

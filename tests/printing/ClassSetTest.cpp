@@ -53,6 +53,42 @@ TEST_F(ClassSet, FiveNumberedSheetsAndAKeyThatSaysWhatTheGaugesShow) {
   EXPECT_TRUE(sawTheTop) << "no draw reached the scale's top; choose another seed";
 }
 
+// Set sheets: empty tubes with the temperature to show in each blank, always on a line;
+// the key draws each sheet's gauges reduced, with the right columns.
+TEST_F(ClassSet, SetSheetsWithTheirKeyOfReducedGauges) {
+  const QString path = Folder.filePath("set.pdf");
+  ASSERT_EQ(Run({"--print-to-pdf", path, "--sheets", "5", "--answer-key", "--exercise", "set", "--seed", "4",
+                 "--lines", "5", "--step", "1"}),
+            0)
+      << Errors;
+  const PdfFile pdf(path.toStdString());
+  ASSERT_EQ(pdf.Info("Pages"), "6");
+  const QRegularExpression target("(-?\\d+)度");
+  const QString key = QString::fromStdString(pdf.Text(6));
+  for (int sheet = 1; sheet <= 5; ++sheet) {
+    const QString text = QString::fromStdString(pdf.Text(sheet));
+    EXPECT_TRUE(text.contains("ぼうを ぬって あらわしましょう。")) << sheet;
+    EXPECT_TRUE(text.contains("No." + QString::number(sheet))) << sheet;
+    EXPECT_EQ(PaintedValues(pdf, sheet, -20, 50), (TAnswers{-20, -20, -20, -20, -20, -20}))
+        << "sheet " << sheet << ": no column above the bulb";
+    // The blanks: the one line with six temperatures.
+    TAnswers blanks{};
+    int found = 0;
+    for (const QString& line : text.split('\n')) {
+      if (line.contains("目盛")) continue;
+      TAnswers row{};
+      int count = 0;
+      for (auto match = target.globalMatch(line); match.hasNext() && count < 6;)
+        row[count++] = match.next().captured(1).toInt();
+      if (count == 6) blanks = row, ++found;
+    }
+    ASSERT_EQ(found, 1) << text.toStdString();
+    for (int value : blanks) EXPECT_EQ(value % 5, 0) << "on a line";
+    EXPECT_EQ(SetKeyValues(pdf, 6, sheet - 1, -20, 50), blanks) << "sheet " << sheet;
+    EXPECT_TRUE(key.contains("No." + QString::number(sheet)));
+  }
+}
+
 // The white around a page's ink, in millimetres: left, top, right, bottom.
 std::array<double, 4> Margins(const QImage& page, int dpi) {
   int left = page.width(), top = page.height(), right = -1, bottom = -1;

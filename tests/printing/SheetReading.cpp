@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <cstdlib>
 
+#include "AnswerKey.h"
 #include "Form.h"
 #include "Thermometer.h"
 
@@ -22,6 +23,52 @@ std::vector<TAnswers> KeyAnswers(const PdfFile& pdf, int keyPage, const char* un
     rows.push_back(row);
   }
   return rows;
+}
+
+namespace {
+
+// A gauge of the sheets' size and scale, to map a y back to a temperature.
+int NearestValue(double clientY, int scaleMin, int scaleMax) {
+  TForm host(nullptr);
+  auto* gauge = new TThermometer(&host);
+  gauge->SetParent(&host);
+  gauge->SetBounds(0, 0, 150, 633);
+  gauge->SetValueMax(scaleMax);
+  gauge->SetValueMin(scaleMin);
+  int best = scaleMin;
+  for (int v = scaleMin; v <= scaleMax; ++v)
+    if (std::abs(gauge->ValueToY(v) - clientY) < std::abs(gauge->ValueToY(best) - clientY)) best = v;
+  return best;
+}
+
+}  // namespace
+
+TAnswers SetKeyValues(const PdfFile& pdf, int page, int place, int scaleMin, int scaleMax) {
+  constexpr int kDpi = 300;
+  const QImage image = pdf.Page(kDpi, page);
+  const double unit = kDpi / 96.0, margin = 10 / 25.4 * kDpi;
+  const auto red = [&](int x, int y) {
+    const QRgb p = image.pixel(x, y);
+    return qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80;
+  };
+  const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 100; };
+  TAnswers values{};
+  for (int i = 0; i < 6; ++i) {
+    const TSetKeyPlace where = SetKeyGaugePlace(place, i, 1047, 718);
+    const double left = margin + where.TopLeft.X * unit, top = margin + where.TopLeft.Y * unit;
+    const double scale = where.Scale * unit;
+    // The board's outline (gauge y 6 and 627), found near the left edge, gives the scale.
+    const int edge = int(left + 8 * scale);
+    int boardTop = int(top - 4 * scale), boardBottom = int(top + 640 * scale);
+    while (boardTop < image.height() && !dark(edge, boardTop)) ++boardTop;
+    while (boardBottom > 0 && !dark(edge, boardBottom)) --boardBottom;
+    const double perUnit = (boardBottom - boardTop) / 621.0;
+    const int x = int(left + 75 * scale);
+    int y = int(boardTop + 34 * perUnit);
+    while (y < image.height() && !red(x, y)) ++y;
+    values[i] = NearestValue(6 + (y - boardTop) / perUnit, scaleMin, scaleMax);
+  }
+  return values;
 }
 
 TAnswers PaintedValues(const PdfFile& pdf, int page, int scaleMin, int scaleMax) {

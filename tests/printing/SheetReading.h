@@ -13,3 +13,6 @@ std::vector<TAnswers> KeyAnswers(const PdfFile& pdf, int keyPage, const char* un
 // What the six gauges of a printed sheet show: the top of each liquid column, read off
 // the page picture and mapped back through the gauge's own scale.
 TAnswers PaintedValues(const PdfFile& pdf, int page, int scaleMin, int scaleMax);
+// What the six reduced gauges of the sheet at `place` on a set key page show, read the
+// same way; the page has 10 mm margins.
+TAnswers SetKeyValues(const PdfFile& pdf, int page, int place, int scaleMin, int scaleMax);

@@ -1,0 +1,163 @@
+#include "AnswerKey.h"
+
+#include <algorithm>
+#include <ctime>
+#include <iterator>
+
+#include "Canvas.h"
+#include "PrintJob.h"
+#include "Thermometer.h"
+
+namespace {
+
+std::string TodayText() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return std::to_string(local.tm_year + 1900) + "年" + std::to_string(local.tm_mon + 1) + "月" +
+         std::to_string(local.tm_mday) + "日";
+}
+
+// The key: a heading, then one row per sheet under the gauges' numbers, ruled so that
+// the eye keeps to its row; every fifth rule is darker.
+constexpr int kKeyTableTop = 88;
+constexpr int kKeyHeadHeight = 24;
+constexpr int kKeyRowHeight = 22;
+constexpr int kKeyNumberWidth = 90;
+constexpr int kKeyCellPadding = 40;
+const char* const kGaugeNumbers[kGaugeCount] = {"①", "②", "③", "④", "⑤", "⑥"};
+
+int KeyRowsPerPage(int pageHeight) {
+  return std::max(1, (pageHeight - kKeyTableTop - kKeyHeadHeight) / kKeyRowHeight);
+}
+
+// The right edge of the answer column of gauge i (0 to 5).
+int KeyCellRight(int i, int width) {
+  const int column = (width - kKeyNumberWidth) / static_cast<int>(std::size(kGaugeNumbers));
+  return kKeyNumberWidth + (i + 1) * column - kKeyCellPadding;
+}
+
+void PaintRule(TCanvas& canvas, int y, int width, TColor color) {
+  canvas.Pen = TPen{psSolid, color, 1};
+  canvas.MoveTo(0, y);
+  canvas.LineTo(width, y);
+}
+
+void PaintKeyTitle(TCanvas& canvas, const std::string& summary, const std::string& date, int width, int page,
+                   int pages) {
+  canvas.Brush.Style = bsClear;
+  canvas.Font = TFont{kProportionalGothic, -29, false, clWindowText};
+  canvas.DrawText("こたえ", -1, {0, 0, width, 36}, DT_LEFT);
+  canvas.Font = TFont{kProportionalGothic, -14, false, clWindowText};
+  if (pages > 1)
+    canvas.DrawText(std::to_string(page) + "/" + std::to_string(pages), -1, {0, 8, width, 28}, DT_RIGHT);
+  canvas.Font.Height = -12;
+  canvas.DrawText(date, -1, {0, 44, width, 60}, DT_LEFT);
+  canvas.Font.Height = -11;
+  canvas.DrawText(summary, -1, {0, 64, width, 80}, DT_LEFT);
+}
+
+void PaintKeyTableHead(TCanvas& canvas, int width) {
+  canvas.Brush.Style = bsClear;
+  canvas.Font = TFont{kProportionalGothic, -16, false, clWindowText};
+  const int bottom = kKeyTableTop + kKeyHeadHeight;
+  for (std::size_t i = 0; i < std::size(kGaugeNumbers); ++i) {
+    const int right = KeyCellRight(static_cast<int>(i), width);
+    canvas.DrawText(kGaugeNumbers[i], -1, {right - 60, kKeyTableTop + 2, right, bottom}, DT_RIGHT);
+  }
+  PaintRule(canvas, bottom - 1, width, clBlack);
+}
+
+void PaintKeyRow(TCanvas& canvas, int top, int sheet, const TAnswers& answers, const std::string& unit,
+                 int width) {
+  canvas.Font = TFont{kProportionalGothic, -14, false, clWindowText};
+  const int textTop = top + 3;
+  canvas.DrawText("No." + std::to_string(sheet), -1, {0, textTop, kKeyNumberWidth - 30, top + kKeyRowHeight},
+                  DT_RIGHT);
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    const int right = KeyCellRight(static_cast<int>(i), width);
+    canvas.DrawText(std::to_string(answers[i]) + unit, -1, {right - 100, textTop, right, top + kKeyRowHeight},
+                    DT_RIGHT);
+  }
+  PaintRule(canvas, top + kKeyRowHeight - 1, width, sheet % 5 == 0 ? clGray : clSilver);
+}
+
+}  // namespace
+
+void PrintReadingKey(TPrintJob& job, const std::vector<TAnswers>& answers, const std::string& summary,
+                    const std::string& unit) {
+  const std::string date = TodayText();
+  const int rowsPerPage = KeyRowsPerPage(job.PageHeight());
+  const int pages = (static_cast<int>(answers.size()) + rowsPerPage - 1) / rowsPerPage;
+  for (std::size_t at = 0; at < answers.size(); ++at) {
+    const int row = static_cast<int>(at) % rowsPerPage;
+    if (row == 0) {
+      job.NewPage();
+      PaintKeyTitle(job.PageCanvas(), summary, date, job.PageWidth(),
+                      static_cast<int>(at) / rowsPerPage + 1, pages);
+      PaintKeyTableHead(job.PageCanvas(), job.PageWidth());
+    }
+    PaintKeyRow(job.PageCanvas(), kKeyTableTop + kKeyHeadHeight + row * kKeyRowHeight,
+                static_cast<int>(at) + 1, answers[at], unit, job.PageWidth());
+  }
+}
+
+
+namespace {
+
+// The set key: three sheets across and two down, each sheet's gauges side by side with
+// the temperature to show beneath each.
+constexpr int kSetKeyColumns = 3;
+constexpr int kSetKeyRows = kSetKeySheetsPerPage / kSetKeyColumns;
+constexpr int kSetKeyNumberHeight = 20;
+constexpr int kSetKeyTargetHeight = 16;
+constexpr int kGaugeWidth = 150;
+constexpr int kGaugeHeight = 633;
+
+}  // namespace
+
+TSetKeyPlace SetKeyGaugePlace(int place, int gauge, int pageWidth, int pageHeight) {
+  const int blockWidth = pageWidth / kSetKeyColumns;
+  const int blockHeight = (pageHeight - kKeyTableTop) / kSetKeyRows;
+  const double scale =
+      std::min((blockWidth - 12.0) / (kGaugeCount * kGaugeWidth),
+               static_cast<double>(blockHeight - kSetKeyNumberHeight - kSetKeyTargetHeight) / kGaugeHeight);
+  const int left = (place % kSetKeyColumns) * blockWidth;
+  const int top = kKeyTableTop + (place / kSetKeyColumns) * blockHeight;
+  return {{left + static_cast<int>(gauge * kGaugeWidth * scale), top + kSetKeyNumberHeight}, scale};
+}
+
+void PrintSetKey(TPrintJob& job, const std::vector<TAnswers>& targets, const std::string& summary,
+                 const std::string& unit, TThermometer& gauge) {
+  const std::string date = TodayText();
+  const int pages = (static_cast<int>(targets.size()) + kSetKeySheetsPerPage - 1) / kSetKeySheetsPerPage;
+  gauge.SetShowColumn(true);
+  gauge.ClearMarker();
+  for (std::size_t at = 0; at < targets.size(); ++at) {
+    const int place = static_cast<int>(at) % kSetKeySheetsPerPage;
+    if (place == 0) {
+      job.NewPage();
+      PaintKeyTitle(job.PageCanvas(), summary, date, job.PageWidth(),
+                    static_cast<int>(at) / kSetKeySheetsPerPage + 1, pages);
+    }
+    TCanvas& canvas = job.PageCanvas();
+    const TSetKeyPlace first = SetKeyGaugePlace(place, 0, job.PageWidth(), job.PageHeight());
+    canvas.Brush.Style = bsClear;
+    canvas.Font = TFont{kProportionalGothic, -14, false, clWindowText};
+    canvas.DrawText("No." + std::to_string(at + 1), -1,
+                    {first.TopLeft.X, first.TopLeft.Y - kSetKeyNumberHeight, first.TopLeft.X + 100, first.TopLeft.Y},
+                    DT_LEFT);
+    for (int i = 0; i < kGaugeCount; ++i) {
+      const TSetKeyPlace where = SetKeyGaugePlace(place, i, job.PageWidth(), job.PageHeight());
+      gauge.SetValue(targets[at][static_cast<std::size_t>(i)]);
+      job.PrintControl(gauge, where.TopLeft.X, where.TopLeft.Y, where.Scale);
+      const int width = static_cast<int>(kGaugeWidth * where.Scale);
+      const int bottom = where.TopLeft.Y + static_cast<int>(kGaugeHeight * where.Scale);
+      TCanvas& page = job.PageCanvas();
+      page.Brush.Style = bsClear;
+      page.Font = TFont{kProportionalGothic, -12, false, clWindowText};
+      page.DrawText(std::to_string(targets[at][static_cast<std::size_t>(i)]) + unit, -1,
+                    {where.TopLeft.X, bottom, where.TopLeft.X + width - 8, bottom + kSetKeyTargetHeight}, DT_RIGHT);
+    }
+  }
+}
