@@ -273,6 +273,17 @@ int TThermometer::NearestLine(long double value) const {
 void TThermometer::TakeInput(int value) {
   SetShowColumn(true);
   SetValue(value);
+  AccessibleValueChanged();
+}
+
+bool TThermometer::AccessibleValue(TAccessibleValue& value) const {
+  if (!FInteractive) return false;
+  value = {FShowColumn ? FValue : FValueMin, FValueMin, FValueMax, LineInterval()};
+  return true;
+}
+
+void TThermometer::SetAccessibleValue(int value) {
+  if (FInteractive) TakeInput(NearestLine(value));
 }
 
 void TThermometer::MouseDown(int, int Y) {

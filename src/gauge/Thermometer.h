@@ -84,6 +84,10 @@ class TThermometer : public TCustomControl {
   long double YToValue(int y) const;
   int NearestLine(long double value) const;
 
+  // While interactive: the value set, within the scale, a line at a time.
+  bool AccessibleValue(TAccessibleValue& value) const override;
+  void SetAccessibleValue(int value) override;
+
   void MouseDown(int X, int Y) override;
   void MouseDrag(int X, int Y) override;
   bool KeyDown(int key) override;

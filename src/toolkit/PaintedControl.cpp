@@ -1,9 +1,11 @@
 #include "PaintedControl.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTouchEvent>
 #include <QWidget>
 
 #include "Events.h"
@@ -24,9 +26,11 @@ int VirtualKey(int qtKey) {
 
 class PaintedWidget : public QWidget {
  public:
+  TPaintedControl& Control() const { return FControl; }
   PaintedWidget(TPaintedControl& control, bool fillsBackground)
       : FControl(control), FFillsBackground(fillsBackground) {
     setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_AcceptTouchEvents);
     if (!fillsBackground) setAttribute(Qt::WA_NoSystemBackground);
   }
 
@@ -45,6 +49,27 @@ class PaintedWidget : public QWidget {
     if (event->buttons() & Qt::LeftButton)
       FControl.MouseDrag(event->position().toPoint().x(), event->position().toPoint().y());
   }
+  // A finger does what the left button does: press, drag, and a tap is a click.
+  bool event(QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::TouchBegin && type != QEvent::TouchUpdate && type != QEvent::TouchEnd)
+      return QWidget::event(event);
+    const auto* touch = static_cast<QTouchEvent*>(event);
+    event->accept();
+    if (touch->points().isEmpty()) return true;
+    const QPoint at = touch->points().constFirst().position().toPoint();
+    if (type == QEvent::TouchBegin) {
+      FPressed = true;
+      FControl.MouseDown(at.x(), at.y());
+    } else if (type == QEvent::TouchUpdate) {
+      FControl.MouseDrag(at.x(), at.y());
+    } else {
+      const bool tap = FPressed && rect().contains(at);
+      FPressed = false;
+      if (tap) FireEvent(FControl.OnClick, &FControl);
+    }
+    return true;
+  }
   void keyPressEvent(QKeyEvent* event) override {
     const int key = VirtualKey(event->key());
     if (!key || !FControl.KeyDown(key)) QWidget::keyPressEvent(event);
@@ -62,10 +87,58 @@ class PaintedWidget : public QWidget {
   bool FPressed = false;
 };
 
+// What screen readers see of a painted control: a slider with its value where the control
+// has one.
+class PaintedAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  explicit PaintedAccessible(PaintedWidget* widget) : QAccessibleWidget(widget), FControl(widget->Control()) {}
+
+  QAccessible::Role role() const override {
+    TPaintedControl::TAccessibleValue value;
+    return FControl.AccessibleValue(value) ? QAccessible::Slider : QAccessibleWidget::role();
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    TPaintedControl::TAccessibleValue value;
+    if (type == QAccessible::ValueInterface && FControl.AccessibleValue(value))
+      return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+  QVariant currentValue() const override { return Read().Value; }
+  void setCurrentValue(const QVariant& value) override { FControl.SetAccessibleValue(value.toInt()); }
+  QVariant maximumValue() const override { return Read().Maximum; }
+  QVariant minimumValue() const override { return Read().Minimum; }
+  QVariant minimumStepSize() const override { return Read().Step; }
+
+ private:
+  TPaintedControl::TAccessibleValue Read() const {
+    TPaintedControl::TAccessibleValue value;
+    FControl.AccessibleValue(value);
+    return value;
+  }
+  TPaintedControl& FControl;
+};
+
+QAccessibleInterface* PaintedAccessibleFactory(const QString&, QObject* object) {
+  auto* widget = dynamic_cast<PaintedWidget*>(object);
+  return widget ? new PaintedAccessible(widget) : nullptr;
+}
+
 }  // namespace
 
 TPaintedControl::TPaintedControl(TComponent* AOwner, bool fillsBackground) : TControl(AOwner) {
+  static const bool factoryInstalled = [] {
+    QAccessible::installFactory(PaintedAccessibleFactory);
+    return true;
+  }();
+  (void)factoryInstalled;
   SetWidget(new PaintedWidget(*this, fillsBackground));
+}
+
+void TPaintedControl::AccessibleValueChanged() {
+  TAccessibleValue value;
+  if (!Widget() || !AccessibleValue(value)) return;
+  QAccessibleValueChangeEvent event(Widget(), value.Value);
+  QAccessible::updateAccessibility(&event);
 }
 
 void TPaintedControl::PaintTo(TCanvasSurface& surface) {

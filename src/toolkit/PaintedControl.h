@@ -33,6 +33,19 @@ class TPaintedControl : public TControl {
   // True when the control used the key.
   virtual bool KeyDown(int /*key*/) { return false; }
 
+  // A control that the user sets to a whole number reports it to screen readers and
+  // switch access, which may also set it; true when it has such a value now.
+  struct TAccessibleValue {
+    int Value = 0;
+    int Minimum = 0;
+    int Maximum = 0;
+    int Step = 1;
+  };
+  virtual bool AccessibleValue(TAccessibleValue& /*value*/) const { return false; }
+  virtual void SetAccessibleValue(int /*value*/) {}
+  // Tells them that the value changed.
+  void AccessibleValueChanged();
+
  protected:
   TPaintedControl(TComponent* AOwner, bool fillsBackground);
   virtual void Paint() = 0;

@@ -1,4 +1,6 @@
+#include <QAccessible>
 #include <QTest>
+#include <QWindow>
 #include <QWidget>
 
 #include "GaugeFixture.h"
@@ -75,6 +77,38 @@ TEST_F(ThermometerInput, KeysMoveOneLineOrTenDegrees) {
   Gauge->SetInteractive(false);
   QTest::keyClick(Widget(), Qt::Key_Up);
   EXPECT_EQ(Gauge->Value(), -20);
+}
+
+// A tap on a touch screen sets the column as a press does.
+TEST_F(ThermometerInput, ATapSetsTheColumn) {
+  Gauge->SetTypeScaleInterval(si05);
+  QPointingDevice* screen = QTest::createTouchDevice();
+  // As the window system delivers it: to the window, at the point of the gauge.
+  Host->SetBounds(0, 0, 400, 800);
+  QWindow* window = Host->Widget()->windowHandle();
+  const QPoint at = Widget()->mapTo(Host->Widget(), QPoint(75, Gauge->ValueToY(30) + 2));
+  QTest::touchEvent(window, screen).press(0, at, window);
+  QTest::touchEvent(window, screen).release(0, at, window);
+  EXPECT_TRUE(Gauge->ShowColumn());
+  EXPECT_EQ(Gauge->Value(), 30);
+}
+
+// Screen readers and switch access read and set the value through Qt's value interface.
+TEST_F(ThermometerInput, ReportsAndTakesItsValueThroughAccessibility) {
+  Gauge->SetTypeScaleInterval(si02);
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Widget());
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(accessible->role(), QAccessible::Slider);
+  QAccessibleValueInterface* value = accessible->valueInterface();
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(value->minimumValue().toInt(), -20);
+  EXPECT_EQ(value->maximumValue().toInt(), 100);
+  EXPECT_EQ(value->minimumStepSize().toInt(), 2);
+  value->setCurrentValue(23);
+  EXPECT_EQ(Gauge->Value(), 24) << "snapped to a line";
+  EXPECT_EQ(value->currentValue().toInt(), 24);
+  Gauge->SetInteractive(false);
+  EXPECT_EQ(accessible->valueInterface(), nullptr) << "a gauge that is only read has no value to set";
 }
 
 // An empty tube paints the liquid in the bulb only; a marker paints one thin bar across the tube; the
