@@ -1,0 +1,61 @@
+#include <QLineEdit>
+#include <functional>
+
+#include "PracticeLauncher.h"
+#include "TextInk.h"
+#include "UnitPractice.h"
+#include "WorksheetFixture.h"
+
+namespace {
+
+// Every text of the practice window lies wholly inside the window and clear of every
+// other text and control, in the states that write its longest texts.
+class PracticeTextFit : public WorksheetFixture {
+ protected:
+  static QRectF Ink(const TLabel& label) {
+    return TextInk(label.Font(), label.Caption(), {0, 0, label.Width(), label.Height()}, DT_LEFT)
+        .translated(label.Left(), label.Top());
+  }
+  static QRectF Box(const TControl& control) {
+    if (auto* label = dynamic_cast<const TLabel*>(&control)) return Ink(*label);
+    return QRectF(control.Left(), control.Top(), control.Width(), control.Height());
+  }
+  void ExpectEveryTextFits(const TFormPractice& practice, const std::string& state) {
+    const QRectF window(0, 0, practice.Width() - TForm::kFrameWidth, practice.Height() - TForm::kFrameHeight);
+    for (TControl* control : practice.Controls()) {
+      auto* label = dynamic_cast<TLabel*>(control);
+      if (!label || !label->Visible() || label->Caption().empty()) continue;
+      EXPECT_TRUE(Encloses(window, Ink(*label))) << state << ": " << label->Name() << " leaves the window";
+      for (TControl* other : practice.Controls()) {
+        if (other == label || !other->Visible()) continue;
+        if (auto* text = dynamic_cast<TLabel*>(other); text && text->Caption().empty()) continue;
+        EXPECT_FALSE(Ink(*label).intersects(Box(*other)))
+            << state << ": " << label->Name() << " overlaps " << other->Name();
+      }
+    }
+  }
+};
+
+TEST_F(PracticeTextFit, EveryTextInItsPlaceInEveryState) {
+  TFormPractice* practice = &OpenPractice(*Form);
+  ExpectEveryTextFits(*practice, "start-up");
+
+  // The widest numbers: a scale to 200 in ℃, readings all wrong, one that is no number.
+  Pick(Form->RadioGroupUnit, 1);
+  TypeOver(Form->SpinEditMeterMax, "200");
+  TypeOver(Form->SpinEditMeterMin, "-20");
+  TypeOver(Form->SpinEditThermoMax, "200");
+  practice = &OpenPractice(*Form);
+  for (int i = 1; i <= kGaugeCount; ++i)
+    static_cast<QLineEdit*>(practice->Answer(i)->Widget())->setText(i == 1 ? "ごど" : "-19");
+  for (int round = 0; round < 12; ++round) ClickButton(practice->ButtonMark);
+  ASSERT_EQ(practice->Correction(1)->Caption(), "すうじで かきましょう");
+  ASSERT_NE(practice->LabelTally->Caption().find("12かい"), std::string::npos);
+  ExpectEveryTextFits(*practice, "marked in ℃ at 200");
+
+  Pick(practice->RadioGroupExercise, 1);
+  ClickButton(practice->ButtonMark);
+  ExpectEveryTextFits(*practice, "set exercise in ℃ at 200");
+}
+
+}  // namespace
