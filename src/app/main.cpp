@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
     std::cout << "vennicort02 " << VENNICORT_VERSION << '\n';
     return 0;
   }
-  const bool headless = commandLine.Mode == TCommandLine::mPrintToPdf || commandLine.Mode == TCommandLine::mPrint;
+  const bool headless =
+      commandLine.Mode == TCommandLine::mPrintToPdf || commandLine.Mode == TCommandLine::mPrint;
   // Printing needs no display, whatever this machine has.
   if (headless) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -245,9 +245,12 @@ void TThermometer::SetInteractive(bool value) {
 
 int TThermometer::LineInterval() const {
   switch (FTypeScaleInterval) {
-    case si02: return 2;
-    case si05: return 5;
-    default: return 1;
+    case si02:
+      return 2;
+    case si05:
+      return 5;
+    default:
+      return 1;
   }
 }
 
@@ -295,8 +298,11 @@ void TThermometer::MouseDrag(int X, int Y) { MouseDown(X, Y); }
 bool TThermometer::KeyDown(int key) {
   if (!FInteractive) return false;
   const int from = FShowColumn ? FValue : FValueMin;
-  const long double step = key == VK_UP ? LineInterval() : key == VK_DOWN ? -LineInterval()
-                         : key == VK_PRIOR ? 10 : key == VK_NEXT ? -10 : 0;
+  const long double step = key == VK_UP      ? LineInterval()
+                           : key == VK_DOWN  ? -LineInterval()
+                           : key == VK_PRIOR ? 10
+                           : key == VK_NEXT  ? -10
+                                             : 0;
   if (step == 0) return false;
   TakeInput(NearestLine(from + (FShowColumn ? step : 0)));
   return true;

@@ -7,7 +7,9 @@ namespace {
 
 constexpr int kMaxDigits = 6;
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+bool StartsWith(std::string_view text, std::string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
 
 bool EndsWith(std::string_view text, std::string_view suffix) {
   return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
@@ -66,7 +68,7 @@ int TakeDigit(std::string_view& text) {
   return -1;
 }
 
-constexpr std::array<std::string_view, 9> kMinus{"マイナス", "まいなす", "れい下", "零下", "れいか",
+constexpr std::array<std::string_view, 9> kMinus{"マイナス", "まいなす", "れい下", "零下",  "れいか",
                                                  "-",        "\u2212",   "\uFF0D", "\u30FC"};
 constexpr std::array<std::string_view, 2> kPlus{"+", "\uFF0B"};
 constexpr std::array<std::string_view, 5> kUnits{"°C", "°c", "℃", "度", "ど"};
@@ -93,9 +95,12 @@ TReading ReadReading(const std::string& text) {
 TMark MarkReading(const std::string& text, int shown) {
   const TReading reading = ReadReading(text);
   switch (reading.Kind) {
-    case TReading::rkEmpty: return mkUnanswered;
-    case TReading::rkNotANumber: return mkNotANumber;
-    case TReading::rkNumber: break;
+    case TReading::rkEmpty:
+      return mkUnanswered;
+    case TReading::rkNotANumber:
+      return mkNotANumber;
+    case TReading::rkNumber:
+      break;
   }
   return reading.Value == shown ? mkRight : mkWrong;
 }

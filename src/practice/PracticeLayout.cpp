@@ -1,23 +1,11 @@
 #include "PracticeLayout.h"
 
+#include "FormDescription.h"
 #include "UnitPractice.h"
 
 namespace {
 
-template <class T, T* TFormPractice::*Member>
-TComponent* Make(TForm& form) {
-  auto& window = static_cast<TFormPractice&>(form);
-  window.*Member = new T(&window);
-  return window.*Member;
-}
-
-#define COMPONENT(Type, Name) &Make<Type, &TFormPractice::Name>, #Name
-
-TStoredProperties At(int left, int top, int width, int height, TStoredProperties rest = {}) {
-  TStoredProperties properties{{"Left", left}, {"Top", top}, {"Width", width}, {"Height", height}};
-  properties.insert(properties.end(), rest.begin(), rest.end());
-  return properties;
-}
+#define COMPONENT(Type, Name) &MakeMember<TFormPractice, Type, &TFormPractice::Name>, #Name
 
 TFont Font(int height) {
   TFont font;
@@ -31,9 +19,15 @@ int Column(int i) { return 56 + 168 * i; }
 TStoredProperties Gauge(int i) {
   return At(Column(i), 84, 150, 540, {{"BarWidth", 5}, {"FontSizeDegree", 16}, {"TabOrder", 20 + i}});
 }
-TStoredProperties Mark(int i) { return At(Column(i) + 55, 36, 48, 44, {{"Caption", std::string()}, {"Font", Font(-40)}}); }
-TStoredProperties Answer(int i) { return At(Column(i) + 16, 632, 96, 34, {{"Font", Font(-24)}, {"TabOrder", i}}); }
-TStoredProperties Unit(int i) { return At(Column(i) + 116, 638, 30, 24, {{"Caption", std::string("度")}, {"Font", Font(-22)}}); }
+TStoredProperties Mark(int i) {
+  return At(Column(i) + 55, 36, 48, 44, {{"Caption", std::string()}, {"Font", Font(-40)}});
+}
+TStoredProperties Answer(int i) {
+  return At(Column(i) + 16, 632, 96, 34, {{"Font", Font(-24)}, {"TabOrder", i}});
+}
+TStoredProperties Unit(int i) {
+  return At(Column(i) + 116, 638, 30, 24, {{"Caption", std::string("度")}, {"Font", Font(-22)}});
+}
 TStoredProperties Correction(int i) {
   return At(Column(i), 672, 150, 18, {{"Caption", std::string()}, {"Font", Font(-16)}});
 }
@@ -108,8 +102,10 @@ const std::vector<TComponentDescription>& PracticeComponents() {
       {COMPONENT(TButton, ButtonMark), "", Button(56, 150, "こたえあわせ(&M)", 6)},
       {COMPONENT(TButton, ButtonRetry), "", Button(218, 290, "まちがえたもんだいを もういちど(&W)", 7)},
       {COMPONENT(TButton, ButtonNext), "", Button(520, 170, "つぎのもんだい(&N)", 8)},
-      {COMPONENT(TLabel, LabelScore), "", At(708, 706, 330, 22, {{"Caption", std::string()}, {"Font", Font(-20)}})},
-      {COMPONENT(TLabel, LabelTally), "", At(56, 748, 600, 18, {{"Caption", std::string()}, {"Font", Font(-16)}})},
+      {COMPONENT(TLabel, LabelScore), "",
+       At(708, 706, 330, 22, {{"Caption", std::string()}, {"Font", Font(-20)}})},
+      {COMPONENT(TLabel, LabelTally), "",
+       At(56, 748, 600, 18, {{"Caption", std::string()}, {"Font", Font(-16)}})},
   };
   return components;
 }
@@ -125,7 +121,8 @@ std::vector<TEventBinding> PracticeEvents(TFormPractice& form) {
       {"ButtonNext", "OnClick", bind(&F::ButtonNextClick)},
       {"RadioGroupExercise", "OnClick", bind(&F::RadioGroupExerciseClick)},
   };
-  for (const char* answer : {"EditAnswer1", "EditAnswer2", "EditAnswer3", "EditAnswer4", "EditAnswer5", "EditAnswer6"})
+  for (const char* answer :
+       {"EditAnswer1", "EditAnswer2", "EditAnswer3", "EditAnswer4", "EditAnswer5", "EditAnswer6"})
     events.push_back({answer, "OnReturn", bind(&F::EditAnswerReturn)});
   return events;
 }

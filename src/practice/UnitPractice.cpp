@@ -5,6 +5,12 @@
 
 namespace {
 
+// The control of question i, 1 to 6; null outside.
+template <class T>
+T* Nth(int index, const std::array<T*, kGaugeCount>& controls) {
+  return index >= 1 && index <= kGaugeCount ? controls[static_cast<std::size_t>(index - 1)] : nullptr;
+}
+
 std::string CorrectionText(int shown, const std::string& unit) {
   return "こたえ " + std::to_string(shown) + unit;
 }
@@ -23,13 +29,12 @@ TExercise TFormPractice::Exercise() const {
 }
 
 TLabel* TFormPractice::Unit(int index) const {
-  TLabel* const units[] = {LabelUnit1, LabelUnit2, LabelUnit3, LabelUnit4, LabelUnit5, LabelUnit6};
-  return index >= 1 && index <= kGaugeCount ? units[index - 1] : nullptr;
+  return Nth<TLabel>(index, {LabelUnit1, LabelUnit2, LabelUnit3, LabelUnit4, LabelUnit5, LabelUnit6});
 }
 
 TLabel* TFormPractice::Target(int index) const {
-  TLabel* const targets[] = {LabelTarget1, LabelTarget2, LabelTarget3, LabelTarget4, LabelTarget5, LabelTarget6};
-  return index >= 1 && index <= kGaugeCount ? targets[index - 1] : nullptr;
+  return Nth<TLabel>(index,
+                     {LabelTarget1, LabelTarget2, LabelTarget3, LabelTarget4, LabelTarget5, LabelTarget6});
 }
 
 // A new round in the chosen exercise: reading has blanks, showing has empty tubes that
@@ -47,24 +52,21 @@ void TFormPractice::RadioGroupExerciseClick(TObject* Sender) {
 }
 
 TThermometer* TFormPractice::Gauge(int index) const {
-  TThermometer* const gauges[] = {Thermometer1, Thermometer2, Thermometer3, Thermometer4, Thermometer5, Thermometer6};
-  return index >= 1 && index <= kGaugeCount ? gauges[index - 1] : nullptr;
+  return Nth<TThermometer>(
+      index, {Thermometer1, Thermometer2, Thermometer3, Thermometer4, Thermometer5, Thermometer6});
 }
 
 TEdit* TFormPractice::Answer(int index) const {
-  TEdit* const answers[] = {EditAnswer1, EditAnswer2, EditAnswer3, EditAnswer4, EditAnswer5, EditAnswer6};
-  return index >= 1 && index <= kGaugeCount ? answers[index - 1] : nullptr;
+  return Nth<TEdit>(index, {EditAnswer1, EditAnswer2, EditAnswer3, EditAnswer4, EditAnswer5, EditAnswer6});
 }
 
 TLabel* TFormPractice::Mark(int index) const {
-  TLabel* const marks[] = {LabelMark1, LabelMark2, LabelMark3, LabelMark4, LabelMark5, LabelMark6};
-  return index >= 1 && index <= kGaugeCount ? marks[index - 1] : nullptr;
+  return Nth<TLabel>(index, {LabelMark1, LabelMark2, LabelMark3, LabelMark4, LabelMark5, LabelMark6});
 }
 
 TLabel* TFormPractice::Correction(int index) const {
-  TLabel* const corrections[] = {LabelCorrection1, LabelCorrection2, LabelCorrection3,
-                                 LabelCorrection4, LabelCorrection5, LabelCorrection6};
-  return index >= 1 && index <= kGaugeCount ? corrections[index - 1] : nullptr;
+  return Nth<TLabel>(index, {LabelCorrection1, LabelCorrection2, LabelCorrection3, LabelCorrection4,
+                             LabelCorrection5, LabelCorrection6});
 }
 
 // The gauges look as the sheet's do; the unit stands beside every blank.
@@ -104,7 +106,8 @@ TMark TFormPractice::MarkQuestion(int index) const {
 }
 
 void TFormPractice::ButtonNextClick(TObject*) {
-  const std::vector<long long> drawn = DrawTemperatureValues(UnitVennicort03::RandomClock(), FRule, kGaugeCount);
+  const std::vector<long long> drawn =
+      DrawTemperatureValues(UnitVennicort03::RandomClock(), FRule, kGaugeCount);
   const bool set = Exercise() == exSet;
   for (int i = 1; i <= kGaugeCount; ++i) {
     TThermometer& gauge = *Gauge(i);
@@ -161,8 +164,9 @@ void TFormPractice::ButtonMarkClick(TObject*) {
   ++FTally.Rounds;
   FTally.Asked += asked;
   FTally.Right += right;
-  LabelTally->SetCaption("これまで " + std::to_string(FTally.Rounds) + "かい　" + std::to_string(FTally.Asked) +
-                         "もんちゅう " + std::to_string(FTally.Right) + "もん せいかい");
+  LabelTally->SetCaption("これまで " + std::to_string(FTally.Rounds) + "かい　" +
+                         std::to_string(FTally.Asked) + "もんちゅう " + std::to_string(FTally.Right) +
+                         "もん せいかい");
   ButtonRetry->SetEnabled(wrong > 0);
 }
 

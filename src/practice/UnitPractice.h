@@ -5,8 +5,8 @@
 
 #include "Button.h"
 #include "Edit.h"
-#include "Form.h"
 #include "ExerciseRules.h"
+#include "Form.h"
 #include "Label.h"
 #include "RadioGroup.h"
 #include "SettingsCatalogue.h"
@@ -19,7 +19,7 @@ class TFormVennicort02;
 // blank under each for the pupil's reading, marking at once, another try at the wrong
 // ones, and new questions. It keeps a tally for as long as it is open.
 class TFormPractice : public TForm {
-public:
+ public:
   // Takes the sheet's settings as they are now.
   TFormPractice(TComponent* AOwner, const TFormVennicort02& sheet);
 
@@ -94,7 +94,7 @@ public:
   };
   const TTally& Tally() const { return FTally; }
 
-private:
+ private:
   void TakeSettings(const TFormVennicort02& sheet);
   void AskAgain(int index);
   TMark MarkQuestion(int index) const;

@@ -8,7 +8,7 @@
 // method. OnChange runs whenever the text changes, typed or written by code; OnReturn
 // when the user presses Enter in it.
 class TEdit : public TControl {
-public:
+ public:
   explicit TEdit(TComponent* AOwner);
 
   std::string Text() const;

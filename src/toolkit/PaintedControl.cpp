@@ -16,11 +16,16 @@ namespace {
 
 int VirtualKey(int qtKey) {
   switch (qtKey) {
-    case Qt::Key_PageUp: return VK_PRIOR;
-    case Qt::Key_PageDown: return VK_NEXT;
-    case Qt::Key_Up: return VK_UP;
-    case Qt::Key_Down: return VK_DOWN;
-    default: return 0;
+    case Qt::Key_PageUp:
+      return VK_PRIOR;
+    case Qt::Key_PageDown:
+      return VK_NEXT;
+    case Qt::Key_Up:
+      return VK_UP;
+    case Qt::Key_Down:
+      return VK_DOWN;
+    default:
+      return 0;
   }
 }
 
@@ -91,7 +96,8 @@ class PaintedWidget : public QWidget {
 // has one.
 class PaintedAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
-  explicit PaintedAccessible(PaintedWidget* widget) : QAccessibleWidget(widget), FControl(widget->Control()) {}
+  explicit PaintedAccessible(PaintedWidget* widget)
+      : QAccessibleWidget(widget), FControl(widget->Control()) {}
 
   QAccessible::Role role() const override {
     TPaintedControl::TAccessibleValue value;

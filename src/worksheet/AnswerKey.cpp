@@ -85,7 +85,7 @@ void PaintKeyRow(TCanvas& canvas, int top, int sheet, const TAnswers& answers, c
 }  // namespace
 
 void PrintReadingKey(TPrintJob& job, const std::vector<TAnswers>& answers, const std::string& summary,
-                    const std::string& unit) {
+                     const std::string& unit) {
   const std::string date = TodayText();
   const int rowsPerPage = KeyRowsPerPage(job.PageHeight());
   const int pages = (static_cast<int>(answers.size()) + rowsPerPage - 1) / rowsPerPage;
@@ -93,15 +93,14 @@ void PrintReadingKey(TPrintJob& job, const std::vector<TAnswers>& answers, const
     const int row = static_cast<int>(at) % rowsPerPage;
     if (row == 0) {
       job.NewPage();
-      PaintKeyTitle(job.PageCanvas(), summary, date, job.PageWidth(),
-                      static_cast<int>(at) / rowsPerPage + 1, pages);
+      PaintKeyTitle(job.PageCanvas(), summary, date, job.PageWidth(), static_cast<int>(at) / rowsPerPage + 1,
+                    pages);
       PaintKeyTableHead(job.PageCanvas(), job.PageWidth());
     }
     PaintKeyRow(job.PageCanvas(), kKeyTableTop + kKeyHeadHeight + row * kKeyRowHeight,
                 static_cast<int>(at) + 1, answers[at], unit, job.PageWidth());
   }
 }
-
 
 namespace {
 
@@ -144,9 +143,10 @@ void PrintSetKey(TPrintJob& job, const std::vector<TAnswers>& targets, const std
     const TSetKeyPlace first = SetKeyGaugePlace(place, 0, job.PageWidth(), job.PageHeight());
     canvas.Brush.Style = bsClear;
     canvas.Font = TFont{kProportionalGothic, -14, false, clWindowText};
-    canvas.DrawText("No." + std::to_string(at + 1), -1,
-                    {first.TopLeft.X, first.TopLeft.Y - kSetKeyNumberHeight, first.TopLeft.X + 100, first.TopLeft.Y},
-                    DT_LEFT);
+    canvas.DrawText(
+        "No." + std::to_string(at + 1), -1,
+        {first.TopLeft.X, first.TopLeft.Y - kSetKeyNumberHeight, first.TopLeft.X + 100, first.TopLeft.Y},
+        DT_LEFT);
     for (int i = 0; i < kGaugeCount; ++i) {
       const TSetKeyPlace where = SetKeyGaugePlace(place, i, job.PageWidth(), job.PageHeight());
       gauge.SetValue(targets[at][static_cast<std::size_t>(i)]);
@@ -157,7 +157,8 @@ void PrintSetKey(TPrintJob& job, const std::vector<TAnswers>& targets, const std
       page.Brush.Style = bsClear;
       page.Font = TFont{kProportionalGothic, -12, false, clWindowText};
       page.DrawText(std::to_string(targets[at][static_cast<std::size_t>(i)]) + unit, -1,
-                    {where.TopLeft.X, bottom, where.TopLeft.X + width - 8, bottom + kSetKeyTargetHeight}, DT_RIGHT);
+                    {where.TopLeft.X, bottom, where.TopLeft.X + width - 8, bottom + kSetKeyTargetHeight},
+                    DT_RIGHT);
     }
   }
 }

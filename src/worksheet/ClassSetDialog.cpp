@@ -20,8 +20,10 @@ bool TClassSetDialog::Execute() {
   TOptionsDialog dialog("クラス分を印刷");
   dialog.AddNumber("Sheets", "枚数(&N):", FSheets, 1, kMaxSheets, " 枚",
                    "枚数は 1 から " + std::to_string(kMaxSheets) + " までで入れてください。");
-  dialog.AddChoice("れんしゅう:", {{"ExerciseRead", "温度を よみとる(&Y)", true}, {"ExerciseSet", "ぼうを ぬって あらわす(&W)", true}},
-                   FExercise);
+  dialog.AddChoice(
+      "れんしゅう:",
+      {{"ExerciseRead", "温度を よみとる(&Y)", true}, {"ExerciseSet", "ぼうを ぬって あらわす(&W)", true}},
+      FExercise);
   dialog.AddCheck("AnswerKey", "こたえのページをつける(&A)", FAnswerKey);
   const std::string printerText = CurrentPrinterText();
   const bool hasPrinter = !printerText.empty();

@@ -1,24 +1,12 @@
 #include "WorksheetLayout.h"
 
+#include "FormDescription.h"
 #include "SettingsCatalogue.h"
 #include "UnitVennicort03.h"
 
 namespace {
 
-template <class T, T* TFormVennicort02::*Member>
-TComponent* Make(TForm& form) {
-  auto& window = static_cast<TFormVennicort02&>(form);
-  window.*Member = new T(&window);
-  return window.*Member;
-}
-
-#define COMPONENT(Type, Name) &Make<Type, &TFormVennicort02::Name>, #Name
-
-TStoredProperties At(int left, int top, int width, int height, TStoredProperties rest = {}) {
-  TStoredProperties properties{{"Left", left}, {"Top", top}, {"Width", width}, {"Height", height}};
-  properties.insert(properties.end(), rest.begin(), rest.end());
-  return properties;
-}
+#define COMPONENT(Type, Name) &MakeMember<TFormVennicort02, Type, &TFormVennicort02::Name>, #Name
 
 TFont Font(const std::string& face, int height, bool underline = false) {
   TFont font;

@@ -1,7 +1,7 @@
 #include <QAccessible>
 #include <QTest>
-#include <QWindow>
 #include <QWidget>
+#include <QWindow>
 
 #include "GaugeFixture.h"
 #include "RecordingSurface.h"
@@ -30,9 +30,8 @@ TEST_F(ThermometerInput, NearestLineSnapsToTheLinesInsideTheScale) {
     TTypeScaleInterval interval;
     long double value;
     int line;
-  } cases[] = {{si01, 12.4L, 12}, {si01, 12.5L, 13}, {si02, 13.0L, 14}, {si02, 12.9L, 12},
-               {si05, 17.4L, 15}, {si05, 17.5L, 20}, {si05, -30, -20},    {si05, 500, 100},
-               {si01, -20.4L, -20}};
+  } cases[] = {{si01, 12.4L, 12}, {si01, 12.5L, 13}, {si02, 13.0L, 14}, {si02, 12.9L, 12},  {si05, 17.4L, 15},
+               {si05, 17.5L, 20}, {si05, -30, -20},  {si05, 500, 100},  {si01, -20.4L, -20}};
   for (const auto& c : cases) {
     Gauge->SetTypeScaleInterval(c.interval);
     EXPECT_EQ(Gauge->NearestLine(c.value), c.line) << static_cast<double>(c.value);
@@ -130,7 +129,8 @@ TEST_F(ThermometerInput, AnEmptyTubeAndAMarker) {
   const auto withMarker = rectangles();
   ASSERT_EQ(withMarker.size(), 4u);
   const int y = Gauge->ValueToY(20);
-  EXPECT_EQ(withMarker.back().Text, "Rectangle(65, " + std::to_string(y - 1) + ", 86, " + std::to_string(y + 1) + ")");
+  EXPECT_EQ(withMarker.back().Text,
+            "Rectangle(65, " + std::to_string(y - 1) + ", 86, " + std::to_string(y + 1) + ")");
   EXPECT_EQ(withMarker.back().Brush, (TBrush{bsSolid, clBlue}));
   Gauge->ClearMarker();
   EXPECT_EQ(rectangles().size(), 3u);

@@ -8,7 +8,7 @@ namespace {
 
 // The practice window opened from the sheet, answered through its real widgets.
 class PracticeWindow : public WorksheetFixture {
-protected:
+ protected:
   PracticeWindow() : Practice(&OpenPractice(*Form)) { QApplication::setActiveWindow(Practice->Widget()); }
 
   QLineEdit* Blank(int index) const { return static_cast<QLineEdit*>(Practice->Answer(index)->Widget()); }
@@ -42,7 +42,8 @@ TEST_F(PracticeWindow, TakesTheSheetsSettingsAndDrawsByItsRules) {
   }
   EXPECT_EQ(Practice->LabelUnit1->Caption(), "℃");
   int practices = 0;
-  for (TComponent* component : Form->Components()) practices += dynamic_cast<TFormPractice*>(component) != nullptr;
+  for (TComponent* component : Form->Components())
+    practices += dynamic_cast<TFormPractice*>(component) != nullptr;
   EXPECT_EQ(practices, 1) << "an earlier practice window gives way";
 }
 

@@ -28,18 +28,26 @@ std::vector<TAnswers> KeyAnswers(const PdfFile& pdf, int keyPage, const char* un
 namespace {
 
 // A gauge of the sheets' size and scale, to map a y back to a temperature.
-int NearestValue(double clientY, int scaleMin, int scaleMax) {
-  TForm host(nullptr);
-  auto* gauge = new TThermometer(&host);
-  gauge->SetParent(&host);
-  gauge->SetBounds(0, 0, 150, 633);
-  gauge->SetValueMax(scaleMax);
-  gauge->SetValueMin(scaleMin);
-  int best = scaleMin;
-  for (int v = scaleMin; v <= scaleMax; ++v)
-    if (std::abs(gauge->ValueToY(v) - clientY) < std::abs(gauge->ValueToY(best) - clientY)) best = v;
-  return best;
-}
+class SheetGauge {
+ public:
+  SheetGauge(int scaleMin, int scaleMax) : FGauge(new TThermometer(&FHost)) {
+    FGauge->SetParent(&FHost);
+    FGauge->SetBounds(0, 0, 150, 633);
+    FGauge->SetValueMax(scaleMax);
+    FGauge->SetValueMin(scaleMin);
+  }
+  int ScaleTopY() const { return FGauge->Layout().ScaleTopY; }
+  int NearestValue(double y) const {
+    int best = FGauge->ValueMin();
+    for (int v = FGauge->ValueMin(); v <= FGauge->ValueMax(); ++v)
+      if (std::abs(FGauge->ValueToY(v) - y) < std::abs(FGauge->ValueToY(best) - y)) best = v;
+    return best;
+  }
+
+ private:
+  TForm FHost{nullptr};
+  TThermometer* FGauge;
+};
 
 }  // namespace
 
@@ -52,6 +60,7 @@ TAnswers SetKeyValues(const PdfFile& pdf, int page, int place, int scaleMin, int
     return qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80;
   };
   const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 100; };
+  const SheetGauge gauge(scaleMin, scaleMax);
   TAnswers values{};
   for (int i = 0; i < 6; ++i) {
     const TSetKeyPlace where = SetKeyGaugePlace(place, i, 1047, 718);
@@ -66,7 +75,7 @@ TAnswers SetKeyValues(const PdfFile& pdf, int page, int place, int scaleMin, int
     const int x = int(left + 75 * scale);
     int y = int(boardTop + 34 * perUnit);
     while (y < image.height() && !red(x, y)) ++y;
-    values[i] = NearestValue(6 + (y - boardTop) / perUnit, scaleMin, scaleMax);
+    values[i] = gauge.NearestValue(6 + (y - boardTop) / perUnit);
   }
   return values;
 }
@@ -94,22 +103,13 @@ TAnswers PaintedValues(const PdfFile& pdf, int page, int scaleMin, int scaleMax)
   while (top > 0 && !dark(probe, top)) --top;
   const double originY = top - 46 * scale;
 
-  TForm host(nullptr);
-  auto* gauge = new TThermometer(&host);
-  gauge->SetParent(&host);
-  gauge->SetBounds(0, 0, 150, 633);
-  gauge->SetValueMax(scaleMax);
-  gauge->SetValueMin(scaleMin);
+  const SheetGauge gauge(scaleMin, scaleMax);
   TAnswers values{};
   for (int i = 0; i < 6; ++i) {
     const int x = int(originX + (56 + 168 * i + 75) * scale);
-    int y = int(originY + (40 + gauge->Layout().ScaleTopY - 3) * scale);
+    int y = int(originY + (40 + gauge.ScaleTopY() - 3) * scale);
     while (y < image.height() && !red(x, y)) ++y;
-    const double clientY = (y - originY) / scale - 40;
-    int best = scaleMin;
-    for (int v = scaleMin; v <= scaleMax; ++v)
-      if (std::abs(gauge->ValueToY(v) - clientY) < std::abs(gauge->ValueToY(best) - clientY)) best = v;
-    values[i] = best;
+    values[i] = gauge.NearestValue((y - originY) / scale - 40);
   }
   return values;
 }
