@@ -216,6 +216,7 @@ bool TThermometer::SetStoredProperty(const std::string& name, const TPropertyVal
 }
 
 TNotifyEvent* TThermometer::FindEvent(const std::string& name) {
+  if (name == "OnReturn") return &OnReturn;
   return name == "OnChange" ? &OnChange : TCustomControl::FindEvent(name);
 }
 
@@ -297,6 +298,10 @@ void TThermometer::MouseDrag(int X, int Y) { MouseDown(X, Y); }
 
 bool TThermometer::KeyDown(int key) {
   if (!FInteractive) return false;
+  if (key == VK_RETURN) {
+    FireEvent(OnReturn, this);
+    return true;
+  }
   const int from = FShowColumn ? FValue : FValueMin;
   const long double step = key == VK_UP      ? LineInterval()
                            : key == VK_DOWN  ? -LineInterval()

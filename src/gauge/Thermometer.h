@@ -94,6 +94,8 @@ class TThermometer : public TCustomControl {
 
   TNotifyEvent OnChange;
   virtual void Change();
+  // Enter pressed while the pupil sets the gauge: done.
+  TNotifyEvent OnReturn;
 
   // Rounds half away from zero; saturates outside 32 bits, and NaN gives 0.
   static int RoundOff(long double x);

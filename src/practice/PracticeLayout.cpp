@@ -121,6 +121,10 @@ std::vector<TEventBinding> PracticeEvents(TFormPractice& form) {
       {"ButtonNext", "OnClick", bind(&F::ButtonNextClick)},
       {"RadioGroupExercise", "OnClick", bind(&F::RadioGroupExerciseClick)},
   };
+  // Enter on a gauge that is being set marks, as Enter after the last blank does.
+  for (const char* gauge :
+       {"Thermometer1", "Thermometer2", "Thermometer3", "Thermometer4", "Thermometer5", "Thermometer6"})
+    events.push_back({gauge, "OnReturn", bind(&F::ButtonMarkClick)});
   for (const char* answer :
        {"EditAnswer1", "EditAnswer2", "EditAnswer3", "EditAnswer4", "EditAnswer5", "EditAnswer6"})
     events.push_back({answer, "OnReturn", bind(&F::EditAnswerReturn)});

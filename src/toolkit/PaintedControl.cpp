@@ -16,6 +16,9 @@ namespace {
 
 int VirtualKey(int qtKey) {
   switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return VK_RETURN;
     case Qt::Key_PageUp:
       return VK_PRIOR;
     case Qt::Key_PageDown:

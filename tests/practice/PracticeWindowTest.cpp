@@ -147,7 +147,8 @@ TEST_F(PracticeWindow, TheSetExerciseTakesPointerAndKeysAndMarksTheColumns) {
   while (Practice->Gauge(3)->Value() < Practice->Asked(3)) QTest::keyClick(third, Qt::Key_Up);
   press(5, Practice->Asked(5));
   press(6, Practice->Asked(6));
-  ClickButton(Practice->ButtonMark);
+  // Enter on a gauge marks, so the keyboard alone goes all the way.
+  QTest::keyClick(Practice->Gauge(6)->Widget(), Qt::Key_Return);
   EXPECT_EQ(Mark(1), "○");
   EXPECT_EQ(Mark(2), "×");
   EXPECT_TRUE(Practice->Gauge(2)->HasMarker());
