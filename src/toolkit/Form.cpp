@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStyle>
 #include <algorithm>
 #include <stdexcept>
@@ -160,4 +161,9 @@ void TForm::PaintClientArea(QPainter& painter) const { PaintFormClientArea(*this
 
 void TForm::PaintContent(QPainter& painter, int width, int height) const {
   PaintFormContent(*this, painter, width, height);
+}
+
+void TForm::AddShortcut(const std::string& keys, TNotifyEvent handler) {
+  auto* shortcut = new QShortcut(QKeySequence(ToQString(keys)), Widget());
+  QObject::connect(shortcut, &QShortcut::activated, [this, handler] { FireEvent(handler, this); });
 }

@@ -75,6 +75,9 @@ class TForm : public TWinControl {
   // The same on another printer, such as a PDF file.
   void PrintTo(TPrinter& printer);
 
+  // Runs the handler when the keys (such as "F11") are pressed in the window.
+  void AddShortcut(const std::string& keys, TNotifyEvent handler);
+
   // Shows a short message at the foot of the window, over the sheet but never on paper;
   // it needs no click and goes away by itself after NoticeMilliseconds.
   void ShowNotice(const std::string& text);

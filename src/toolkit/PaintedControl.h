@@ -7,6 +7,9 @@ class QPainter;
 
 // Virtual keys, as the platform numbers them.
 constexpr int VK_RETURN = 0x0D;
+constexpr int VK_ESCAPE = 0x1B;
+constexpr int VK_SPACE = 0x20;
+constexpr int VK_F11 = 0x7A;
 constexpr int VK_PRIOR = 0x21;  // Page Up
 constexpr int VK_NEXT = 0x22;   // Page Down
 constexpr int VK_UP = 0x26;

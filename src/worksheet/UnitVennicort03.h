@@ -1,13 +1,16 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "Button.h"
 #include "ClassSetDialog.h"
 #include "Form.h"
+#include "FullScreenView.h"
 #include "GroupBox.h"
 #include "Label.h"
 #include "Panel.h"
@@ -79,6 +82,9 @@ class TFormVennicort02 : public TForm {
   TMenuItem* MenuItemClassSet = nullptr;
   TMenuItem* MenuItemSavePdf = nullptr;
   TMenuItem* MenuItemPractice = nullptr;
+  TMenuItem* MenuItemPresent = nullptr;
+  // The sheet alone on the whole screen, while presenting.
+  std::unique_ptr<TFullScreenView> FullScreen;
   // Opens the practice window with this sheet's settings; bound by the program, which
   // knows the practice window.
   TNotifyEvent OnPractice;
@@ -105,6 +111,13 @@ class TFormVennicort02 : public TForm {
   void RadioGroupBackGroundColorClick(TObject* Sender);
   void MenuItemClassSetClick(TObject* Sender);
   void MenuItemSavePdfClick(TObject* Sender);
+  // Shows the sheet alone on the whole screen (F11 too). There F11 or Esc returns, N
+  // draws new temperatures, a click on a blank shows or hides its answer, Space all.
+  void MenuItemPresentClick(TObject* Sender);
+  void PresentingKey(int key);
+  void PresentingClick(int X, int Y);
+  // The answer blank under gauge i, 1 to 6.
+  TLabel* AnswerBlank(int index) const;
 
   // What the random temperatures are drawn from now.
   TDrawRule RandomRule() const;
@@ -143,6 +156,12 @@ class TFormVennicort02 : public TForm {
 
  private:
   void MakeRandomValues();
+  void EndPresenting();
+  void ShowAnswer(int index, bool show);
+  void HideAnswers();
+  bool FPanelOpenBeforePresenting = true;
+  std::array<bool, kGaugeCount> FAnswerShown{};
+  std::array<std::string, kGaugeCount> FBlankCaptions;
   void CreateContextMenu();
   // After printing the settings panel is open, as after the Print button, or as it was.
   enum TPanelAfterPrint { paOpen, paAsBefore };

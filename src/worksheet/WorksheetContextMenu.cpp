@@ -27,6 +27,9 @@ void TFormVennicort02::CreateContextMenu() {
       PopupMenuSheet->Add("クラス分を印刷(&K)…", [this](TObject* sender) { MenuItemClassSetClick(sender); });
   MenuItemSavePdf =
       PopupMenuSheet->Add("PDFに保存(&D)…", [this](TObject* sender) { MenuItemSavePdfClick(sender); });
+  MenuItemPresent =
+      PopupMenuSheet->Add("大きく表示(&O)", [this](TObject* sender) { MenuItemPresentClick(sender); });
+  AddShortcut("F11", [this](TObject* sender) { MenuItemPresentClick(sender); });
   MenuItemPractice =
       PopupMenuSheet->Add("れんしゅう(&R)…", [this](TObject* sender) { FireEvent(OnPractice, sender); });
   ClassSetDialog1 = new TClassSetDialog(this);

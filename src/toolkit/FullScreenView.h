@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+class TForm;
+
+// A form's content alone on a whole screen: scaled to fill it with its proportions kept,
+// painted at that scale through the controls' own painting (never stretched from a
+// picture), so it stays crisp on a projector.
+class TFullScreenView {
+ public:
+  // The content is the form's area from its top-left corner, width by height.
+  TFullScreenView(TForm& form, int width, int height);
+  ~TFullScreenView();
+  TFullScreenView(const TFullScreenView&) = delete;
+  TFullScreenView& operator=(const TFullScreenView&) = delete;
+
+  // Full screen on the screen that the form is on.
+  void Show();
+  void Close();
+  bool Showing() const;
+  // Paints again after the content changed.
+  void Refresh();
+  QWidget* Widget() const;
+
+  // A key, as a virtual key (VK_F11, VK_ESCAPE, VK_SPACE, 'A' to 'Z').
+  std::function<void(int key)> OnKey;
+  // A click or a tap, in the content's coordinates.
+  std::function<void(int X, int Y)> OnClick;
+
+ private:
+  struct TState;
+  std::unique_ptr<TState> FState;
+};

@@ -1,0 +1,89 @@
+#include "FullScreenView.h"
+#include "UnitVennicort03.h"
+#include "WorksheetLayout.h"
+
+// The sheet alone on the classroom's screen, with its answers shown on demand.
+
+namespace {
+
+// A reading written in its blank's own place and face: right-aligned over the blank's
+// four ideographic spaces, which the fixed face makes two digits wide each.
+std::string AnswerCaption(int value, const std::string& unit) {
+  const std::string digits = std::to_string(value);
+  const int halfWidths = 8 - static_cast<int>(digits.size());
+  std::string caption;
+  for (int i = 0; i + 1 < halfWidths; i += 2) caption += "\u3000";
+  if (halfWidths % 2) caption += " ";
+  return caption + digits + unit;
+}
+
+}  // namespace
+
+void TFormVennicort02::MenuItemPresentClick(TObject*) {
+  if (!FullScreen) {
+    FullScreen = std::make_unique<TFullScreenView>(*this, kSheetWidth, kSheetHeight);
+    FullScreen->OnKey = [this](int key) { PresentingKey(key); };
+    FullScreen->OnClick = [this](int x, int y) { PresentingClick(x, y); };
+  }
+  // F11 may reach the window's shortcut while the sheet is shown: it ends, as in the view.
+  if (FullScreen->Showing()) return EndPresenting();
+  FPanelOpenBeforePresenting = GroupBoxStart->Visible();
+  GroupBoxStart->Hide();
+  PanelButtons->Hide();
+  FullScreen->Show();
+}
+
+void TFormVennicort02::EndPresenting() {
+  HideAnswers();
+  FullScreen->Close();
+  PanelButtons->Show();
+  GroupBoxStart->SetVisible(FPanelOpenBeforePresenting);
+}
+
+void TFormVennicort02::PresentingKey(int key) {
+  if (key == VK_F11 || key == VK_ESCAPE) {
+    EndPresenting();
+  } else if (key == 'N') {
+    Renew(this);
+    HideAnswers();
+  } else if (key == VK_SPACE) {
+    bool anyHidden = false;
+    for (int i = 1; i <= kGaugeCount; ++i) anyHidden = anyHidden || !FAnswerShown[i - 1];
+    for (int i = 1; i <= kGaugeCount; ++i) ShowAnswer(i, anyHidden);
+  }
+  FullScreen->Refresh();
+}
+
+void TFormVennicort02::PresentingClick(int x, int y) {
+  for (int i = 1; i <= kGaugeCount; ++i) {
+    const TLabel& blank = *AnswerBlank(i);
+    if (x >= blank.Left() && x < blank.Left() + blank.Width() && y >= blank.Top() &&
+        y < blank.Top() + blank.Height())
+      ShowAnswer(i, !FAnswerShown[i - 1]);
+  }
+  FullScreen->Refresh();
+}
+
+TLabel* TFormVennicort02::AnswerBlank(int index) const {
+  TLabel* const blanks[] = {LabelAnswer1, LabelAnswer2, LabelAnswer3,
+                            LabelAnswer4, LabelAnswer5, LabelAnswer6};
+  return index >= 1 && index <= kGaugeCount ? blanks[index - 1] : nullptr;
+}
+
+// The blank's caption is kept while its answer shows, and put back when it goes.
+void TFormVennicort02::ShowAnswer(int index, bool show) {
+  TLabel& blank = *AnswerBlank(index);
+  if (show == FAnswerShown[index - 1]) return;
+  if (show) {
+    FBlankCaptions[index - 1] = blank.Caption();
+    const auto* unit = Settings::Unit.Item(RadioGroupUnit->ItemIndex());
+    blank.SetCaption(AnswerCaption(Gauge(index)->Value(), unit ? unit->Value.Text : ""));
+  } else {
+    blank.SetCaption(FBlankCaptions[index - 1]);
+  }
+  FAnswerShown[index - 1] = show;
+}
+
+void TFormVennicort02::HideAnswers() {
+  for (int i = 1; i <= kGaugeCount; ++i) ShowAnswer(i, false);
+}

@@ -1,0 +1,83 @@
+#include <QApplication>
+#include <QImage>
+
+#include "FullScreenView.h"
+#include "WorksheetFixture.h"
+
+namespace {
+
+// The sheet on the classroom's screen, through real keys and clicks.
+class Presenting : public WorksheetFixture {
+ protected:
+  QWidget* View() const { return Form->FullScreen->Widget(); }
+  void Open() {
+    QApplication::setActiveWindow(Form->Widget());
+    QTest::keyClick(Form->Widget(), Qt::Key_F11);
+    ASSERT_TRUE(Form->FullScreen && Form->FullScreen->Showing());
+  }
+  // A click on gauge i's blank, as the view shows it.
+  void ClickBlank(int index) {
+    const TLabel& blank = *Form->AnswerBlank(index);
+    const double scale = std::min(View()->width() / 1083.0, View()->height() / 743.0);
+    const QPointF origin((View()->width() - 1083 * scale) / 2, (View()->height() - 743 * scale) / 2);
+    const QPointF at =
+        origin + QPointF(blank.Left() + blank.Width() / 2.0, blank.Top() + blank.Height() / 2.0) * scale;
+    QTest::mouseClick(View(), Qt::LeftButton, {}, at.toPoint());
+  }
+  std::string Blank(int index) const { return Form->AnswerBlank(index)->Caption(); }
+};
+
+TEST_F(Presenting, F11ShowsTheSheetAloneAndEscReturnsToTheWindowAsItWas) {
+  ClickButton(Form->ButtonRadioGroupStartClose);
+  Open();
+  EXPECT_FALSE(Form->PanelButtons->Visible()) << "the sheet alone";
+  QTest::keyClick(View(), Qt::Key_Escape);
+  EXPECT_FALSE(Form->FullScreen->Showing());
+  EXPECT_TRUE(Form->PanelButtons->Visible());
+  EXPECT_FALSE(Form->GroupBoxStart->Visible()) << "closed before, closed after";
+  Open();
+  QTest::keyClick(View(), Qt::Key_F11);
+  EXPECT_FALSE(Form->FullScreen->Showing());
+}
+
+TEST_F(Presenting, ABlankShowsItsAnswerOnAClickSpaceShowsAllAndNDrawsNewOnes) {
+  const std::string empty = Blank(2);
+  Open();
+  ClickBlank(2);
+  EXPECT_NE(Blank(2).find(std::to_string(Form->Gauge(2)->Value()) + "度"), std::string::npos);
+  EXPECT_EQ(Blank(1), empty);
+  ClickBlank(2);
+  EXPECT_EQ(Blank(2), empty);
+  QTest::keyClick(View(), Qt::Key_Space);
+  for (int i = 1; i <= 6; ++i)
+    EXPECT_NE(Blank(i).find(std::to_string(Form->Gauge(i)->Value()) + "度"), std::string::npos) << i;
+  const int draws = Draws;
+  QTest::keyClick(View(), Qt::Key_N);
+  EXPECT_EQ(Draws, draws + 1);
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(Blank(i), empty) << "new temperatures clear the answers";
+  QTest::keyClick(View(), Qt::Key_Space);
+  QTest::keyClick(View(), Qt::Key_Escape);
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(Blank(i), empty) << "the window gets its blanks back";
+}
+
+// Painted at the view's scale, not stretched: at 2.3 times a scale line's edges are as
+// sharp as at 1, every pixel across the lines either line or board, nothing between.
+TEST_F(Presenting, TheSheetIsPaintedAtTheScaleNotStretched) {
+  Open();
+  View()->showNormal();
+  View()->resize(int(1083 * 2.3), int(743 * 2.3));
+  const QImage image = View()->grab().toImage();
+  const int x = int(116 * 2.3);  // through the long and middle lines of gauge 1
+  int lines = 0, between = 0;
+  bool inLine = false;
+  for (int y = int(100 * 2.3); y < int(620 * 2.3); ++y) {
+    const int gray = qGray(image.pixel(x, y));
+    if (gray > 60 && gray < 200) ++between;
+    if (gray <= 60 && !inLine) ++lines;
+    inLine = gray <= 60;
+  }
+  EXPECT_GE(lines, 12) << "the scale's long and middle lines were crossed";
+  EXPECT_EQ(between, 0) << "no blurred edge";
+}
+
+}  // namespace
