@@ -6,6 +6,7 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "CommandLineSettings.h"
+#include "DemoLauncher.h"
 #include "Headless.h"
 #include "PracticeLauncher.h"
 #include "UnitPractice.h"
@@ -21,6 +22,7 @@ void DropQtMessages(QtMsgType type, const QMessageLogContext&, const QString& me
 TFormVennicort02& CreateSheet() {
   FormVennicort02 = Application().CreateForm<TFormVennicort02>();
   FormVennicort02->OnPractice = [](TObject*) { OpenPractice(*FormVennicort02); };
+  FormVennicort02->OnDemo = [](TObject*) { OpenDemo(*FormVennicort02); };
   return *FormVennicort02;
 }
 

@@ -322,3 +322,15 @@ void TThermometer::AssignLooks(const TThermometer& source) {
   SetBarColor(source.BarColor());
   SetBoardColor(source.BoardColor());
 }
+
+void TThermometer::SetShowNumbers(bool value) {
+  if (value == FShowNumbers) return;
+  FShowNumbers = value;
+  RepaintAndChange();
+}
+
+void TThermometer::SetMarkerColor(TColor value) {
+  if (value == FMarkerColor) return;
+  FMarkerColor = value;
+  RepaintAndChange();
+}

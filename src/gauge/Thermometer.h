@@ -70,7 +70,12 @@ class TThermometer : public TCustomControl {
   // Without the column the tube is empty: the bulb only.
   bool ShowColumn() const { return FShowColumn; }
   void SetShowColumn(bool value);
-  // A thin mark across the tube at a temperature, such as the right one.
+  // Without numbers the pupils count lines.
+  bool ShowNumbers() const { return FShowNumbers; }
+  void SetShowNumbers(bool value);
+  // A thin mark across the tube at a temperature, such as the right one or the last one.
+  TColor MarkerColor() const { return FMarkerColor; }
+  void SetMarkerColor(TColor value);
   bool HasMarker() const { return FHasMarker; }
   int Marker() const { return FMarker; }
   void SetMarker(int value);
@@ -142,6 +147,8 @@ class TThermometer : public TCustomControl {
   void RepaintAndChange();
 
   bool FShowColumn = true;
+  bool FShowNumbers = true;
+  TColor FMarkerColor = clBlue;
   bool FHasMarker = false;
   int FMarker = 0;
   bool FInteractive = false;

@@ -124,7 +124,7 @@ TRect TThermometer::LeftTextRect(int W, int top, int bottom) const {
 
 void TThermometer::PaintScaleNumbers(int W, const TLayout& layout) {
   SetTextState();
-  if (!ScaleDrawable()) return;
+  if (!ScaleDrawable() || !FShowNumbers) return;
   TCanvas& canvas = Canvas();
   const long double offset = 2 * static_cast<long double>(FFontSizeDegree) / 3;
   const int every = FTypeCharacterDegree == cd20 ? 20 : 10;
@@ -172,8 +172,8 @@ void TThermometer::PaintColumn(int W, const TLayout& layout, int top) {
 
 void TThermometer::PaintMarker(int W) {
   TCanvas& canvas = Canvas();
-  canvas.Pen = {psSolid, clBlue, 1};
-  canvas.Brush = {bsSolid, clBlue};
+  canvas.Pen = {psSolid, FMarkerColor, 1};
+  canvas.Brush = {bsSolid, FMarkerColor};
   const int y = ValueToY(FMarker);
   const long double half = FBarWidth / 2.0L + 8;
   canvas.Rectangle(R(W / 2.0L - half), y - 1, R(W / 2.0L + half), y + 1);

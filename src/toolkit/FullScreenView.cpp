@@ -21,6 +21,14 @@ int ViewKey(const QKeyEvent& event) {
       return VK_ESCAPE;
     case Qt::Key_Space:
       return VK_SPACE;
+    case Qt::Key_Up:
+      return VK_UP;
+    case Qt::Key_Down:
+      return VK_DOWN;
+    case Qt::Key_PageUp:
+      return VK_PRIOR;
+    case Qt::Key_PageDown:
+      return VK_NEXT;
     default:
       return event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z ? event.key() : 0;
   }
@@ -49,6 +57,11 @@ class FullScreenViewWidget : public QWidget {
     if (event->button() != Qt::LeftButton || !FView.OnClick) return;
     const QPointF at = (event->position() - Origin()) / Scale();
     FView.OnClick(static_cast<int>(at.x()), static_cast<int>(at.y()));
+  }
+  void mouseMoveEvent(QMouseEvent* event) override {
+    if (!(event->buttons() & Qt::LeftButton) || !FView.OnDrag) return;
+    const QPointF at = (event->position() - Origin()) / Scale();
+    FView.OnDrag(static_cast<int>(at.x()), static_cast<int>(at.y()));
   }
   void keyPressEvent(QKeyEvent* event) override {
     const int key = ViewKey(*event);

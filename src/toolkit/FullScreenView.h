@@ -25,10 +25,12 @@ class TFullScreenView {
   void Refresh();
   QWidget* Widget() const;
 
-  // A key, as a virtual key (VK_F11, VK_ESCAPE, VK_SPACE, 'A' to 'Z').
+  // A key, as a virtual key (VK_F11, VK_ESCAPE, VK_SPACE, the arrows and pages, 'A' to 'Z').
   std::function<void(int key)> OnKey;
   // A click or a tap, in the content's coordinates.
   std::function<void(int X, int Y)> OnClick;
+  // The pointer moved with the button or finger down, in the content's coordinates.
+  std::function<void(int X, int Y)> OnDrag;
 
  private:
   struct TState;

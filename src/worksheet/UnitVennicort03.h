@@ -88,6 +88,9 @@ class TFormVennicort02 : public TForm {
   // Opens the practice window with this sheet's settings; bound by the program, which
   // knows the practice window.
   TNotifyEvent OnPractice;
+  TMenuItem* MenuItemDemo = nullptr;
+  // Opens the demonstration thermometer with this sheet's looks; bound by the program.
+  TNotifyEvent OnDemo;
   TClassSetDialog* ClassSetDialog1 = nullptr;
   TSaveDialog* SaveDialog1 = nullptr;
 

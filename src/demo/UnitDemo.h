@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Form.h"
+#include "FullScreenView.h"
+#include "Label.h"
+#include "Thermometer.h"
+
+class TFormVennicort02;
+
+// The demonstration thermometer for the classroom's screen: one gauge with the sheet's
+// looks, as tall as the screen. The teacher moves the column by dragging, by a click on
+// the scale, or with the keys (Up and Down one line, Page Up and Page Down ten degrees);
+// it snaps to the lines. The reading before the last move stays as a faint marker, with
+// the change written beside the gauge. H hides or shows the numbers; Esc ends.
+class TFormDemo : public TForm {
+ public:
+  TFormDemo(TComponent* AOwner, const TFormVennicort02& sheet);
+
+  TThermometer* Thermometer1 = nullptr;
+  TLabel* LabelChange = nullptr;
+  TLabel* LabelKeys = nullptr;
+
+  // Shows it on the whole screen.
+  void Present();
+  TFullScreenView& View() { return *FView; }
+
+  void DemoKey(int key);
+  void DemoPress(int X, int Y);
+  void DemoDrag(int X, int Y);
+
+  // The content's size: the gauge and the text beside it.
+  static constexpr int kContentWidth = 420;
+  static constexpr int kContentHeight = 653;
+
+ private:
+  // The reading before a move becomes the marker; the change is written beside.
+  void StartMove();
+  void ShowChange();
+
+  std::unique_ptr<TFullScreenView> FView;
+  std::string FUnit;
+};
