@@ -5,11 +5,7 @@
 
 TFormDemo& OpenDemo(TFormVennicort02& sheet) {
   // The sheet owns it, so that it goes with the sheet at the latest.
-  for (TComponent* component : sheet.Components())
-    if (auto* open = dynamic_cast<TFormDemo*>(component)) {
-      delete open;
-      break;
-    }
+  sheet.DestroyOwned<TFormDemo>();
   auto* demo = new TFormDemo(&sheet, sheet);
   demo->Present();
   return *demo;

@@ -19,6 +19,15 @@ class TComponent : public TObject {
   const std::string& Name() const { return FName; }
   void SetName(const std::string& name) { FName = name; }
   const std::vector<TComponent*>& Components() const { return FComponents; }
+  // Destroys the first component of type T that this one owns, if there is one.
+  template <class T>
+  void DestroyOwned() {
+    for (TComponent* component : FComponents)
+      if (auto* owned = dynamic_cast<T*>(component)) {
+        delete owned;
+        return;
+      }
+  }
 
   // While a form description loads, controls skip their resize reactions.
   bool Loading() const { return FLoading; }

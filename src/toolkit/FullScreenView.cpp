@@ -10,31 +10,7 @@
 
 #include "Form.h"
 #include "PaintedControl.h"
-
-namespace {
-
-int ViewKey(const QKeyEvent& event) {
-  switch (event.key()) {
-    case Qt::Key_F11:
-      return VK_F11;
-    case Qt::Key_Escape:
-      return VK_ESCAPE;
-    case Qt::Key_Space:
-      return VK_SPACE;
-    case Qt::Key_Up:
-      return VK_UP;
-    case Qt::Key_Down:
-      return VK_DOWN;
-    case Qt::Key_PageUp:
-      return VK_PRIOR;
-    case Qt::Key_PageDown:
-      return VK_NEXT;
-    default:
-      return event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z ? event.key() : 0;
-  }
-}
-
-}  // namespace
+#include "QtConvert.h"
 
 // The screen-filling widget; not in an anonymous namespace, as the view's state holds it.
 class FullScreenViewWidget : public QWidget {
@@ -64,7 +40,7 @@ class FullScreenViewWidget : public QWidget {
     FView.OnDrag(static_cast<int>(at.x()), static_cast<int>(at.y()));
   }
   void keyPressEvent(QKeyEvent* event) override {
-    const int key = ViewKey(*event);
+    const int key = ToVirtualKey(event->key());
     if (key && FView.OnKey) FView.OnKey(key);
     else QWidget::keyPressEvent(event);
   }

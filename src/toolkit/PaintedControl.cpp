@@ -14,24 +14,6 @@
 
 namespace {
 
-int VirtualKey(int qtKey) {
-  switch (qtKey) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return VK_RETURN;
-    case Qt::Key_PageUp:
-      return VK_PRIOR;
-    case Qt::Key_PageDown:
-      return VK_NEXT;
-    case Qt::Key_Up:
-      return VK_UP;
-    case Qt::Key_Down:
-      return VK_DOWN;
-    default:
-      return 0;
-  }
-}
-
 class PaintedWidget : public QWidget {
  public:
   TPaintedControl& Control() const { return FControl; }
@@ -79,7 +61,7 @@ class PaintedWidget : public QWidget {
     return true;
   }
   void keyPressEvent(QKeyEvent* event) override {
-    const int key = VirtualKey(event->key());
+    const int key = ToVirtualKey(event->key());
     if (!key || !FControl.KeyDown(key)) QWidget::keyPressEvent(event);
   }
   void mouseReleaseEvent(QMouseEvent* event) override {

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "PaintedControl.h"
+
 QColor ToQColor(TColor color) {
   const TRGB rgb = ColorToRGB(color);
   return QColor(rgb.Red, rgb.Green, rgb.Blue);
@@ -34,3 +36,27 @@ QFont ToQFont(const TFont& font) {
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
 std::string FromQString(const QString& text) { return text.toStdString(); }
+
+int ToVirtualKey(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return VK_RETURN;
+    case Qt::Key_Escape:
+      return VK_ESCAPE;
+    case Qt::Key_Space:
+      return VK_SPACE;
+    case Qt::Key_PageUp:
+      return VK_PRIOR;
+    case Qt::Key_PageDown:
+      return VK_NEXT;
+    case Qt::Key_Up:
+      return VK_UP;
+    case Qt::Key_Down:
+      return VK_DOWN;
+    case Qt::Key_F11:
+      return VK_F11;
+    default:
+      return qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z ? qtKey : 0;
+  }
+}

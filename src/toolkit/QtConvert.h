@@ -14,3 +14,6 @@ QColor ToQColor(TColor color);
 QFont ToQFont(const TFont& font);
 QString ToQString(const std::string& text);
 std::string FromQString(const QString& text);
+
+// The platform's virtual key of a Qt key, for the keys that controls handle; 0 for others.
+int ToVirtualKey(int qtKey);
