@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QImage>
+#include <QWindow>
 
 #include "FullScreenView.h"
 #include "WorksheetFixture.h"
@@ -58,6 +59,21 @@ TEST_F(Presenting, ABlankShowsItsAnswerOnAClickSpaceShowsAllAndNDrawsNewOnes) {
   QTest::keyClick(View(), Qt::Key_Space);
   QTest::keyClick(View(), Qt::Key_Escape);
   for (int i = 1; i <= 6; ++i) EXPECT_EQ(Blank(i), empty) << "the window gets its blanks back";
+}
+
+// A tap on a blank, as a touch screen delivers it to the view's window.
+TEST_F(Presenting, ATapOnABlankShowsItsAnswer) {
+  Open();
+  View()->showNormal();
+  View()->resize(1083, 743);
+  QPointingDevice* screen = QTest::createTouchDevice();
+  const TLabel& blank = *Form->AnswerBlank(4);
+  const QPoint at(blank.Left() + blank.Width() / 2, blank.Top() + blank.Height() / 2);
+  QWindow* window = View()->windowHandle();
+  QTest::touchEvent(window, screen).press(0, at, window);
+  QTest::touchEvent(window, screen).release(0, at, window);
+  QApplication::processEvents();
+  EXPECT_NE(Blank(4).find(std::to_string(Form->Gauge(4)->Value()) + "度"), std::string::npos) << Blank(4);
 }
 
 // Painted at the view's scale, not stretched: at 2.3 times a scale line's edges are as
