@@ -48,7 +48,7 @@ TFormDemo::TFormDemo(TComponent* AOwner, const TFormVennicort02& sheet) : TForm(
   gauge.AssignLooks(*sheet.Gauge(1));
   gauge.SetValue(gauge.NearestLine(sheet.Gauge(1)->Value()));
   gauge.SetInteractive(true);
-  gauge.SetMarkerColor(clSilver);
+  gauge.SetMarkerColor(clGray);
   const auto* unit = Settings::Unit.Item(sheet.RadioGroupUnit->ItemIndex());
   FUnit = unit ? unit->Value.Text : "度";
   FView = std::make_unique<TFullScreenView>(*this, kContentWidth, kContentHeight);

@@ -39,6 +39,17 @@ void PlotThinLine(TPoint from, TPoint to, FillPixel fillPixel) {
   }
 }
 
+// Painted reduced (the sheet on a small screen), a line thinner than a pixel would fall
+// between pixels and vanish: every fill covers at least one device pixel across.
+QRectF AtLeastOnePixel(const QRectF& rect, const QTransform& transform) {
+  QRectF device = transform.mapRect(rect);
+  if (device.width() >= 1 && device.height() >= 1) return rect;
+  const double widen = std::max(0.0, 1 - device.width()) / 2,
+               heighten = std::max(0.0, 1 - device.height()) / 2;
+  device.adjust(-widen, -heighten, widen, heighten);
+  return transform.inverted().mapRect(device);
+}
+
 }  // namespace
 
 TPainterSurface::TPainterSurface(QPainter& painter) : FPainter(painter) {
@@ -50,7 +61,7 @@ TPainterSurface::~TPainterSurface() { Flush(); }
 void TPainterSurface::Fill(const QRectF& rect, const QColor& color) {
   if (!FPendingFills.empty() && color != FPendingColor) Flush();
   FPendingColor = color;
-  FPendingFills.push_back(rect);
+  FPendingFills.push_back(AtLeastOnePixel(rect, FPainter.transform()));
 }
 
 void TPainterSurface::Flush() {

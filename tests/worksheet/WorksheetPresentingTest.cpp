@@ -77,23 +77,26 @@ TEST_F(Presenting, ATapOnABlankShowsItsAnswer) {
 }
 
 // Painted at the view's scale, not stretched: at 2.3 times a scale line's edges are as
-// sharp as at 1, every pixel across the lines either line or board, nothing between.
+// sharp as at 1, every pixel across the lines either line or board, nothing between; and
+// on a small screen (0.81 times) no line thinner than a pixel is lost.
 TEST_F(Presenting, TheSheetIsPaintedAtTheScaleNotStretched) {
   Open();
   View()->showNormal();
-  View()->resize(int(1083 * 2.3), int(743 * 2.3));
-  const QImage image = View()->grab().toImage();
-  const int x = int(116 * 2.3);  // through the long and middle lines of gauge 1
-  int lines = 0, between = 0;
-  bool inLine = false;
-  for (int y = int(100 * 2.3); y < int(620 * 2.3); ++y) {
-    const int gray = qGray(image.pixel(x, y));
-    if (gray > 60 && gray < 200) ++between;
-    if (gray <= 60 && !inLine) ++lines;
-    inLine = gray <= 60;
+  for (const double scale : {2.3, 0.81}) {
+    View()->resize(int(1083 * scale), int(743 * scale));
+    const QImage image = View()->grab().toImage();
+    const int x = int(116 * scale);  // through the long and middle lines of gauge 1
+    int lines = 0, between = 0;
+    bool inLine = false;
+    for (int y = int(90 * scale); y < int(630 * scale); ++y) {
+      const int gray = qGray(image.pixel(x, y));
+      if (gray > 60 && gray < 200) ++between;
+      if (gray <= 60 && !inLine) ++lines;
+      inLine = gray <= 60;
+    }
+    EXPECT_EQ(lines, 15) << scale << ": every long and middle line of the scale -20..50";
+    EXPECT_EQ(between, 0) << scale << ": no blurred edge";
   }
-  EXPECT_GE(lines, 12) << "the scale's long and middle lines were crossed";
-  EXPECT_EQ(between, 0) << "no blurred edge";
 }
 
 }  // namespace
