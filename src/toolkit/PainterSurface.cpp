@@ -42,6 +42,7 @@ void PlotThinLine(TPoint from, TPoint to, FillPixel fillPixel) {
 // Painted reduced (the sheet on a small screen), a line thinner than a pixel would fall
 // between pixels and vanish: every fill covers at least one device pixel across.
 QRectF AtLeastOnePixel(const QRectF& rect, const QTransform& transform) {
+  if (transform.m11() >= 1 && transform.m22() >= 1) return rect;
   QRectF device = transform.mapRect(rect);
   if (device.width() >= 1 && device.height() >= 1) return rect;
   const double widen = std::max(0.0, 1 - device.width()) / 2,

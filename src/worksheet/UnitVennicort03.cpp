@@ -19,6 +19,12 @@ TThermometer* TFormVennicort02::Gauge(int index) const {
   return index >= 1 && index <= kGaugeCount ? gauges[index - 1] : nullptr;
 }
 
+TLabel* TFormVennicort02::AnswerBlank(int index) const {
+  TLabel* const blanks[] = {LabelAnswer1, LabelAnswer2, LabelAnswer3,
+                            LabelAnswer4, LabelAnswer5, LabelAnswer6};
+  return index >= 1 && index <= kGaugeCount ? blanks[index - 1] : nullptr;
+}
+
 void TFormVennicort02::ForEachGauge(const std::function<void(TThermometer&)>& set) {
   for (int index = 1; index <= kGaugeCount; ++index) set(*Gauge(index));
 }

@@ -159,12 +159,6 @@ class TFormVennicort02 : public TForm {
 
  private:
   void MakeRandomValues();
-  void EndPresenting();
-  void ShowAnswer(int index, bool show);
-  void HideAnswers();
-  bool FPanelOpenBeforePresenting = true;
-  std::array<bool, kGaugeCount> FAnswerShown{};
-  std::array<std::string, kGaugeCount> FBlankCaptions;
   void CreateContextMenu();
   // After printing the settings panel is open, as after the Print button, or as it was.
   enum TPanelAfterPrint { paOpen, paAsBefore };
@@ -179,6 +173,13 @@ class TFormVennicort02 : public TForm {
   void ShowDrawnTemperatures();
   // Gives a setting to gauges 1 to 6, in this order.
   void ForEachGauge(const std::function<void(TThermometer&)>& set);
+  // Presenting: the panel as it was, and the blanks whose answers are shown.
+  void EndPresenting();
+  void ShowAnswer(int index, bool show);
+  void HideAnswers();
+  bool FPanelOpenBeforePresenting = true;
+  std::array<bool, kGaugeCount> FAnswerShown{};
+  std::array<std::string, kGaugeCount> FBlankCaptions;
 };
 
 // Module state of the window: one set for the whole program.

@@ -67,11 +67,7 @@ class TSetSheetLook {
   }
 
  private:
-  TLabel& Blank(int index) const {
-    TLabel* const blanks[] = {FForm.LabelAnswer1, FForm.LabelAnswer2, FForm.LabelAnswer3,
-                              FForm.LabelAnswer4, FForm.LabelAnswer5, FForm.LabelAnswer6};
-    return *blanks[index - 1];
-  }
+  TLabel& Blank(int index) const { return *FForm.AnswerBlank(index); }
 
   TFormVennicort02& FForm;
   const std::string FHeading;

@@ -30,7 +30,8 @@ void TFormVennicort02::CreateContextMenu() {
   MenuItemPresent =
       PopupMenuSheet->Add("大きく表示(&O)", [this](TObject* sender) { MenuItemPresentClick(sender); });
   AddShortcut("F11", [this](TObject* sender) { MenuItemPresentClick(sender); });
-  MenuItemDemo = PopupMenuSheet->Add("せつめいよう温度計(&E)…", [this](TObject* sender) { FireEvent(OnDemo, sender); });
+  MenuItemDemo =
+      PopupMenuSheet->Add("せつめいよう温度計(&E)…", [this](TObject* sender) { FireEvent(OnDemo, sender); });
   MenuItemPractice =
       PopupMenuSheet->Add("れんしゅう(&R)…", [this](TObject* sender) { FireEvent(OnPractice, sender); });
   ClassSetDialog1 = new TClassSetDialog(this);

@@ -64,12 +64,6 @@ void TFormVennicort02::PresentingClick(int x, int y) {
   FullScreen->Refresh();
 }
 
-TLabel* TFormVennicort02::AnswerBlank(int index) const {
-  TLabel* const blanks[] = {LabelAnswer1, LabelAnswer2, LabelAnswer3,
-                            LabelAnswer4, LabelAnswer5, LabelAnswer6};
-  return index >= 1 && index <= kGaugeCount ? blanks[index - 1] : nullptr;
-}
-
 // The blank's caption is kept while its answer shows, and put back when it goes.
 void TFormVennicort02::ShowAnswer(int index, bool show) {
   TLabel& blank = *AnswerBlank(index);

@@ -25,9 +25,8 @@ void TFormVennicort02::RadioGroupLineClick(TObject* Sender) {
 void TFormVennicort02::RadioGroupUnitClick(TObject* Sender) {
   if (const auto* item = Settings::Unit.Item(RadioGroupUnit->ItemIndex())) {
     ForEachGauge([&](TThermometer& gauge) { gauge.SetTypeUnitKind(item->Value.Kind); });
-    for (TLabel* answer :
-         {LabelAnswer1, LabelAnswer2, LabelAnswer3, LabelAnswer4, LabelAnswer5, LabelAnswer6})
-      answer->SetCaption("\u3000\u3000\u3000\u3000" + item->Value.Text);
+    for (int i = 1; i <= kGaugeCount; ++i)
+      AnswerBlank(i)->SetCaption("\u3000\u3000\u3000\u3000" + item->Value.Text);
     HyoudaiUnit = item->Summary;
     Label00->SetCaption("何" + item->Value.Text + "でしょう。");
   }
