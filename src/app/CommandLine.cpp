@@ -1,7 +1,6 @@
 #include "CommandLine.h"
 
 #include <QCommandLineParser>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -11,6 +10,12 @@
 #include "SettingsCatalogue.h"
 
 namespace {
+
+std::string Joined(const std::vector<std::string>& words) {
+  std::string joined;
+  for (const std::string& word : words) joined += (joined.empty() ? "" : "|") + word;
+  return joined;
+}
 
 // An option of the program's own, besides the settings.
 struct TProgramOption {
@@ -27,7 +32,9 @@ const std::vector<TProgramOption>& ProgramOptions() {
       {{"sheets"}, "N", "a class set of N sheets (1 to " + std::to_string(kMaxSheets) + "), each numbered"},
       {{"answer-key"}, "", "add the answer key after the sheets"},
       {{"practice"}, "", "open the practice window for a pupil, with the settings given"},
-      {{"exercise"}, "read|set", "read the thermometers, or show temperatures on them (default read)"},
+      {{QString::fromStdString(Settings::Exercise.Option)},
+       QString::fromStdString(Joined(Settings::Exercise.Words())),
+       Settings::Exercise.Help + " (default " + Settings::Exercise.Items[Settings::Exercise.Start].Word + ")"},
       {{"seed"}, "S", "repeatable temperatures (0 to 18446744073709551615)"},
       {{"h", "help"}, "", "show this text"},
       {{"v", "version"}, "", "show the version"},
@@ -62,9 +69,7 @@ std::uint64_t ParseSeed(const std::string& text) {
 
 void CheckWord(const std::string& name, const std::vector<std::string>& words, const std::string& value) {
   if (std::find(words.begin(), words.end(), value) != words.end()) return;
-  std::string choices;
-  for (const std::string& word : words) choices += (choices.empty() ? "" : "|") + word;
-  Fail("--" + name + " takes " + choices + ", not \"" + value + "\"");
+  Fail("--" + name + " takes " + Joined(words) + ", not \"" + value + "\"");
 }
 
 // A whole number between low and high; the text is known to be no longer than a
@@ -85,16 +90,6 @@ void AddOptions(QCommandLineParser& parser) {
     parser.addOption(QCommandLineOption(QString::fromStdString(setting.Option), QString(), "VALUE"));
 }
 
-// Qt's own message names the argument in quotes; ours says what is wrong with it.
-[[noreturn]] void FailParsing(const QCommandLineParser& parser) {
-  if (!parser.unknownOptionNames().isEmpty())
-    Fail("unknown option " + Dashed(parser.unknownOptionNames().first()));
-  const QRegularExpressionMatch quoted = QRegularExpression("'(.*)'").match(parser.errorText());
-  const std::string argument = quoted.hasMatch() ? quoted.captured(1).toStdString() : "";
-  if (parser.errorText().startsWith("Missing value")) Fail("option " + argument + " needs a value");
-  if (parser.errorText().startsWith("Unexpected value")) Fail("option " + argument + " takes no value");
-  Fail(parser.errorText().toStdString());
-}
 
 // The long name of each option given, once, with its value; an option given twice
 // is refused.
@@ -110,20 +105,35 @@ std::map<std::string, std::string> GivenOptions(const QCommandLineParser& parser
   return given;
 }
 
-// Qt would take the next option as the value ("--print-to-pdf --sheets 5" writes a
-// file named "--sheets"); a value never starts with "--".
-void CheckValuesGiven(const std::vector<std::string>& arguments) {
-  const auto takesValue = [](const std::string& name) {
-    const auto& options = ProgramOptions();
-    return IsSetting(name) || std::any_of(options.begin(), options.end(), [&](const auto& o) {
-             return !o.ValueName.isEmpty() && o.Names.contains(QString::fromStdString(name));
-           });
+// Every option given is known, a switch has no value, and an option that takes one has
+// it: checked here so that each message says what is wrong in the program's words. Qt
+// would take the next option as the value ("--print-to-pdf --sheets 5" writes a file
+// named "--sheets"); a value never starts with "--".
+void CheckArguments(const std::vector<std::string>& arguments) {
+  const auto& options = ProgramOptions();
+  const auto program = [&](const std::string& name) {
+    return std::find_if(options.begin(), options.end(),
+                        [&](const auto& o) { return o.Names.contains(QString::fromStdString(name)); });
   };
-  for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    if (argument.rfind("--", 0) == 0 && takesValue(argument.substr(2)) &&
-        arguments[i + 1].rfind("--", 0) == 0)
-      Fail("option " + argument + " needs a value");
+    if (argument.size() < 2 || argument[0] != '-') continue;
+    if (argument == "--") break;
+    const std::size_t dashes = argument[1] == '-' ? 2 : 1;
+    const std::size_t equals = argument.find('=');
+    const std::string name = argument.substr(dashes, equals == std::string::npos ? std::string::npos : equals - dashes);
+    const std::string option = (name.size() == 1 ? "-" : "--") + name;
+    const auto known = program(name);
+    if (known == options.end() && !IsSetting(name)) Fail("unknown option " + option);
+    const bool takesValue = known == options.end() || !known->ValueName.isEmpty();
+    if (!takesValue) {
+      if (equals != std::string::npos) Fail("option " + option + " takes no value");
+      continue;
+    }
+    if (equals != std::string::npos) continue;
+    if (i + 1 == arguments.size() || arguments[i + 1].rfind("--", 0) == 0)
+      Fail("option " + option + " needs a value");
+    ++i;
   }
 }
 
@@ -135,8 +145,9 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   AddOptions(parser);
   QStringList line{"vennicort02"};
   for (const std::string& argument : arguments) line << QString::fromStdString(argument);
-  CheckValuesGiven(arguments);
-  if (!parser.parse(line)) FailParsing(parser);
+  CheckArguments(arguments);
+  // What is left for Qt to refuse has no message of ours.
+  if (!parser.parse(line)) Fail("the command line cannot be read");
   std::map<std::string, std::string> given = GivenOptions(parser);
   if (!parser.positionalArguments().isEmpty())
     Fail("unexpected argument \"" + parser.positionalArguments().first().toStdString() + "\"");
@@ -157,9 +168,10 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   }
   if (given.count("sheets")) result.Sheets = CheckNumber("sheets", 1, kMaxSheets, given["sheets"]);
   if (given.count("seed")) result.Seed = ParseSeed(given["seed"]);
-  if (given.count("exercise")) {
-    CheckWord("exercise", kExerciseWords, given["exercise"]);
-    result.Exercise = given["exercise"] == kExerciseWords[exSet] ? exSet : exRead;
+  const std::string& exercise = Settings::Exercise.Option;
+  if (given.count(exercise)) {
+    CheckWord(exercise, Settings::Exercise.Words(), given[exercise]);
+    result.Exercise = Settings::Exercise.ItemOfWord(given[exercise])->Value.Kind;
   }
 
   const bool toPdf = given.count("print-to-pdf") != 0, toPrinter = given.count("print") != 0;
@@ -169,7 +181,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   if (!toPdf && !toPrinter) {
     // The practice window takes the settings; everything else is for printing.
     for (const auto& [name, value] : given)
-      if (name != "practice" && !(practice && (IsSetting(name) || name == "exercise")))
+      if (name != "practice" && !(practice && (IsSetting(name) || name == exercise)))
         Fail("option --" + name + " needs --print-to-pdf FILE or --print");
     if (practice) result.Mode = TCommandLine::mPractice;
     else result.Settings.clear();

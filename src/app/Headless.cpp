@@ -23,7 +23,7 @@ std::string PrintAndTellFailure(const TCommandLine& commandLine) {
       classSet.Exercise = commandLine.Exercise;
       FormVennicort02->PrintClassSet(classSet);
     } else {
-      FormVennicort02->PrintSheet(Printer());
+      FormVennicort02->PrintWholeSheet(Printer());
     }
   } catch (const std::exception& error) {
     failure = error.what();

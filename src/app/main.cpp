@@ -6,9 +6,8 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "CommandLineSettings.h"
-#include "DemoLauncher.h"
 #include "Headless.h"
-#include "PracticeLauncher.h"
+#include "UnitDemo.h"
 #include "UnitPractice.h"
 #include "UnitVennicort03.h"
 
@@ -17,6 +16,17 @@ namespace {
 // On the command line only the program's own lines may reach stderr.
 void DropQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
+}
+
+// The sheet owns the windows opened from it, so that they go with it at the latest.
+TFormPractice& OpenPractice(TFormVennicort02& sheet) {
+  auto& practice = sheet.ReplaceOwned<TFormPractice>(sheet.SheetSettings());
+  practice.Show();
+  return practice;
+}
+
+void OpenDemo(TFormVennicort02& sheet) {
+  sheet.ReplaceOwned<TFormDemo>(sheet.SheetSettings(), sheet.Gauge(1)->Value()).Present();
 }
 
 TFormVennicort02& CreateSheet() {

@@ -1,17 +1,9 @@
 #include "UnitDemo.h"
 
-#include <cstdlib>
-
 #include "FormDescription.h"
-#include "UnitVennicort03.h"
+#include "ThermometerDescription.h"
 
 namespace {
-
-TFont Font(int height) {
-  TFont font;
-  font.Height = height;
-  return font;
-}
 
 const TStoredProperties& DemoWindowProperties() {
   static const TStoredProperties properties{
@@ -19,38 +11,34 @@ const TStoredProperties& DemoWindowProperties() {
       {"Height", TFormDemo::kContentHeight + TForm::kFrameHeight},
       {"Caption", std::string("せつめいよう温度計")},
       {"Color", static_cast<int>(clWhite)},
-      {"Font", Font(-12)},
+      {"Font", MakeFont(-12)},
   };
   return properties;
 }
 
-#define COMPONENT(Type, Name) &MakeMember<TFormDemo, Type, &TFormDemo::Name>, #Name
-
 const std::vector<TComponentDescription>& DemoComponents() {
+  using F = TFormDemo;
   static const std::vector<TComponentDescription> components{
-      {COMPONENT(TThermometer, Thermometer1), "",
-       At(10, 10, 150, 633, {{"BarWidth", 5}, {"FontSizeDegree", 16}, {"ValueMax", 100}})},
-      {COMPONENT(TLabel, LabelChange), "",
-       At(176, 300, 230, 30, {{"Caption", std::string()}, {"Font", Font(-28)}})},
-      {COMPONENT(TLabel, LabelKeys), "",
+      {FORM_MEMBER(F, Thermometer1), "", SheetGauge(10, 10, TThermometer::kSheetHeight)},
+      {FORM_MEMBER(F, LabelChange), "", At(176, 300, 230, 30, {{"Caption", std::string()}, {"Font", MakeFont(-28)}})},
+      {FORM_MEMBER(F, LabelKeys), "",
        At(176, 612, 240, 14,
           {{"Caption", std::string("H: すうじ　Esc: おわる")},
-           {"Font", TFont{kProportionalGothic, -12, false, clGray}}})},
+           {"Font", MakeFont(-12, kProportionalGothic, false, clGray)}})},
   };
   return components;
 }
 
 }  // namespace
 
-TFormDemo::TFormDemo(TComponent* AOwner, const TFormVennicort02& sheet) : TForm(AOwner) {
+TFormDemo::TFormDemo(TComponent* AOwner, const TSheetSettings& settings, int start)
+    : TForm(AOwner), FSettings(settings) {
   LoadFromDescription(DemoWindowProperties(), DemoComponents(), {});
   TThermometer& gauge = *Thermometer1;
-  gauge.AssignLooks(*sheet.Gauge(1));
-  gauge.SetValue(gauge.NearestLine(sheet.Gauge(1)->Value()));
+  gauge.AssignLooks(settings.Looks);
+  gauge.SetValue(settings.Scale().NearestLine(start));
   gauge.SetInteractive(true);
   gauge.SetMarkerColor(clGray);
-  const auto* unit = Settings::Unit.Item(sheet.RadioGroupUnit->ItemIndex());
-  FUnit = unit ? unit->Value.Text : "度";
   FView = std::make_unique<TFullScreenView>(*this, kContentWidth, kContentHeight);
   FView->OnKey = [this](int key) { DemoKey(key); };
   FView->OnClick = [this](int x, int y) { DemoPress(x, y); };
@@ -62,10 +50,7 @@ void TFormDemo::Present() { FView->Show(); }
 void TFormDemo::StartMove() { Thermometer1->SetMarker(Thermometer1->Value()); }
 
 void TFormDemo::ShowChange() {
-  const int change = Thermometer1->Value() - Thermometer1->Marker();
-  LabelChange->SetCaption(change == 0 ? std::string()
-                                      : std::to_string(std::abs(change)) + FUnit +
-                                            (change > 0 ? " 上がった" : " 下がった"));
+  LabelChange->SetCaption(FSettings.UnitText(utChange, Thermometer1->Value() - Thermometer1->Marker()));
   FView->Refresh();
 }
 

@@ -6,9 +6,8 @@
 #include "Form.h"
 #include "FullScreenView.h"
 #include "Label.h"
+#include "SheetSettings.h"
 #include "Thermometer.h"
-
-class TFormVennicort02;
 
 // The demonstration thermometer for the classroom's screen: one gauge with the sheet's
 // looks, as tall as the screen. The teacher moves the column by dragging, by a click on
@@ -17,7 +16,8 @@ class TFormVennicort02;
 // the change written beside the gauge. H hides or shows the numbers; Esc ends.
 class TFormDemo : public TForm {
  public:
-  TFormDemo(TComponent* AOwner, const TFormVennicort02& sheet);
+  // Starts at the line nearest to `start`.
+  TFormDemo(TComponent* AOwner, const TSheetSettings& settings, int start);
 
   TThermometer* Thermometer1 = nullptr;
   TLabel* LabelChange = nullptr;
@@ -41,5 +41,5 @@ class TFormDemo : public TForm {
   void ShowChange();
 
   std::unique_ptr<TFullScreenView> FView;
-  std::string FUnit;
+  TSheetSettings FSettings;
 };

@@ -7,10 +7,7 @@
 #include "Events.h"
 
 namespace {
-constexpr int kWidth = 150;
 constexpr int kMinHeight = 500;
-constexpr int kValueMaxLimit = 200;
-constexpr int kValueMinLimit = -20;
 
 std::uint8_t FontSizeForHeight(int height) {
   return static_cast<std::uint8_t>(std::min(255, TThermometer::RoundOff(height / 160.0L * 4)));
@@ -22,7 +19,7 @@ TThermometer::TThermometer(TComponent* AOwner) : TCustomControl(AOwner) {
   SetHeight(kMinHeight);
   FMargin = 5;
   FFontSizeDegree = FontSizeForHeight(Height());
-  FValueMin = -20;
+  FValueMin = kLowestValue;
   FValueMax = 100;
   FValue = 0;
   FWidthOutline = 1;
@@ -128,14 +125,11 @@ void TThermometer::SetTypeUnitKind(TTypeUnitKind value) {
   RepaintAndChange();
 }
 
-int TThermometer::ShownValue(int value) const {
-  if (value > FValueMax) value = FValueMax;
-  if (value < FValueMin) value = FValueMin;
-  return value;
-}
+int TThermometer::ShownValue(int value) const { return Scale().Shown(value); }
 
 // The comparison is with the value before clamping: a value beyond the scale that
-// clamps to the one shown still notifies, as the original control does.
+// clamps to the one shown still notifies, so a handler that writes the drawn value
+// hears of every write, including those the scale cuts.
 void TThermometer::SetValue(int value) {
   if (value == FValue) return;
   FValue = ShownValue(value);
@@ -145,7 +139,7 @@ void TThermometer::SetValue(int value) {
 // The scale setters notify on every write, also of the same value: the window's scale
 // handlers write on every keystroke and count on the repaint.
 void TThermometer::SetValueMax(int value) {
-  FValueMax = std::min(value, kValueMaxLimit);
+  FValueMax = std::min(value, kHighestValue);
   // At the lowest 32-bit value the bottom cannot go lower and meets the top.
   if (FValueMax <= FValueMin) FValueMin = FValueMax == INT_MIN ? INT_MIN : FValueMax - 1;
   if (FValueMax < FValue) FValue = FValueMax;
@@ -153,7 +147,7 @@ void TThermometer::SetValueMax(int value) {
 }
 
 void TThermometer::SetValueMin(int value) {
-  FValueMin = std::max(value, kValueMinLimit);
+  FValueMin = std::max(value, kLowestValue);
   if (FValueMin > FValue) FValue = FValueMin;
   RepaintAndChange();
 }
@@ -244,15 +238,9 @@ void TThermometer::SetInteractive(bool value) {
   SetTakesFocus(value);
 }
 
-int TThermometer::LineInterval() const {
-  switch (FTypeScaleInterval) {
-    case si02:
-      return 2;
-    case si05:
-      return 5;
-    default:
-      return 1;
-  }
+TScale TThermometerLooks::Scale() const {
+  const int interval = TypeScaleInterval == si05 ? 5 : TypeScaleInterval == si02 ? 2 : 1;
+  return {ValueMin, ValueMax, interval};
 }
 
 long double TThermometer::YToValue(int y) const {
@@ -265,14 +253,7 @@ long double TThermometer::YToValue(int y) const {
 
 // The nearest line, halves upwards; a line outside the scale gives way to the nearest one
 // inside it, and a scale without a line inside gives its bottom.
-int TThermometer::NearestLine(long double value) const {
-  const int interval = LineInterval();
-  const long double clamped = std::clamp<long double>(value, FValueMin, FValueMax);
-  auto line = static_cast<long long>(std::floor(clamped / interval + 0.5L)) * interval;
-  if (line > FValueMax) line -= interval;
-  if (line < FValueMin) line += interval;
-  return line >= FValueMin && line <= FValueMax ? static_cast<int>(line) : FValueMin;
-}
+int TThermometer::NearestLine(long double value) const { return Scale().NearestLine(value); }
 
 void TThermometer::TakeInput(int value) {
   SetShowColumn(true);
@@ -313,14 +294,18 @@ bool TThermometer::KeyDown(int key) {
   return true;
 }
 
-void TThermometer::AssignLooks(const TThermometer& source) {
-  SetValueMax(source.ValueMax());
-  SetValueMin(source.ValueMin());
-  SetTypeCharacterDegree(source.TypeCharacterDegree());
-  SetTypeScaleInterval(source.TypeScaleInterval());
-  SetTypeUnitKind(source.TypeUnitKind());
-  SetBarColor(source.BarColor());
-  SetBoardColor(source.BoardColor());
+TThermometerLooks TThermometer::Looks() const {
+  return {FValueMin, FValueMax, FTypeCharacterDegree, FTypeScaleInterval, FTypeUnitKind, FBarColor, FBoardColor};
+}
+
+void TThermometer::AssignLooks(const TThermometerLooks& looks) {
+  SetValueMax(looks.ValueMax);
+  SetValueMin(looks.ValueMin);
+  SetTypeCharacterDegree(looks.TypeCharacterDegree);
+  SetTypeScaleInterval(looks.TypeScaleInterval);
+  SetTypeUnitKind(looks.TypeUnitKind);
+  SetBarColor(looks.BarColor);
+  SetBoardColor(looks.BoardColor);
 }
 
 void TThermometer::SetShowNumbers(bool value) {

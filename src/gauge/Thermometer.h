@@ -4,10 +4,24 @@
 #include <string>
 
 #include "PaintedControl.h"
+#include "Scale.h"
 
 enum TTypeCharacterDegree : std::uint8_t { cd20, cd10 };
 enum TTypeScaleInterval : std::uint8_t { si01, si02, si05 };
 enum TTypeUnitKind : std::uint8_t { ukJapanese, ukSign };
+
+// What makes gauges look alike: the scale, its lines, numbers and unit, the colours.
+struct TThermometerLooks {
+  int ValueMin = -20;
+  int ValueMax = 100;
+  TTypeCharacterDegree TypeCharacterDegree = cd10;
+  TTypeScaleInterval TypeScaleInterval = si01;
+  TTypeUnitKind TypeUnitKind = ukJapanese;
+  TColor BarColor = clRed;
+  TColor BoardColor = clBtnFace;
+
+  TScale Scale() const;
+};
 
 // A vertical thermometer: board, bulb, tube, liquid column up to Value, scale lines of
 // three lengths, scale numbers and the unit mark on both sides. A scale of more than
@@ -16,6 +30,13 @@ enum TTypeUnitKind : std::uint8_t { ukJapanese, ukSign };
 class TThermometer : public TCustomControl {
  public:
   explicit TThermometer(TComponent* AOwner);
+
+  // The scale's bounds: no setter goes beyond them.
+  static constexpr int kLowestValue = -20;
+  static constexpr int kHighestValue = 200;
+  // Every gauge is this wide; on the worksheet it is this tall.
+  static constexpr int kWidth = 150;
+  static constexpr int kSheetHeight = 633;
 
   // Whole-pixel positions that every paint derives from the current properties.
   struct TLayout {
@@ -62,11 +83,12 @@ class TThermometer : public TCustomControl {
   void SetWidthScale5Degree(std::uint8_t value);
   void SetWidthScale10Degree(std::uint8_t value);
 
-  // Takes another gauge's scale, lines, numbers, unit and colours, through the setters.
-  void AssignLooks(const TThermometer& source);
+  // The scale, lines, numbers, unit and colours; assigned through the setters.
+  TThermometerLooks Looks() const;
+  void AssignLooks(const TThermometerLooks& looks);
+  TScale Scale() const { return Looks().Scale(); }
 
-  // For the exercise that asks for a temperature to be shown. Off the worksheet's gauges
-  // paint exactly as before.
+  // For the exercises and the demonstration; the worksheet leaves them at their defaults.
   // Without the column the tube is empty: the bulb only.
   bool ShowColumn() const { return FShowColumn; }
   void SetShowColumn(bool value);
@@ -137,7 +159,7 @@ class TThermometer : public TCustomControl {
   void PaintColumn(int W, const TLayout& layout, int top);
   void PaintMarker(int W);
   // The distance between two scale lines, in degrees.
-  int LineInterval() const;
+  int LineInterval() const { return Scale().LineInterval; }
   // Sets the value from the pupil's input and shows the column.
   void TakeInput(int value);
   void SetTextState();

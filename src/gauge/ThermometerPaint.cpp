@@ -80,8 +80,9 @@ void TThermometer::PaintScaleLines(int W, const TLayout& layout) {
   canvas.Pen.Color = clBlack;
   const bool drawable = ScaleDrawable();
   const auto pass = [&](int penWidth, long double halfLength, auto drawsAt) {
-    // The width is set before the check: the canvas keeps it for the next paint, which
-    // the original does even when it draws no lines.
+    // The width is set before the check: the canvas keeps it for the next paint, so a
+    // scale too long to rule leaves the pen as a ruled one would, and the paints that
+    // follow it look the same either way.
     canvas.Pen.Width = penWidth;
     if (!drawable) return;
     const int left = R(W / 2.0L - halfLength), right = R(W / 2.0L + halfLength);
@@ -132,8 +133,9 @@ void TThermometer::PaintScaleNumbers(int W, const TLayout& layout) {
     const long double y = UnroundedY(i, layout);
     const int top = R(y - offset), bottom = R(y + offset);
     const bool drawn = IsMultiple(i, every);
-    // The label's text and rectangle are written for every degree, drawn or not: they
-    // are the control's state after a paint, as in the original.
+    // The label's text and rectangle are written for every degree, drawn or not: after a
+    // paint they name the scale's top, which readers of the control rely on whether or
+    // not that degree has a number.
     FLabelText = std::to_string(i);
     FLabelRect = RightTextRect(W, top, bottom);
     if (drawn) canvas.DrawText(FLabelText, -1, FLabelRect, DT_RIGHT);

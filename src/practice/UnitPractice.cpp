@@ -1,7 +1,7 @@
 #include "UnitPractice.h"
 
 #include "PracticeLayout.h"
-#include "UnitVennicort03.h"
+#include "Questions.h"
 
 namespace {
 
@@ -11,21 +11,21 @@ T* Nth(int index, const std::array<T*, kGaugeCount>& controls) {
   return index >= 1 && index <= kGaugeCount ? controls[static_cast<std::size_t>(index - 1)] : nullptr;
 }
 
-std::string CorrectionText(int shown, const std::string& unit) {
-  return "こたえ " + std::to_string(shown) + unit;
-}
+const char* const kNotANumberHint = "すうじで かきましょう";
 
 }  // namespace
 
-TFormPractice::TFormPractice(TComponent* AOwner, const TFormVennicort02& sheet) : TForm(AOwner) {
+TFormPractice::TFormPractice(TComponent* AOwner, const TSheetSettings& settings)
+    : TForm(AOwner), FSettings(settings) {
   LoadFromDescription(PracticeWindowProperties(), PracticeComponents(), PracticeEvents(*this));
-  TakeSettings(sheet);
+  TakeSettings();
   for (int i = 1; i <= kGaugeCount; ++i) Gauge(i)->SetAccessibleName("温度計 " + std::to_string(i));
-  RadioGroupExercise->SetItemIndex(exRead);
+  RadioGroupExercise->SetItemIndex(Settings::Exercise.Start);
 }
 
 TExercise TFormPractice::Exercise() const {
-  return RadioGroupExercise->ItemIndex() == exSet ? exSet : exRead;
+  const auto* item = Settings::Exercise.Item(RadioGroupExercise->ItemIndex());
+  return item ? item->Value.Kind : exRead;
 }
 
 TLabel* TFormPractice::Unit(int index) const {
@@ -35,20 +35,6 @@ TLabel* TFormPractice::Unit(int index) const {
 TLabel* TFormPractice::Target(int index) const {
   return Nth<TLabel>(index,
                      {LabelTarget1, LabelTarget2, LabelTarget3, LabelTarget4, LabelTarget5, LabelTarget6});
-}
-
-// A new round in the chosen exercise: reading has blanks, showing has empty tubes that
-// the pupil fills, with the temperature to show beneath.
-void TFormPractice::RadioGroupExerciseClick(TObject* Sender) {
-  const bool set = Exercise() == exSet;
-  LabelTitle->SetCaption(set ? "おんどけいに あらわしましょう" : "おんどけいを よみましょう");
-  for (int i = 1; i <= kGaugeCount; ++i) {
-    Answer(i)->SetVisible(!set);
-    Unit(i)->SetVisible(!set);
-    Target(i)->SetVisible(set);
-    Gauge(i)->SetInteractive(set);
-  }
-  ButtonNextClick(Sender);
 }
 
 TThermometer* TFormPractice::Gauge(int index) const {
@@ -70,118 +56,109 @@ TLabel* TFormPractice::Correction(int index) const {
 }
 
 // The gauges look as the sheet's do; the unit stands beside every blank.
-void TFormPractice::TakeSettings(const TFormVennicort02& sheet) {
-  const TThermometer& model = *sheet.Gauge(1);
-  const auto* unit = Settings::Unit.Item(sheet.RadioGroupUnit->ItemIndex());
-  FUnit = unit ? unit->Value.Text : "度";
-  FRule = sheet.RandomRule();
+void TFormPractice::TakeSettings() {
   for (int i = 1; i <= kGaugeCount; ++i) {
-    Gauge(i)->AssignLooks(model);
+    Gauge(i)->AssignLooks(FSettings.Looks);
+    Unit(i)->SetCaption(FSettings.UnitText(utAlone));
   }
-  for (int i = 1; i <= kGaugeCount; ++i) Unit(i)->SetCaption(FUnit);
 }
 
-// Opens question i again: an empty blank, or an empty tube, and nothing marked.
-void TFormPractice::AskAgain(int index) {
-  FOpen[index - 1] = true;
+// A new round in the chosen exercise: reading has blanks, showing has empty tubes that
+// the pupil fills, with the temperature to show beneath.
+void TFormPractice::RadioGroupExerciseClick(TObject* Sender) {
+  const bool set = Exercise() == exSet;
+  LabelTitle->SetCaption(set ? "おんどけいに あらわしましょう" : "おんどけいを よみましょう");
+  for (int i = 1; i <= kGaugeCount; ++i) {
+    Answer(i)->SetVisible(!set);
+    Unit(i)->SetVisible(!set);
+    Target(i)->SetVisible(set);
+  }
+  ButtonNextClick(Sender);
+}
+
+void TFormPractice::ClearAnswer(int index) {
   Answer(index)->SetText("");
-  Answer(index)->SetEnabled(true);
-  Mark(index)->SetCaption("");
-  Correction(index)->SetCaption("");
   TThermometer& gauge = *Gauge(index);
   gauge.ClearMarker();
-  if (Exercise() == exSet) {
-    gauge.SetShowColumn(false);
-    gauge.SetInteractive(true);
-  } else {
-    gauge.SetShowColumn(true);
-  }
+  gauge.SetShowColumn(FRound.Exercise() == exRead);
 }
 
-TMark TFormPractice::MarkQuestion(int index) const {
+void TFormPractice::ShowQuestion(int index) {
+  const TQuestion& question = FRound.Question(index);
+  const bool open = question.State == qsOpen;
+  const bool set = FRound.Exercise() == exSet;
+  TLabel& mark = *Mark(index);
+  if (question.State == qsOpen) {
+    mark.SetCaption("");
+  } else {
+    const bool right = question.State == qsRight;
+    mark.SetFont(TFont{kProportionalGothic, -40, false, right ? clRed : clBlue});
+    mark.SetCaption(right ? "○" : "×");
+  }
+  std::string correction;
+  if (open && question.Mark == mkNotANumber) correction = kNotANumberHint;
+  if (!set && question.State == qsWrong) correction = FSettings.UnitText(utCorrection, question.Asked);
+  Correction(index)->SetCaption(correction);
+  // The right height stands beside a wrong column.
+  if (set && question.State == qsWrong) Gauge(index)->SetMarker(question.Asked);
+  Answer(index)->SetEnabled(open);
+  Gauge(index)->SetInteractive(set && open);
+}
+
+TResponse TFormPractice::Response(int index) const {
   const TThermometer& gauge = *Gauge(index);
-  if (Exercise() == exRead) return MarkReading(Answer(index)->Text(), gauge.Value());
-  if (!gauge.ShowColumn()) return mkUnanswered;
-  return gauge.Value() == Asked(index) ? mkRight : mkWrong;
+  if (FRound.Exercise() == exRead) return {Answer(index)->Text(), std::nullopt};
+  return {std::string(), gauge.ShowColumn() ? std::optional<int>(gauge.Value()) : std::nullopt};
 }
 
 void TFormPractice::ButtonNextClick(TObject*) {
-  const std::vector<long long> drawn =
-      DrawTemperatureValues(UnitVennicort03::RandomClock(), FRule, kGaugeCount);
-  const bool set = Exercise() == exSet;
+  const TExercise exercise = Exercise();
+  FRound = TRound(exercise, DrawQuestions(RandomClock(), exercise, FSettings.Rule, FSettings.Scale()));
   for (int i = 1; i <= kGaugeCount; ++i) {
     TThermometer& gauge = *Gauge(i);
-    const long long value = drawn.empty() ? FRule.Minimum : drawn[i - 1];
-    // What the gauge can show; a temperature to show lies on one of its lines.
-    const int shown = gauge.ShownValue(static_cast<int>(value));
-    FAsked[i - 1] = set ? gauge.NearestLine(shown) : shown;
-    gauge.SetValue(set ? gauge.ValueMin() : shown);
-    Target(i)->SetCaption(std::to_string(FAsked[i - 1]) + FUnit);
-    AskAgain(i);
+    gauge.SetValue(exercise == exSet ? gauge.ValueMin() : FRound.Asked(i));
+    Target(i)->SetCaption(FSettings.UnitText(utReading, FRound.Asked(i)));
+    ClearAnswer(i);
+    ShowQuestion(i);
   }
   LabelScore->SetCaption("");
+  ButtonMark->SetEnabled(true);
   ButtonRetry->SetEnabled(false);
-  if (set) Gauge(1)->SetFocus();
+  if (exercise == exSet) Gauge(1)->SetFocus();
   else Answer(1)->SetFocus();
 }
 
 // Marks the open questions: ○ for a right reading, × and the right one for a wrong one,
 // a hint where the blank holds no number; an empty blank stays open, unmarked.
 void TFormPractice::ButtonMarkClick(TObject*) {
-  int asked = 0, right = 0, wrong = 0;
-  for (int i = 1; i <= kGaugeCount; ++i) {
-    if (!FOpen[i - 1]) continue;
-    ++asked;
-    TLabel& mark = *Mark(i);
-    TLabel& correction = *Correction(i);
-    mark.SetCaption("");
-    correction.SetCaption("");
-    switch (MarkQuestion(i)) {
-      case mkRight:
-        ++right;
-        mark.SetFont(TFont{kProportionalGothic, -40, false, clRed});
-        mark.SetCaption("○");
-        FOpen[i - 1] = false;
-        Answer(i)->SetEnabled(false);
-        Gauge(i)->SetInteractive(false);
-        break;
-      case mkWrong:
-        ++wrong;
-        mark.SetFont(TFont{kProportionalGothic, -40, false, clBlue});
-        mark.SetCaption("×");
-        // The right height stands beside the pupil's column; a reading gets its number.
-        if (Exercise() == exSet) Gauge(i)->SetMarker(Asked(i));
-        else correction.SetCaption(CorrectionText(Asked(i), FUnit));
-        break;
-      case mkNotANumber:
-        correction.SetCaption("すうじで かきましょう");
-        break;
-      case mkUnanswered:
-        break;
-    }
-  }
-  LabelScore->SetCaption(std::to_string(asked) + "もんちゅう " + std::to_string(right) + "もん せいかい");
-  ++FTally.Rounds;
-  FTally.Asked += asked;
-  FTally.Right += right;
-  LabelTally->SetCaption("これまで " + std::to_string(FTally.Rounds) + "かい　" +
-                         std::to_string(FTally.Asked) + "もんちゅう " + std::to_string(FTally.Right) +
-                         "もん せいかい");
-  ButtonRetry->SetEnabled(wrong > 0);
+  std::array<TResponse, kGaugeCount> responses;
+  for (int i = 1; i <= kGaugeCount; ++i) responses[i - 1] = Response(i);
+  const TMarking marking = FRound.Mark(responses);
+  FTally.Add(marking);
+  for (int i = 1; i <= kGaugeCount; ++i) ShowQuestion(i);
+  if (marking.Counted > 0)
+    LabelScore->SetCaption(std::to_string(marking.Counted) + "もんちゅう " + std::to_string(marking.Right) +
+                           "もん せいかい");
+  LabelTally->SetCaption("これまで " + std::to_string(FTally.Rounds) + "かい　" + std::to_string(FTally.Asked) +
+                         "もんちゅう " + std::to_string(FTally.Right) + "もん せいかい");
+  ButtonRetry->SetEnabled(FRound.AnyWrong());
+  ButtonMark->SetEnabled(FRound.AnyOpen());
 }
 
-// Only the wrong ones are asked again; the right ones keep their ○.
+// Only the wrong ones are asked again; the right ones keep their ○, and an open one
+// keeps what the pupil wrote.
 void TFormPractice::ButtonRetryClick(TObject*) {
-  int first = 0;
-  for (int i = 1; i <= kGaugeCount; ++i) {
-    if (!FOpen[i - 1] || Mark(i)->Caption() != "×") continue;
-    AskAgain(i);
-    if (!first) first = i;
+  const std::vector<int> reopened = FRound.ReopenWrong();
+  for (int index : reopened) {
+    ClearAnswer(index);
+    ShowQuestion(index);
   }
   LabelScore->SetCaption("");
   ButtonRetry->SetEnabled(false);
-  if (first && Exercise() == exSet) Gauge(first)->SetFocus();
-  else if (first) Answer(first)->SetFocus();
+  ButtonMark->SetEnabled(FRound.AnyOpen());
+  if (reopened.empty()) return;
+  if (FRound.Exercise() == exSet) Gauge(reopened.front())->SetFocus();
+  else Answer(reopened.front())->SetFocus();
 }
 
 // Enter goes on to the next open blank; after the last one it marks.
@@ -190,7 +167,7 @@ void TFormPractice::EditAnswerReturn(TObject* Sender) {
   for (int i = 1; i <= kGaugeCount; ++i)
     if (Answer(i) == Sender) at = i;
   for (int i = at + 1; i <= kGaugeCount; ++i)
-    if (FOpen[i - 1]) {
+    if (FRound.Question(i).State == qsOpen) {
       Answer(i)->SetFocus();
       return;
     }

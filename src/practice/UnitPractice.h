@@ -5,23 +5,19 @@
 
 #include "Button.h"
 #include "Edit.h"
-#include "ExerciseRules.h"
 #include "Form.h"
 #include "Label.h"
 #include "RadioGroup.h"
-#include "SettingsCatalogue.h"
-#include "TemperatureDraw.h"
+#include "Round.h"
+#include "SheetSettings.h"
 #include "Thermometer.h"
-
-class TFormVennicort02;
 
 // The practice window: six gauges with the worksheet's settings at new temperatures, a
 // blank under each for the pupil's reading, marking at once, another try at the wrong
 // ones, and new questions. It keeps a tally for as long as it is open.
 class TFormPractice : public TForm {
  public:
-  // Takes the sheet's settings as they are now.
-  TFormPractice(TComponent* AOwner, const TFormVennicort02& sheet);
+  TFormPractice(TComponent* AOwner, const TSheetSettings& settings);
 
   TLabel* LabelTitle = nullptr;
   TThermometer* Thermometer1 = nullptr;
@@ -82,27 +78,21 @@ class TFormPractice : public TForm {
   TLabel* Unit(int index) const;
 
   TExercise Exercise() const;
-  // The temperature that question i asks for: the one the gauge shows when it is read,
-  // the one to show when it is set.
-  int Asked(int index) const { return FAsked[index - 1]; }
-
-  // The tally of this window: rounds marked, questions answered, and of them right.
-  struct TTally {
-    int Rounds = 0;
-    int Asked = 0;
-    int Right = 0;
-  };
+  const TRound& Round() const { return FRound; }
+  // The temperature that question i asks for.
+  int Asked(int index) const { return FRound.Asked(index); }
   const TTally& Tally() const { return FTally; }
 
  private:
-  void TakeSettings(const TFormVennicort02& sheet);
-  void AskAgain(int index);
-  TMark MarkQuestion(int index) const;
+  void TakeSettings();
+  // Empties question i's blank or tube for an answer.
+  void ClearAnswer(int index);
+  // Shows question i as the round has it: its mark, hint or correction, and whether it
+  // takes an answer.
+  void ShowQuestion(int index);
+  TResponse Response(int index) const;
 
-  TDrawRule FRule;
-  std::string FUnit;
-  // The questions of this round that are still open.
-  std::array<bool, kGaugeCount> FOpen{};
-  std::array<int, kGaugeCount> FAsked{};
+  TSheetSettings FSettings;
+  TRound FRound;
   TTally FTally;
 };

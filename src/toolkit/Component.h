@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -19,14 +20,16 @@ class TComponent : public TObject {
   const std::string& Name() const { return FName; }
   void SetName(const std::string& name) { FName = name; }
   const std::vector<TComponent*>& Components() const { return FComponents; }
-  // Destroys the first component of type T that this one owns, if there is one.
-  template <class T>
-  void DestroyOwned() {
+  // Creates a T owned by this component, in place of the one of that type it owns
+  // already: a window opened again from another replaces the earlier one.
+  template <class T, class... TArgs>
+  T& ReplaceOwned(TArgs&&... args) {
     for (TComponent* component : FComponents)
       if (auto* owned = dynamic_cast<T*>(component)) {
         delete owned;
-        return;
+        break;
       }
+    return *new T(this, std::forward<TArgs>(args)...);
   }
 
   // While a form description loads, controls skip their resize reactions.

@@ -26,6 +26,8 @@ constexpr int kKeyRowHeight = 22;
 constexpr int kKeyNumberWidth = 90;
 constexpr int kKeyCellPadding = 40;
 const char* const kGaugeNumbers[kGaugeCount] = {"①", "②", "③", "④", "⑤", "⑥"};
+constexpr int kGaugeWidth = TThermometer::kWidth;
+constexpr int kGaugeHeight = TThermometer::kSheetHeight;
 
 int KeyRowsPerPage(int pageHeight) {
   return std::max(1, (pageHeight - kKeyTableTop - kKeyHeadHeight) / kKeyRowHeight);
@@ -33,7 +35,7 @@ int KeyRowsPerPage(int pageHeight) {
 
 // The right edge of the answer column of gauge i (0 to 5).
 int KeyCellRight(int i, int width) {
-  const int column = (width - kKeyNumberWidth) / static_cast<int>(std::size(kGaugeNumbers));
+  const int column = (width - kKeyNumberWidth) / kGaugeCount;
   return kKeyNumberWidth + (i + 1) * column - kKeyCellPadding;
 }
 
@@ -61,31 +63,30 @@ void PaintKeyTableHead(TCanvas& canvas, int width) {
   canvas.Brush.Style = bsClear;
   canvas.Font = TFont{kProportionalGothic, -16, false, clWindowText};
   const int bottom = kKeyTableTop + kKeyHeadHeight;
-  for (std::size_t i = 0; i < std::size(kGaugeNumbers); ++i) {
-    const int right = KeyCellRight(static_cast<int>(i), width);
+  for (int i = 0; i < kGaugeCount; ++i) {
+    const int right = KeyCellRight(i, width);
     canvas.DrawText(kGaugeNumbers[i], -1, {right - 60, kKeyTableTop + 2, right, bottom}, DT_RIGHT);
   }
   PaintRule(canvas, bottom - 1, width, clBlack);
 }
 
-void PaintKeyRow(TCanvas& canvas, int top, int sheet, const TAnswers& answers, const std::string& unit,
-                 int width) {
+void PaintKeyRow(TCanvas& canvas, int top, int sheet, const TAskedValues& answers,
+                 const TSheetSettings& settings, int width) {
   canvas.Font = TFont{kProportionalGothic, -14, false, clWindowText};
   const int textTop = top + 3;
   canvas.DrawText("No." + std::to_string(sheet), -1, {0, textTop, kKeyNumberWidth - 30, top + kKeyRowHeight},
                   DT_RIGHT);
   for (std::size_t i = 0; i < answers.size(); ++i) {
     const int right = KeyCellRight(static_cast<int>(i), width);
-    canvas.DrawText(std::to_string(answers[i]) + unit, -1, {right - 100, textTop, right, top + kKeyRowHeight},
-                    DT_RIGHT);
+    canvas.DrawText(settings.UnitText(utReading, answers[i]), -1,
+                    {right - 100, textTop, right, top + kKeyRowHeight}, DT_RIGHT);
   }
   PaintRule(canvas, top + kKeyRowHeight - 1, width, sheet % 5 == 0 ? clGray : clSilver);
 }
 
 }  // namespace
 
-void PrintReadingKey(TPrintJob& job, const std::vector<TAnswers>& answers, const std::string& summary,
-                     const std::string& unit) {
+void PrintReadingKey(TPrintJob& job, const std::vector<TAskedValues>& answers, const TSheetSettings& settings) {
   const std::string date = TodayText();
   const int rowsPerPage = KeyRowsPerPage(job.PageHeight());
   const int pages = (static_cast<int>(answers.size()) + rowsPerPage - 1) / rowsPerPage;
@@ -93,12 +94,12 @@ void PrintReadingKey(TPrintJob& job, const std::vector<TAnswers>& answers, const
     const int row = static_cast<int>(at) % rowsPerPage;
     if (row == 0) {
       job.NewPage();
-      PaintKeyTitle(job.PageCanvas(), summary, date, job.PageWidth(), static_cast<int>(at) / rowsPerPage + 1,
-                    pages);
+      PaintKeyTitle(job.PageCanvas(), settings.Summary, date, job.PageWidth(),
+                    static_cast<int>(at) / rowsPerPage + 1, pages);
       PaintKeyTableHead(job.PageCanvas(), job.PageWidth());
     }
     PaintKeyRow(job.PageCanvas(), kKeyTableTop + kKeyHeadHeight + row * kKeyRowHeight,
-                static_cast<int>(at) + 1, answers[at], unit, job.PageWidth());
+                static_cast<int>(at) + 1, answers[at], settings, job.PageWidth());
   }
 }
 
@@ -110,8 +111,6 @@ constexpr int kSetKeyColumns = 3;
 constexpr int kSetKeyRows = kSetKeySheetsPerPage / kSetKeyColumns;
 constexpr int kSetKeyNumberHeight = 20;
 constexpr int kSetKeyTargetHeight = 16;
-constexpr int kGaugeWidth = 150;
-constexpr int kGaugeHeight = 633;
 
 }  // namespace
 
@@ -126,17 +125,17 @@ TSetKeyPlace SetKeyGaugePlace(int place, int gauge, int pageWidth, int pageHeigh
   return {{left + static_cast<int>(gauge * kGaugeWidth * scale), top + kSetKeyNumberHeight}, scale};
 }
 
-void PrintSetKey(TPrintJob& job, const std::vector<TAnswers>& targets, const std::string& summary,
-                 const std::string& unit, TThermometer& gauge) {
+void PrintSetKey(TPrintJob& job, const std::vector<TAskedValues>& targets, const TSheetSettings& settings) {
   const std::string date = TodayText();
   const int pages = (static_cast<int>(targets.size()) + kSetKeySheetsPerPage - 1) / kSetKeySheetsPerPage;
-  gauge.SetShowColumn(true);
-  gauge.ClearMarker();
+  TThermometer gauge(nullptr);
+  gauge.SetBounds(0, 0, kGaugeWidth, kGaugeHeight);
+  gauge.AssignLooks(settings.Looks);
   for (std::size_t at = 0; at < targets.size(); ++at) {
     const int place = static_cast<int>(at) % kSetKeySheetsPerPage;
     if (place == 0) {
       job.NewPage();
-      PaintKeyTitle(job.PageCanvas(), summary, date, job.PageWidth(),
+      PaintKeyTitle(job.PageCanvas(), settings.Summary, date, job.PageWidth(),
                     static_cast<int>(at) / kSetKeySheetsPerPage + 1, pages);
     }
     TCanvas& canvas = job.PageCanvas();
@@ -156,7 +155,7 @@ void PrintSetKey(TPrintJob& job, const std::vector<TAnswers>& targets, const std
       TCanvas& page = job.PageCanvas();
       page.Brush.Style = bsClear;
       page.Font = TFont{kProportionalGothic, -12, false, clWindowText};
-      page.DrawText(std::to_string(targets[at][static_cast<std::size_t>(i)]) + unit, -1,
+      page.DrawText(settings.UnitText(utReading, targets[at][static_cast<std::size_t>(i)]), -1,
                     {where.TopLeft.X, bottom, where.TopLeft.X + width - 8, bottom + kSetKeyTargetHeight},
                     DT_RIGHT);
     }

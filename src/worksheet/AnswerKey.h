@@ -4,25 +4,21 @@
 #include <string>
 #include <vector>
 
-#include "SettingsCatalogue.h"
+#include "Exercise.h"
+#include "SheetSettings.h"
 #include "Types.h"
 
 class TPrintJob;
-class TThermometer;
 
 // The answer key of a class set, on pages of its own after the sheets: a heading with
 // the date, the settings' summary and page numbers when it runs over pages.
 
-using TAnswers = std::array<int, kGaugeCount>;
-
 // For read sheets: a ruled table, a row per sheet, a column per gauge.
-void PrintReadingKey(TPrintJob& job, const std::vector<TAnswers>& answers, const std::string& summary,
-                     const std::string& unit);
+void PrintReadingKey(TPrintJob& job, const std::vector<TAskedValues>& answers, const TSheetSettings& settings);
 
-// For set sheets: each sheet's six gauges drawn reduced with the right columns, several
-// sheets to a page, numbered as the sheets are. `gauge` draws them, with the sheets' looks.
-void PrintSetKey(TPrintJob& job, const std::vector<TAnswers>& targets, const std::string& summary,
-                 const std::string& unit, TThermometer& gauge);
+// For set sheets: each sheet's six gauges drawn reduced with the right columns, with the
+// sheets' looks, several sheets to a page, numbered as the sheets are.
+void PrintSetKey(TPrintJob& job, const std::vector<TAskedValues>& targets, const TSheetSettings& settings);
 
 // Where the set key draws gauge i (0 to 5) of the sheet at `place` (0 onwards on its
 // page), in page units, and at what scale; for readers of the page.

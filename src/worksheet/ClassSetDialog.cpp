@@ -1,9 +1,16 @@
 #include "ClassSetDialog.h"
 
+#include <vector>
+
 #include "OptionsDialog.h"
 #include "Printer.h"
 
 namespace {
+
+// The dialog's name of an exercise's item: "ExerciseRead" for "read".
+std::string ExerciseItemName(const std::string& word) {
+  return "Exercise" + std::string(1, static_cast<char>(word[0] - 'a' + 'A')) + word.substr(1);
+}
 
 // Where the application's printer would print now: the printer, or the file chosen in
 // the printer dialog; empty when there is no printer at all.
@@ -20,10 +27,10 @@ bool TClassSetDialog::Execute() {
   TOptionsDialog dialog("クラス分を印刷");
   dialog.AddNumber("Sheets", "枚数(&N):", FSheets, 1, kMaxSheets, " 枚",
                    "枚数は 1 から " + std::to_string(kMaxSheets) + " までで入れてください。");
-  dialog.AddChoice(
-      "れんしゅう:",
-      {{"ExerciseRead", "温度を よみとる(&Y)", true}, {"ExerciseSet", "ぼうを ぬって あらわす(&W)", true}},
-      FExercise);
+  std::vector<TOptionsDialog::TChoiceItem> exercises;
+  for (const auto& item : Settings::Exercise.Items)
+    exercises.push_back({ExerciseItemName(item.Word), item.Value.ClassSetCaption, true});
+  dialog.AddChoice("れんしゅう:", exercises, FExercise);
   dialog.AddCheck("AnswerKey", "こたえのページをつける(&A)", FAnswerKey);
   const std::string printerText = CurrentPrinterText();
   const bool hasPrinter = !printerText.empty();
@@ -36,6 +43,7 @@ bool TClassSetDialog::Execute() {
   FSheets = dialog.Number("Sheets");
   FAnswerKey = dialog.Checked("AnswerKey");
   FToFile = dialog.Choice("ToFile") == 1;
-  FExercise = dialog.Choice("ExerciseSet") == exSet ? exSet : exRead;
+  const auto* exercise = Settings::Exercise.Item(dialog.Choice(exercises.front().Name));
+  FExercise = exercise ? exercise->Value.Kind : exRead;
   return true;
 }

@@ -8,17 +8,21 @@ const TChoiceSetting<TTypeCharacterDegree> Numbers{"numbers",
                                                    "numbers on the scale every 10 or 20 degrees",
                                                    &TFormVennicort02::RadioGroupBoardCharacter,
                                                    {{"10度ごとで表示", "10", "目盛の数字:10度ごと, ", cd10},
-                                                    {"20度ごとで表示", "20", "目盛の数字:20度ごと, ", cd20}}};
+                                                    {"20度ごとで表示", "20", "目盛の数字:20度ごと, ", cd20}},
+                                                   0};
 
 const TChoiceSetting<TTypeScaleInterval> Lines{"lines",
                                                "scale lines every 1, 2 or 5 degrees",
                                                &TFormVennicort02::RadioGroupLine,
                                                {{"1度ごとで表示", "1", "線:1度ごと, ", si01},
                                                 {"2度ごとで表示", "2", "線:2度ごと, ", si02},
-                                                {"5度ごとで表示", "5", "線:5度ごと, ", si05}}};
+                                                {"5度ごとで表示", "5", "線:5度ごと, ", si05}},
+                                               0};
 
-const TNumberSetting ScaleMax{"scale-max", "the top of the scale", &TFormVennicort02::SpinEditMeterMax};
-const TNumberSetting ScaleMin{"scale-min", "the bottom of the scale", &TFormVennicort02::SpinEditMeterMin};
+const TNumberSetting ScaleMax{"scale-max", "the top of the scale", &TFormVennicort02::SpinEditMeterMax,
+                              "目盛の最大値:", 50};
+const TNumberSetting ScaleMin{"scale-min", "the bottom of the scale", &TFormVennicort02::SpinEditMeterMin,
+                              "最小値:", std::nullopt};
 
 const TChoiceSetting<TColor> Bar{"bar",
                                  "the colour of the liquid",
@@ -27,32 +31,75 @@ const TChoiceSetting<TColor> Bar{"bar",
                                   {"青", "blue", "棒の色:青, ", clBlue},
                                   {"銀", "silver", "棒の色:銀, ", clSilver},
                                   {"黒", "black", "棒の色:黒, ", clBlack},
-                                  {"灰", "grey", "棒の色:灰, ", clGray}}};
+                                  {"灰", "grey", "棒の色:灰, ", clGray}},
+                                 0};
 
 const TChoiceSetting<TColor> Board{"board",
                                    "the colour of the thermometers' boards",
                                    &TFormVennicort02::RadioGroupBackGroundColor,
-                                   {{"淡灰", "grey", "", clBtnFace}, {"白", "white", "", clWhite}}};
+                                   {{"淡灰", "grey", "", clBtnFace}, {"白", "white", "", clWhite}},
+                                   0};
 
 const TChoiceSetting<TUnit> Unit{
     "unit",
     "the unit written on the sheet, 度 or ℃",
     &TFormVennicort02::RadioGroupUnit,
-    {{"度", "do", "単位:度", {ukJapanese, "度"}}, {"℃", "celsius", "単位:℃", {ukSign, "℃"}}}};
+    {{"度", "do", "単位:度", {ukJapanese, "度"}}, {"℃", "celsius", "単位:℃", {ukSign, "℃"}}},
+    0};
 
 const TChoiceSetting<int> Step{"step",
                                "the random temperatures are multiples of this",
                                &TFormVennicort02::RadioGroupRandom,
                                {{"１０度", "10", "乱数発生の刻み:10度, ", 10},
                                 {"\u3000５度", "5", "乱数発生の刻み:5度, ", 5},
-                                {"\u3000１度", "1", "乱数発生の刻み:1度, ", 1}}};
+                                {"\u3000１度", "1", "乱数発生の刻み:1度, ", 1}},
+                               1};
 
 const TNumberSetting RangeMax{"range-max", "the highest random temperature",
-                              &TFormVennicort02::SpinEditThermoMax};
+                              &TFormVennicort02::SpinEditThermoMax, "温度の最大値:", 50};
 const TNumberSetting RangeMin{"range-min", "the lowest random temperature",
-                              &TFormVennicort02::SpinEditThermoMin};
+                              &TFormVennicort02::SpinEditThermoMin, "最小値:", std::nullopt};
+
+const TChoiceSetting<TExerciseChoice> Exercise{"exercise",
+                                               "read the thermometers, or show temperatures on them",
+                                               nullptr,
+                                               {{"よみとる", "read", "", {exRead, "温度を よみとる(&Y)"}},
+                                                {"あらわす", "set", "", {exSet, "ぼうを ぬって あらわす(&W)"}}},
+                                               0};
 
 }  // namespace Settings
+
+std::string UnitText(TUnitText place, const std::string& unit, int value) {
+  const std::string reading = std::to_string(value) + unit;
+  switch (place) {
+    case utBlank:
+      return "\u3000\u3000\u3000\u3000" + unit;
+    case utHeading:
+      return "何" + unit + "でしょう。";
+    case utAlone:
+      return unit;
+    case utReading:
+      return reading;
+    case utSetBlank:
+      return "\u3000" + reading;
+    case utShown: {
+      // Right-aligned over the blank's four ideographic spaces, which the fixed face
+      // makes two digits wide each.
+      const int halfWidths = 8 - static_cast<int>(std::to_string(value).size());
+      std::string padding;
+      for (int i = 0; i + 1 < halfWidths; i += 2) padding += "\u3000";
+      if (halfWidths % 2) padding += " ";
+      return padding + reading;
+    }
+    case utCorrection:
+      return "こたえ " + reading;
+    case utChange:
+      if (value == 0) return {};
+      return std::to_string(value > 0 ? value : -static_cast<long long>(value)) + unit +
+             (value > 0 ? " 上がった" : " 下がった");
+  }
+  return {};
+}
 
 namespace {
 
@@ -73,4 +120,16 @@ const std::vector<TSettingOption>& SettingOptions() {
       OptionOf(Numbers), OptionOf(Lines), OptionOf(ScaleMax), OptionOf(ScaleMin), OptionOf(Bar),
       OptionOf(Board),   OptionOf(Unit),  OptionOf(Step),     OptionOf(RangeMax), OptionOf(RangeMin)};
   return options;
+}
+
+const std::vector<TStartingValue>& StartingValues() {
+  using namespace Settings;
+  const auto item = [](const auto& setting) { return TStartingValue{setting.Control, nullptr, setting.Start}; };
+  const auto number = [](const TNumberSetting& setting) {
+    return TStartingValue{nullptr, setting.Control, *setting.Start};
+  };
+  static const std::vector<TStartingValue> values{item(Numbers), item(Lines),    item(Unit),
+                                                  item(Step),    item(Bar),      item(Board),
+                                                  number(ScaleMax), number(RangeMax)};
+  return values;
 }

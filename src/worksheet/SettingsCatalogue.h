@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Color.h"
+#include "Exercise.h"
 #include "Thermometer.h"
 
 class TFormVennicort02;
@@ -13,18 +15,9 @@ class TSpinEdit;
 // The worksheet's settings, each declared once: the panel's layout, its handlers, the
 // command line, its usage text and the answer key read them from here.
 
-constexpr int kGaugeCount = 6;
-// The scale and the random range, in whole degrees, as the panel's fields allow them.
-constexpr int kLowestTemperature = -20;
-constexpr int kHighestTemperature = 200;
 // A class set.
 constexpr int kMaxSheets = 99;
 constexpr int kDefaultSheets = 30;
-
-// The two exercises: read the gauge, or show a temperature on it; the command line's
-// words for them, in that order.
-enum TExercise : unsigned char { exRead, exSet };
-inline const std::vector<std::string> kExerciseWords{"read", "set"};
 
 // One item of a choice in the panel's order.
 template <class TValue>
@@ -40,8 +33,9 @@ template <class TValue>
 struct TChoiceSetting {
   std::string Option;  // the command-line option, without "--"
   std::string Help;    // what it sets, for the usage text
-  TRadioGroup* TFormVennicort02::*Control;
+  TRadioGroup* TFormVennicort02::*Control;  // none for a choice made outside the panel
   std::vector<TChoiceItem<TValue>> Items;
+  int Start = 0;  // the item selected at start and after a reset
 
   // The selected item; none while the group has no selection.
   const TChoiceItem<TValue>* Item(int index) const {
@@ -58,6 +52,12 @@ struct TChoiceSetting {
     for (const auto& item : Items) words.push_back(item.Word);
     return words;
   }
+  // The item of a command-line word; none for a word it does not have.
+  const TChoiceItem<TValue>* ItemOfWord(const std::string& word) const {
+    for (const auto& item : Items)
+      if (item.Word == word) return &item;
+    return nullptr;
+  }
 };
 
 // A whole number of the panel: a spin field.
@@ -65,14 +65,40 @@ struct TNumberSetting {
   std::string Option;
   std::string Help;
   TSpinEdit* TFormVennicort02::*Control;
-  int Low = kLowestTemperature;
-  int High = kHighestTemperature;
+  std::string SummaryPrefix;  // the summary line names the number after this
+  // The value written at start and after a reset; none where a reset leaves the field
+  // as the teacher left it.
+  std::optional<int> Start;
+  int Low = TThermometer::kLowestValue;
+  int High = TThermometer::kHighestValue;
+
+  std::string Summary(int value) const { return SummaryPrefix + std::to_string(value) + ", "; }
 };
 
 // The unit, as the gauges draw it and as the sheet writes it.
 struct TUnit {
-  TTypeUnitKind Kind;
-  std::string Text;
+  TTypeUnitKind Kind = ukJapanese;
+  std::string Text = "度";
+};
+
+// The places where a text names the unit.
+enum TUnitText {
+  utBlank,       // the sheet's empty answer blank
+  utHeading,     // the sheet's heading, the question
+  utAlone,       // the unit by itself, beside a pupil's blank
+  utReading,     // a temperature: a target, a cell of the key
+  utSetBlank,    // a set sheet's blank, holding the temperature to show
+  utShown,       // an answer shown in the sheet's blank, in the blank's own place
+  utCorrection,  // the right reading under a wrong one, in the pupil's words
+  utChange,      // how far the demonstration's column moved; empty for no move
+};
+// Every text that names the unit, for a temperature where the text has one.
+std::string UnitText(TUnitText place, const std::string& unit, int value = 0);
+
+// The exercise as the class-set dialog offers it to the teacher.
+struct TExerciseChoice {
+  TExercise Kind;
+  std::string ClassSetCaption;
 };
 
 namespace Settings {
@@ -86,6 +112,8 @@ extern const TChoiceSetting<TUnit> Unit;
 extern const TChoiceSetting<int> Step;
 extern const TNumberSetting RangeMax;
 extern const TNumberSetting RangeMin;
+// Which exercise the practice window and class sets give; no control of the panel.
+extern const TChoiceSetting<TExerciseChoice> Exercise;
 }  // namespace Settings
 
 // A setting as the command line sees it.
@@ -102,3 +130,14 @@ struct TSettingOption {
 // Every setting in the order the command line applies them: the scale first, then the
 // looks, then the step, and the random range last, so that a step change cannot undo it.
 const std::vector<TSettingOption>& SettingOptions();
+
+// A starting value: the item of a group or the number of a field.
+struct TStartingValue {
+  TRadioGroup* TFormVennicort02::*Group = nullptr;
+  TSpinEdit* TFormVennicort02::*Field = nullptr;
+  int Value = 0;
+};
+// The starting values in the order they are written: the step before the maxima, since
+// the range handlers divide by it, and the scale maximum before the random maximum,
+// which is kept within it.
+const std::vector<TStartingValue>& StartingValues();

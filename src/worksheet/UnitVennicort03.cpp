@@ -12,6 +12,10 @@ TFormVennicort02::TFormVennicort02(TComponent* AOwner) : TForm(AOwner) {
   CreateContextMenu();
 }
 
+TFormVennicort02::~TFormVennicort02() {
+  if (FormVennicort02 == this) FormVennicort02 = nullptr;
+}
+
 TThermometer* TFormVennicort02::Gauge(int index) const {
   TThermometer* const gauges[] = {Thermometer1, Thermometer2, Thermometer3,
                                   Thermometer4, Thermometer5, Thermometer6};
@@ -31,6 +35,8 @@ void TFormVennicort02::ForEachGauge(const std::function<void(TThermometer&)>& se
 
 void TFormVennicort02::FormCreate(TObject* Sender) {
   using namespace UnitVennicort03;
+  // The double t is the sheet's own mark, printed small in its corner; teachers' sheets
+  // have always carried it, so it stays as it is.
   LabelProjectName->SetCaption("Vennicortt02");
   for (std::string* fragment :
        {&HyoudaiBoardCharacter, &HyoudaiLine, &HyoudaiMeterMax, &HyoudaiMeterMin, &HyoudaiThermoMax,
@@ -40,16 +46,10 @@ void TFormVennicort02::FormCreate(TObject* Sender) {
   SetBorderStyle(bsSizeable);
   SetPrintScale(poPrintToFit);
   SetScaled(true);
-  // The step comes before the maxima: the range handlers divide by it, and the scale
-  // maximum before the random maximum, which is kept within it.
-  RadioGroupBoardCharacter->SetItemIndex(0);
-  RadioGroupLine->SetItemIndex(0);
-  RadioGroupUnit->SetItemIndex(0);
-  RadioGroupRandom->SetItemIndex(1);
-  RadioGroupBarColor->SetItemIndex(0);
-  RadioGroupBackGroundColor->SetItemIndex(0);
-  SpinEditMeterMax->SetValue(50);
-  SpinEditThermoMax->SetValue(50);
+  for (const TStartingValue& start : StartingValues()) {
+    if (start.Group) (this->*start.Group)->SetItemIndex(start.Value);
+    if (start.Field) (this->*start.Field)->SetValue(start.Value);
+  }
   ButtonStart->Hide();
   StringGrid1->Hide();
   StringGrid1->SetEditorMode(true);

@@ -19,6 +19,7 @@
 #include "RadioGroup.h"
 #include "SaveDialog.h"
 #include "SettingsCatalogue.h"
+#include "SheetSettings.h"
 #include "SpinEdit.h"
 #include "StringGrid.h"
 #include "TemperatureDraw.h"
@@ -30,6 +31,7 @@
 class TFormVennicort02 : public TForm {
  public:
   explicit TFormVennicort02(TComponent* AOwner);
+  ~TFormVennicort02() override;
 
   TPrinterSetupDialog* PrinterSetupDialog1 = nullptr;
   TLabel* Label00 = nullptr;
@@ -124,6 +126,8 @@ class TFormVennicort02 : public TForm {
 
   // What the random temperatures are drawn from now.
   TDrawRule RandomRule() const;
+  // The settings as they are now, for the windows, pages and keys that follow the sheet.
+  TSheetSettings SheetSettings() const;
 
   // The six gauges, 1 to 6.
   TThermometer* Gauge(int index) const;
@@ -148,7 +152,7 @@ class TFormVennicort02 : public TForm {
   bool PrintClassSet(const TClassSet& classSet);
   // Prints the whole sheet on one page, the same whatever part of it the window shows,
   // then draws new temperatures, as Print does. Throws EPrinter.
-  void PrintSheet(TPrinter& printer);
+  void PrintWholeSheet(TPrinter& printer);
   // The same into a PDF file.
   void SaveSheetAsPdf(const std::string& path);
   // True when the random range reaches beyond the scale.
@@ -164,7 +168,7 @@ class TFormVennicort02 : public TForm {
   enum TPanelAfterPrint { paOpen, paAsBefore };
   // Prints with the settings panel and the buttons hidden, landscape, under the
   // window's caption; the window is restored also when printing fails.
-  void PrintSheets(TPrinter& printer, TPanelAfterPrint panel, const std::function<void()>& print);
+  void PrintWithPanelHidden(TPrinter& printer, TPanelAfterPrint panel, const std::function<void()>& print);
   // The job of PrintClassSet; false when cancelled.
   bool PrintClassSetJob(TPrinter& printer, const TClassSet& classSet);
   // The draw of MakeRandomValues from a given seed.
@@ -196,9 +200,6 @@ extern std::string HyoudaiThermoMin;
 extern std::string HyoudaiRandom;
 extern std::string HyoudaiBarColor;
 extern std::string HyoudaiUnit;
-// The clock that seeds every draw: milliseconds of the time of day. Tests replace it.
-extern std::function<std::uint64_t()> RandomClock;
-std::uint64_t TimeOfDayMilliseconds();
 }  // namespace UnitVennicort03
 
 extern TFormVennicort02* FormVennicort02;

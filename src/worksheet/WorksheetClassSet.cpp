@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AnswerKey.h"
+#include "Questions.h"
 #include "PrintJob.h"
 #include "SettingsCatalogue.h"
 #include "UnitVennicort03.h"
@@ -55,15 +56,9 @@ class TSetSheetLook {
   TSetSheetLook(const TSetSheetLook&) = delete;
   TSetSheetLook& operator=(const TSetSheetLook&) = delete;
 
-  // The temperatures to show for the values just drawn: each on a line of the scale.
-  TAnswers ShowTargets(const std::string& unit) {
-    TAnswers targets{};
-    for (int i = 1; i <= kGaugeCount; ++i) {
-      const TThermometer& gauge = *FForm.Gauge(i);
-      targets[i - 1] = gauge.NearestLine(gauge.Value());
-      Blank(i).SetCaption("\u3000" + std::to_string(targets[i - 1]) + unit);
-    }
-    return targets;
+  // Writes each blank's temperature to show.
+  void ShowTargets(const TAskedValues& targets, const TSheetSettings& settings) {
+    for (int i = 1; i <= kGaugeCount; ++i) Blank(i).SetCaption(settings.UnitText(utSetBlank, targets[i - 1]));
   }
 
  private:
@@ -92,7 +87,7 @@ bool TFormVennicort02::PrintClassSet(const TClassSet& classSet) {
   };
   bool completed = false;
   try {
-    PrintSheets(printer, paAsBefore, [&] { completed = PrintClassSetJob(printer, classSet); });
+    PrintWithPanelHidden(printer, paAsBefore, [&] { completed = PrintClassSetJob(printer, classSet); });
   } catch (...) {
     restoreSheet();
     throw;
@@ -106,35 +101,30 @@ bool TFormVennicort02::PrintClassSet(const TClassSet& classSet) {
 }
 
 bool TFormVennicort02::PrintClassSetJob(TPrinter& printer, const TClassSet& classSet) {
-  const std::uint64_t base = classSet.Seed ? *classSet.Seed : UnitVennicort03::RandomClock();
+  const std::uint64_t base = classSet.Seed ? *classSet.Seed : RandomClock();
   const int total = classSet.Sheets + (classSet.AnswerKey ? 1 : 0);
   const auto goOn = [&](int done) { return !classSet.OnProgress || classSet.OnProgress(done, total); };
-  const auto* unitItem = Settings::Unit.Item(RadioGroupUnit->ItemIndex());
-  const std::string unit = unitItem ? unitItem->Value.Text : "";
+  const TSheetSettings settings = SheetSettings();
   TPrintJob job(printer, kSheetMarginMillimetres);
   std::optional<TSetSheetLook> setLook;
   if (classSet.Exercise == exSet) setLook.emplace(*this);
-  std::vector<TAnswers> answers;
+  std::vector<TAskedValues> answers;
   for (int sheet = 1; sheet <= classSet.Sheets; ++sheet) {
     if (sheet > 1) job.NewPage();
     DrawTemperatures(SheetSeed(base, sheet));
-    TAnswers shown{};
-    for (int i = 1; i <= kGaugeCount; ++i) shown[i - 1] = Gauge(i)->Value();
-    answers.push_back(setLook ? setLook->ShowTargets(unit) : shown);
+    TAskedValues asked{};
+    for (int i = 1; i <= kGaugeCount; ++i)
+      asked[i - 1] = AskedValue(classSet.Exercise, settings.Scale(), Gauge(i)->Value());
+    if (setLook) setLook->ShowTargets(asked, settings);
+    answers.push_back(asked);
     job.PrintFormContent(*this, kSheetWidth, kSheetHeight,
                          [sheet](TCanvas& canvas) { PaintSheetNumber(canvas, sheet); });
     if (!goOn(sheet)) return false;
   }
   setLook.reset();
   if (classSet.AnswerKey) {
-    if (classSet.Exercise == exSet) {
-      TThermometer gauge(nullptr);
-      gauge.SetBounds(0, 0, Gauge(1)->Width(), Gauge(1)->Height());
-      gauge.AssignLooks(*Gauge(1));
-      PrintSetKey(job, answers, LabelHyoudai1->Caption(), unit, gauge);
-    } else {
-      PrintReadingKey(job, answers, LabelHyoudai1->Caption(), unit);
-    }
+    if (classSet.Exercise == exSet) PrintSetKey(job, answers, settings);
+    else PrintReadingKey(job, answers, settings);
     if (!goOn(total)) return false;
   }
   job.End();

@@ -2,36 +2,21 @@
 
 #include "FormDescription.h"
 #include "SettingsCatalogue.h"
+#include "ThermometerDescription.h"
 #include "UnitVennicort03.h"
 
 namespace {
 
-#define COMPONENT(Type, Name) &MakeMember<TFormVennicort02, Type, &TFormVennicort02::Name>, #Name
-
-TFont Font(const std::string& face, int height, bool underline = false) {
-  TFont font;
-  font.Name = face;
-  font.Height = height;
-  font.Underline = underline;
-  return font;
-}
-
 const std::string kIdeographicSpace = "\u3000";
-const std::string kAnswerBlank = "\u3000\u3000\u3000\u3000度";
+const std::string kAnswerBlank = UnitText(utBlank, TUnit{}.Text);
 const std::string kRangeBlank = "\u3000\u3000\u3000\u3000\u3000\u3000\u3000 度";
 
 TStoredProperties Answer(int left) {
-  return At(left, 686, 140, 27, {{"Caption", kAnswerBlank}, {"Font", Font(kFixedGothic, -27, true)}});
+  return At(left, 686, 140, 27, {{"Caption", kAnswerBlank}, {"Font", MakeFont(-27, kFixedGothic, true)}});
 }
 
 TStoredProperties Gauge(int left, int tabOrder) {
-  return At(left, 40, 150, 633,
-            {{"TabOrder", tabOrder},
-             {"BarWidth", 5},
-             {"FontSizeDegree", 16},
-             {"ValueMax", 100},
-             {"WidthScale5Degree", 1},
-             {"WidthScale10Degree", 1}});
+  return SheetGauge(left, 40, TThermometer::kSheetHeight, {{"TabOrder", tabOrder}});
 }
 
 TStoredProperties Button(int left, int width, const std::string& caption, int tabOrder) {
@@ -41,8 +26,8 @@ TStoredProperties Button(int left, int width, const std::string& caption, int ta
 TStoredProperties Spin(int top, int increment, int value, int tabOrder) {
   return At(40, top, 49, 21,
             {{"Increment", increment},
-             {"MinValue", kLowestTemperature},
-             {"MaxValue", kHighestTemperature},
+             {"MinValue", TThermometer::kLowestValue},
+             {"MaxValue", TThermometer::kHighestValue},
              {"TabOrder", tabOrder},
              {"Value", value}});
 }
@@ -64,88 +49,91 @@ const TStoredProperties& WorksheetWindowProperties() {
       {"Height", kWindowHeight},
       {"Caption", std::string("Vennicort02")},
       {"Color", static_cast<int>(clBtnFace)},
-      {"Font", Font(kProportionalGothic, -12)},
+      {"Font", MakeFont(-12, kProportionalGothic)},
   };
   return properties;
 }
 
 const std::vector<TComponentDescription>& WorksheetComponents() {
+  using F = TFormVennicort02;
   static const std::vector<TComponentDescription> components{
-      {COMPONENT(TPrinterSetupDialog, PrinterSetupDialog1), "", {}},
-      {COMPONENT(TLabel, Label00), "",
+      {FORM_MEMBER(F, PrinterSetupDialog1), "", {}},
+      {FORM_MEMBER(F, Label00), "",
        At(64, 11, 167, 29,
-          {{"Caption", std::string("何度でしょう。")}, {"Font", Font(kProportionalGothic, -29)}})},
-      {COMPONENT(TLabel, LabelGappiNamae), "",
+          {{"Caption", UnitText(utHeading, TUnit{}.Text)}, {"Font", MakeFont(-29, kProportionalGothic)}})},
+      {FORM_MEMBER(F, LabelGappiNamae), "",
        At(456, 8, 570, 29,
           {{"Caption", "\u3000月\u3000日（\u3000\u3000）なまえ\u3000\u3000\u3000\u3000    \u3000\u3000"},
-           {"Font", Font(kFixedGothic, -29, true)}})},
-      {COMPONENT(TLabel, Label001), "", At(64, 1, 54, 12, {{"Caption", std::string(" な ん   ど")}})},
-      {COMPONENT(TLabel, LabelAnswer1), "", Answer(60)},
-      {COMPONENT(TLabel, LabelProjectName), "",
+           {"Font", MakeFont(-29, kFixedGothic, true)}})},
+      {FORM_MEMBER(F, Label001), "", At(64, 1, 54, 12, {{"Caption", std::string(" な ん   ど")}})},
+      {FORM_MEMBER(F, LabelAnswer1), "", Answer(60)},
+      {FORM_MEMBER(F, LabelProjectName), "",
        At(56, 720, 92, 12, {{"Caption", std::string("LabelProjectName")}})},
-      {COMPONENT(TLabel, LabelHyoudai1), "",
-       At(304, 720, 30, 11, {{"Caption", std::string("表題１")}, {"Font", Font(kProportionalGothic, -11)}})},
-      {COMPONENT(TLabel, LabelAnswer2), "", Answer(228)},
-      {COMPONENT(TLabel, LabelAnswer3), "", Answer(396)},
-      {COMPONENT(TLabel, LabelAnswer4), "", Answer(564)},
-      {COMPONENT(TLabel, LabelAnswer5), "", Answer(732)},
-      {COMPONENT(TLabel, LabelAnswer6), "", Answer(900)},
-      {COMPONENT(TThermometer, Thermometer1), "", Gauge(56, 0)},
-      {COMPONENT(TThermometer, Thermometer2), "", Gauge(224, 1)},
-      {COMPONENT(TThermometer, Thermometer3), "", Gauge(392, 2)},
-      {COMPONENT(TThermometer, Thermometer4), "", Gauge(560, 3)},
-      {COMPONENT(TThermometer, Thermometer5), "", Gauge(728, 4)},
-      {COMPONENT(TThermometer, Thermometer6), "", Gauge(896, 5)},
-      {COMPONENT(TPanel, PanelButtons), "",
+      {FORM_MEMBER(F, LabelHyoudai1), "",
+       At(304, 720, 30, 11, {{"Caption", std::string("表題１")}, {"Font", MakeFont(-11, kProportionalGothic)}})},
+      {FORM_MEMBER(F, LabelAnswer2), "", Answer(228)},
+      {FORM_MEMBER(F, LabelAnswer3), "", Answer(396)},
+      {FORM_MEMBER(F, LabelAnswer4), "", Answer(564)},
+      {FORM_MEMBER(F, LabelAnswer5), "", Answer(732)},
+      {FORM_MEMBER(F, LabelAnswer6), "", Answer(900)},
+      {FORM_MEMBER(F, Thermometer1), "", Gauge(56, 0)},
+      {FORM_MEMBER(F, Thermometer2), "", Gauge(224, 1)},
+      {FORM_MEMBER(F, Thermometer3), "", Gauge(392, 2)},
+      {FORM_MEMBER(F, Thermometer4), "", Gauge(560, 3)},
+      {FORM_MEMBER(F, Thermometer5), "", Gauge(728, 4)},
+      {FORM_MEMBER(F, Thermometer6), "", Gauge(896, 5)},
+      {FORM_MEMBER(F, PanelButtons), "",
        At(224, 8, 307, 28,
           {{"BevelOuter", static_cast<int>(bvNone)},
            {"Caption", std::string("初期設定(&S)")},
            {"TabOrder", 6}})},
-      {COMPONENT(TButton, ButtonNew), "PanelButtons", Button(155, 75, "更新(&N)", 0)},
-      {COMPONENT(TButton, ButtonStart), "PanelButtons", Button(230, 75, "初期設定(&S)", 1)},
-      {COMPONENT(TButton, ButtonPrinterSetup), "PanelButtons", Button(1, 89, "プリンタ設定(&U)", 2)},
-      {COMPONENT(TButton, ButtonPrintOut), "PanelButtons",
+      {FORM_MEMBER(F, ButtonNew), "PanelButtons", Button(155, 75, "更新(&N)", 0)},
+      {FORM_MEMBER(F, ButtonStart), "PanelButtons", Button(230, 75, "初期設定(&S)", 1)},
+      {FORM_MEMBER(F, ButtonPrinterSetup), "PanelButtons", Button(1, 89, "プリンタ設定(&U)", 2)},
+      {FORM_MEMBER(F, ButtonPrintOut), "PanelButtons",
        [] {
          TStoredProperties properties = Button(90, 65, "印刷(&P)", 3);
-         properties.emplace_back("Font", Font(kProportionalGothic, -12));
+         properties.emplace_back("Font", MakeFont(-12, kProportionalGothic));
          return properties;
        }()},
-      {COMPONENT(TGroupBox, GroupBoxStart), "", Group(454, 6, 179, 707, "初期設定", 7)},
-      {COMPONENT(TButton, ButtonRadioGroupStartClose), "GroupBoxStart",
+      {FORM_MEMBER(F, GroupBoxStart), "", Group(454, 6, 179, 707, "初期設定", 7)},
+      {FORM_MEMBER(F, ButtonRadioGroupStartClose), "GroupBoxStart",
        At(6, 672, 75, 25, {{"Caption", std::string("閉じる(&C)")}, {"TabOrder", 1}})},
-      {COMPONENT(TRadioGroup, RadioGroupUnit), "GroupBoxStart",
+      {FORM_MEMBER(F, RadioGroupUnit), "GroupBoxStart",
        Group(8, 608, 161, 57, "単位(&T)", 0, Settings::Unit.Captions())},
-      {COMPONENT(TGroupBox, GroupBoxThermometer), "GroupBoxStart", Group(8, 16, 161, 385, "温度計", 2)},
-      {COMPONENT(TGroupBox, GroupBoxScale), "GroupBoxThermometer", Group(8, 16, 145, 241, "目盛り", 0)},
-      {COMPONENT(TRadioGroup, RadioGroupBoardCharacter), "GroupBoxScale",
+      {FORM_MEMBER(F, GroupBoxThermometer), "GroupBoxStart", Group(8, 16, 161, 385, "温度計", 2)},
+      {FORM_MEMBER(F, GroupBoxScale), "GroupBoxThermometer", Group(8, 16, 145, 241, "目盛り", 0)},
+      {FORM_MEMBER(F, RadioGroupBoardCharacter), "GroupBoxScale",
        Group(8, 16, 130, 49, "数字(&F)", 0, Settings::Numbers.Captions())},
-      {COMPONENT(TRadioGroup, RadioGroupLine), "GroupBoxScale",
+      {FORM_MEMBER(F, RadioGroupLine), "GroupBoxScale",
        Group(8, 72, 130, 73, "線の間隔(&L)", 1, Settings::Lines.Captions())},
-      {COMPONENT(TGroupBox, GroupBoxMeterRange), "GroupBoxScale",
+      {FORM_MEMBER(F, GroupBoxMeterRange), "GroupBoxScale",
        Group(8, 152, 130, 81, "目盛の範囲(&R)", 2)},
-      {COMPONENT(TLabel, LabelMeterMax), "GroupBoxMeterRange",
+      {FORM_MEMBER(F, LabelMeterMax), "GroupBoxMeterRange",
        At(8, 24, 96, 12, {{"Caption", "最大" + kRangeBlank}})},
-      {COMPONENT(TLabel, LabelMeterMin), "GroupBoxMeterRange",
+      {FORM_MEMBER(F, LabelMeterMin), "GroupBoxMeterRange",
        At(8, 56, 96, 12, {{"Caption", "最低" + kRangeBlank}})},
-      {COMPONENT(TSpinEdit, SpinEditMeterMax), "GroupBoxMeterRange", Spin(16, 10, 100, 0)},
-      {COMPONENT(TSpinEdit, SpinEditMeterMin), "GroupBoxMeterRange", Spin(48, 10, -20, 1)},
-      {COMPONENT(TRadioGroup, RadioGroupBackGroundColor), "GroupBoxThermometer",
+      {FORM_MEMBER(F, SpinEditMeterMax), "GroupBoxMeterRange", Spin(16, 10, 100, 0)},
+      {FORM_MEMBER(F, SpinEditMeterMin), "GroupBoxMeterRange", Spin(48, 10, -20, 1)},
+      {FORM_MEMBER(F, RadioGroupBackGroundColor), "GroupBoxThermometer",
        Group(80, 264, 73, 113, "背景色(&B)", 1, Settings::Board.Captions())},
-      {COMPONENT(TRadioGroup, RadioGroupBarColor), "GroupBoxThermometer",
+      {FORM_MEMBER(F, RadioGroupBarColor), "GroupBoxThermometer",
        Group(8, 264, 63, 113, "棒の色(&I)", 2, Settings::Bar.Captions())},
-      {COMPONENT(TGroupBox, GroupBoxRandom), "GroupBoxStart", Group(8, 408, 161, 193, "温度(乱数発生)", 3)},
-      {COMPONENT(TGroupBox, GroupBoxThermoRange), "GroupBoxRandom", Group(8, 16, 145, 81, "範囲(&H)", 0)},
-      {COMPONENT(TLabel, LabelThermoMax), "GroupBoxThermoRange",
+      {FORM_MEMBER(F, GroupBoxRandom), "GroupBoxStart", Group(8, 408, 161, 193, "温度(乱数発生)", 3)},
+      {FORM_MEMBER(F, GroupBoxThermoRange), "GroupBoxRandom", Group(8, 16, 145, 81, "範囲(&H)", 0)},
+      {FORM_MEMBER(F, LabelThermoMax), "GroupBoxThermoRange",
        At(8, 24, 96, 12, {{"Caption", "最大" + kRangeBlank}})},
-      {COMPONENT(TLabel, LabelThermoMIn), "GroupBoxThermoRange",
+      // The capital I is the name the layout has always had; handlers and tests find the
+      // label by it.
+      {FORM_MEMBER(F, LabelThermoMIn), "GroupBoxThermoRange",
        At(8, 56, 96, 12, {{"Caption", "最低" + kRangeBlank}})},
-      {COMPONENT(TSpinEdit, SpinEditThermoMax), "GroupBoxThermoRange", Spin(16, 1, 100, 0)},
-      {COMPONENT(TSpinEdit, SpinEditThermoMin), "GroupBoxThermoRange", Spin(48, 1, 0, 1)},
-      {COMPONENT(TRadioGroup, RadioGroupRandom), "GroupBoxRandom",
+      {FORM_MEMBER(F, SpinEditThermoMax), "GroupBoxThermoRange", Spin(16, 1, 100, 0)},
+      {FORM_MEMBER(F, SpinEditThermoMin), "GroupBoxThermoRange", Spin(48, 1, 0, 1)},
+      {FORM_MEMBER(F, RadioGroupRandom), "GroupBoxRandom",
        Group(8, 104, 145, 81, "刻み(&K)", 1, Settings::Step.Captions())},
-      {COMPONENT(TStringGrid, StringGrid1), "",
+      {FORM_MEMBER(F, StringGrid1), "",
        At(616, 504, 265, 49,
-          {{"ColCount", 7},
+          {{"ColCount", kGaugeCount + 1},
            {"DefaultColWidth", 36},
            {"DefaultRowHeight", 18},
            {"RowCount", 2},
@@ -155,10 +143,8 @@ const std::vector<TComponentDescription>& WorksheetComponents() {
 }
 
 std::vector<TEventBinding> WorksheetEvents(TFormVennicort02& form) {
-  const auto bind = [&form](void (TFormVennicort02::*handler)(TObject*)) {
-    return TNotifyEvent([&form, handler](TObject* sender) { (form.*handler)(sender); });
-  };
   using F = TFormVennicort02;
+  const auto bind = [&form](void (F::*handler)(TObject*)) { return Bind(form, handler); };
   return {
       {"", "OnCreate", bind(&F::FormCreate)},
       {"", "OnDblClick", bind(&F::FormDblClick)},

@@ -4,21 +4,6 @@
 
 // The sheet alone on the classroom's screen, with its answers shown on demand.
 
-namespace {
-
-// A reading written in its blank's own place and face: right-aligned over the blank's
-// four ideographic spaces, which the fixed face makes two digits wide each.
-std::string AnswerCaption(int value, const std::string& unit) {
-  const std::string digits = std::to_string(value);
-  const int halfWidths = 8 - static_cast<int>(digits.size());
-  std::string caption;
-  for (int i = 0; i + 1 < halfWidths; i += 2) caption += "\u3000";
-  if (halfWidths % 2) caption += " ";
-  return caption + digits + unit;
-}
-
-}  // namespace
-
 void TFormVennicort02::MenuItemPresentClick(TObject*) {
   if (!FullScreen) {
     FullScreen = std::make_unique<TFullScreenView>(*this, kSheetWidth, kSheetHeight);
@@ -70,8 +55,7 @@ void TFormVennicort02::ShowAnswer(int index, bool show) {
   if (show == FAnswerShown[index - 1]) return;
   if (show) {
     FBlankCaptions[index - 1] = blank.Caption();
-    const auto* unit = Settings::Unit.Item(RadioGroupUnit->ItemIndex());
-    blank.SetCaption(AnswerCaption(Gauge(index)->Value(), unit ? unit->Value.Text : ""));
+    blank.SetCaption(SheetSettings().UnitText(utShown, Gauge(index)->Value()));
   } else {
     blank.SetCaption(FBlankCaptions[index - 1]);
   }

@@ -22,8 +22,8 @@ void WithPdfAdvice(Action action) {
 
 // The settings panel and the buttons stay off the sheet. When printing fails the window
 // is put back as after a print, but keeps its temperatures: that sheet was not printed.
-void TFormVennicort02::PrintSheets(TPrinter& printer, TPanelAfterPrint panel,
-                                   const std::function<void()>& print) {
+void TFormVennicort02::PrintWithPanelHidden(TPrinter& printer, TPanelAfterPrint panel,
+                                            const std::function<void()>& print) {
   const bool panelWasOpen = GroupBoxStart->Visible();
   GroupBoxStart->Hide();
   PanelButtons->Hide();
@@ -43,12 +43,12 @@ void TFormVennicort02::PrintSheets(TPrinter& printer, TPanelAfterPrint panel,
 }
 
 void TFormVennicort02::ButtonPrintOutClick(TObject* Sender) {
-  WithPdfAdvice([this] { PrintSheets(Printer(), paOpen, [this] { Print(); }); });
+  WithPdfAdvice([this] { PrintWithPanelHidden(Printer(), paOpen, [this] { Print(); }); });
   Renew(Sender);
 }
 
-void TFormVennicort02::PrintSheet(TPrinter& printer) {
-  PrintSheets(printer, paAsBefore, [&] {
+void TFormVennicort02::PrintWholeSheet(TPrinter& printer) {
+  PrintWithPanelHidden(printer, paAsBefore, [&] {
     TPrintJob job(printer, kSheetMarginMillimetres);
     job.PrintFormContent(*this, kSheetWidth, kSheetHeight);
     job.End();
@@ -59,7 +59,7 @@ void TFormVennicort02::PrintSheet(TPrinter& printer) {
 void TFormVennicort02::SaveSheetAsPdf(const std::string& path) {
   TPrinter file;
   file.SetOutputFile(path);
-  PrintSheet(file);
+  PrintWholeSheet(file);
 }
 
 void TFormVennicort02::ButtonPrinterSetupClick(TObject*) {

@@ -1,26 +1,12 @@
-#include <chrono>
-#include <climits>
 #include <cstdint>
 #include <vector>
 
 #include "SettingsCatalogue.h"
+#include "TemperatureDraw.h"
 #include "UnitVennicort03.h"
 
 // The random temperatures: their draw, their step and their range.
 
-namespace UnitVennicort03 {
-
-std::uint64_t TimeOfDayMilliseconds() {
-  using namespace std::chrono;
-  const auto now = duration_cast<milliseconds>(system_clock::now().time_since_epoch());
-  return static_cast<std::uint64_t>(now.count() % (24LL * 60 * 60 * 1000));
-}
-
-std::function<std::uint64_t()> RandomClock = TimeOfDayMilliseconds;
-
-}  // namespace UnitVennicort03
-
-using namespace UnitVennicort03;
 
 namespace {
 
@@ -30,7 +16,7 @@ int StepOfItem(int itemIndex) {
   return item ? item->Value : 1;
 }
 
-// A cell that holds no number gives 0, as the original's conversion with a default does.
+// A cell that holds no number gives 0: a gauge always gets a temperature, never an error.
 int ParseCell(const std::string& text) {
   int value = 0;
   TSpinEdit::ParseInteger(text, value);
@@ -55,6 +41,15 @@ TDrawRule TFormVennicort02::RandomRule() const {
   return {SpinEditThermoMin->Value(), SpinEditThermoMax->Value(), StepOfItem(RadioGroupRandom->ItemIndex())};
 }
 
+TSheetSettings TFormVennicort02::SheetSettings() const {
+  TSheetSettings settings;
+  settings.Looks = Gauge(1)->Looks();
+  if (const auto* unit = Settings::Unit.Item(RadioGroupUnit->ItemIndex())) settings.Unit = unit->Value;
+  settings.Rule = RandomRule();
+  settings.Summary = LabelHyoudai1->Caption();
+  return settings;
+}
+
 void TFormVennicort02::DrawTemperatures(std::uint64_t seed) {
   const TDrawRule rule = RandomRule();
   const std::vector<long long> drawn = DrawTemperatureValues(seed, rule, kGaugeCount);
@@ -74,13 +69,17 @@ void TFormVennicort02::ShowDrawnTemperatures() {
 
 void TFormVennicort02::RadioGroupRandomClick(TObject* Sender) {
   if (const auto* item = Settings::Step.Item(RadioGroupRandom->ItemIndex())) {
-    RandomStep = item->Value;
-    SpinEditThermoMin->SetIncrement(RandomStep);
-    SpinEditThermoMax->SetIncrement(RandomStep);
-    if (SpinEditThermoMin->Value() > RandomStep) SpinEditThermoMin->SetValue(0);
-    SpinEditThermoMin->SetValue(SpinEditThermoMin->Value() / RandomStep * RandomStep);
-    SpinEditThermoMax->SetValue(SpinEditThermoMax->Value() / RandomStep * RandomStep);
-    HyoudaiRandom = item->Summary;
+    const int step = item->Value;
+    UnitVennicort03::RandomStep = step;
+    SpinEditThermoMin->SetIncrement(step);
+    SpinEditThermoMax->SetIncrement(step);
+    // A minimum above the new step starts again from 0 on purpose: a teacher who changes
+    // the step gets a range that begins at freezing, not a rounded leftover of the old
+    // one. The rounding below then brings a negative minimum onto the step.
+    if (SpinEditThermoMin->Value() > step) SpinEditThermoMin->SetValue(0);
+    SpinEditThermoMin->SetValue(SpinEditThermoMin->Value() / step * step);
+    SpinEditThermoMax->SetValue(SpinEditThermoMax->Value() / step * step);
+    UnitVennicort03::HyoudaiRandom = item->Summary;
   }
   LabelHyoudaiRenew(Sender);
 }
@@ -96,10 +95,10 @@ void TFormVennicort02::SpinEditThermoMinChange(TObject* Sender) {
     SpinEditThermoMin->SetValue(SpinEditThermoMin->MaxValue());
   if (SpinEditThermoMin->Value() < SpinEditMeterMin->Value())
     SpinEditThermoMin->SetValue(SpinEditMeterMin->Value());
-  if (GapTooSmall(SpinEditThermoMin->Value(), SpinEditThermoMax->Value(), RandomStep) &&
+  if (GapTooSmall(SpinEditThermoMin->Value(), SpinEditThermoMax->Value(), UnitVennicort03::RandomStep) &&
       !HeldAtScaleMin(SpinEditThermoMin->Value(), SpinEditMeterMin->Value(), SpinEditThermoMin->MinValue()))
-    SpinEditThermoMin->SetValue(static_cast<long long>(SpinEditThermoMin->Value()) - RandomStep);
-  HyoudaiThermoMin = "最小値:" + std::to_string(SpinEditThermoMin->Value()) + ", ";
+    SpinEditThermoMin->SetValue(static_cast<long long>(SpinEditThermoMin->Value()) - UnitVennicort03::RandomStep);
+  UnitVennicort03::HyoudaiThermoMin = Settings::RangeMin.Summary(SpinEditThermoMin->Value());
   LabelHyoudaiRenew(Sender);
 }
 
@@ -108,9 +107,9 @@ void TFormVennicort02::SpinEditThermoMaxChange(TObject* Sender) {
     SpinEditThermoMax->SetValue(SpinEditThermoMax->MaxValue());
   if (SpinEditThermoMax->Value() > SpinEditMeterMax->Value())
     SpinEditThermoMax->SetValue(SpinEditMeterMax->Value());
-  if (GapTooSmall(SpinEditThermoMin->Value(), SpinEditThermoMax->Value(), RandomStep) &&
+  if (GapTooSmall(SpinEditThermoMin->Value(), SpinEditThermoMax->Value(), UnitVennicort03::RandomStep) &&
       !HeldAtScaleMax(SpinEditThermoMax->Value(), SpinEditMeterMax->Value(), SpinEditThermoMax->MaxValue()))
-    SpinEditThermoMax->SetValue(static_cast<long long>(SpinEditThermoMax->Value()) + RandomStep);
-  HyoudaiThermoMax = "温度の最大値:" + std::to_string(SpinEditThermoMax->Value()) + ", ";
+    SpinEditThermoMax->SetValue(static_cast<long long>(SpinEditThermoMax->Value()) + UnitVennicort03::RandomStep);
+  UnitVennicort03::HyoudaiThermoMax = Settings::RangeMax.Summary(SpinEditThermoMax->Value());
   LabelHyoudaiRenew(Sender);
 }

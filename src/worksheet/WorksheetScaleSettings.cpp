@@ -4,12 +4,10 @@
 // The settings that change how the six gauges look. Each handler gives its value to
 // gauges 1 to 6, writes its fragment of the summary line and rebuilds the line.
 
-using namespace UnitVennicort03;
-
 void TFormVennicort02::RadioGroupBoardCharacterClick(TObject* Sender) {
   if (const auto* item = Settings::Numbers.Item(RadioGroupBoardCharacter->ItemIndex())) {
     ForEachGauge([&](TThermometer& gauge) { gauge.SetTypeCharacterDegree(item->Value); });
-    HyoudaiBoardCharacter = item->Summary;
+    UnitVennicort03::HyoudaiBoardCharacter = item->Summary;
   }
   LabelHyoudaiRenew(Sender);
 }
@@ -17,7 +15,7 @@ void TFormVennicort02::RadioGroupBoardCharacterClick(TObject* Sender) {
 void TFormVennicort02::RadioGroupLineClick(TObject* Sender) {
   if (const auto* item = Settings::Lines.Item(RadioGroupLine->ItemIndex())) {
     ForEachGauge([&](TThermometer& gauge) { gauge.SetTypeScaleInterval(item->Value); });
-    HyoudaiLine = item->Summary;
+    UnitVennicort03::HyoudaiLine = item->Summary;
   }
   LabelHyoudaiRenew(Sender);
 }
@@ -25,10 +23,9 @@ void TFormVennicort02::RadioGroupLineClick(TObject* Sender) {
 void TFormVennicort02::RadioGroupUnitClick(TObject* Sender) {
   if (const auto* item = Settings::Unit.Item(RadioGroupUnit->ItemIndex())) {
     ForEachGauge([&](TThermometer& gauge) { gauge.SetTypeUnitKind(item->Value.Kind); });
-    for (int i = 1; i <= kGaugeCount; ++i)
-      AnswerBlank(i)->SetCaption("\u3000\u3000\u3000\u3000" + item->Value.Text);
-    HyoudaiUnit = item->Summary;
-    Label00->SetCaption("何" + item->Value.Text + "でしょう。");
+    for (int i = 1; i <= kGaugeCount; ++i) AnswerBlank(i)->SetCaption(UnitText(utBlank, item->Value.Text));
+    UnitVennicort03::HyoudaiUnit = item->Summary;
+    Label00->SetCaption(UnitText(utHeading, item->Value.Text));
   }
   LabelHyoudaiRenew(Sender);
 }
@@ -36,7 +33,7 @@ void TFormVennicort02::RadioGroupUnitClick(TObject* Sender) {
 void TFormVennicort02::RadioGroupBarColorClick(TObject* Sender) {
   if (const auto* item = Settings::Bar.Item(RadioGroupBarColor->ItemIndex())) {
     ForEachGauge([&](TThermometer& gauge) { gauge.SetBarColor(item->Value); });
-    HyoudaiBarColor = item->Summary;
+    UnitVennicort03::HyoudaiBarColor = item->Summary;
   }
   LabelHyoudaiRenew(Sender);
 }
@@ -53,13 +50,13 @@ void TFormVennicort02::RadioGroupBackGroundColorClick(TObject* Sender) {
 void TFormVennicort02::SpinEditMeterMaxChange(TObject* Sender) {
   ForEachGauge([&](TThermometer& gauge) { gauge.SetValueMax(SpinEditMeterMax->Value()); });
   SpinEditMeterMax->SetValue(SpinEditMeterMax->Value());
-  HyoudaiMeterMax = "目盛の最大値:" + std::to_string(SpinEditMeterMax->Value()) + ", ";
+  UnitVennicort03::HyoudaiMeterMax = Settings::ScaleMax.Summary(SpinEditMeterMax->Value());
   LabelHyoudaiRenew(Sender);
 }
 
 void TFormVennicort02::SpinEditMeterMinChange(TObject* Sender) {
   ForEachGauge([&](TThermometer& gauge) { gauge.SetValueMin(SpinEditMeterMin->Value()); });
   SpinEditMeterMin->SetValue(SpinEditMeterMin->Value());
-  HyoudaiMeterMin = "最小値:" + std::to_string(SpinEditMeterMin->Value()) + ", ";
+  UnitVennicort03::HyoudaiMeterMin = Settings::ScaleMin.Summary(SpinEditMeterMin->Value());
   LabelHyoudaiRenew(Sender);
 }

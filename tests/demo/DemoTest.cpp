@@ -1,4 +1,4 @@
-#include "DemoLauncher.h"
+#include "OpenDemo.h"
 #include "UnitDemo.h"
 #include "WorksheetFixture.h"
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "DemoLauncher.h"
+#include "OpenDemo.h"
 #include "TextInk.h"
 #include "UnitDemo.h"
 #include "WorksheetFixture.h"

@@ -1,7 +1,7 @@
 #include <QLineEdit>
 #include <functional>
 
-#include "PracticeLauncher.h"
+#include "OpenPractice.h"
 #include "TextInk.h"
 #include "UnitPractice.h"
 #include "WorksheetFixture.h"
@@ -46,11 +46,14 @@ TEST_F(PracticeTextFit, EveryTextInItsPlaceInEveryState) {
   TypeOver(Form->SpinEditMeterMin, "-20");
   TypeOver(Form->SpinEditThermoMax, "200");
   practice = &OpenPractice(*Form);
-  for (int i = 1; i <= kGaugeCount; ++i)
-    static_cast<QLineEdit*>(practice->Answer(i)->Widget())->setText(i == 1 ? "ごど" : "-19");
-  for (int round = 0; round < 12; ++round) ClickButton(practice->ButtonMark);
+  static_cast<QLineEdit*>(practice->Answer(1)->Widget())->setText("ごど");
+  for (int round = 1; round <= 12; ++round) {
+    if (round > 1) ClickButton(practice->ButtonRetry);
+    for (int i = 2; i <= kGaugeCount; ++i) static_cast<QLineEdit*>(practice->Answer(i)->Widget())->setText("-19");
+    ClickButton(practice->ButtonMark);
+  }
   ASSERT_EQ(practice->Correction(1)->Caption(), "すうじで かきましょう");
-  ASSERT_NE(practice->LabelTally->Caption().find("12かい"), std::string::npos);
+  ASSERT_NE(practice->LabelTally->Caption().find("12かい　60もんちゅう"), std::string::npos);
   ExpectEveryTextFits(*practice, "marked in ℃ at 200");
 
   Pick(practice->RadioGroupExercise, 1);

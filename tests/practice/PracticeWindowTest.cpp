@@ -1,6 +1,6 @@
 #include <QLineEdit>
 
-#include "PracticeLauncher.h"
+#include "OpenPractice.h"
 #include "UnitPractice.h"
 #include "WorksheetFixture.h"
 
@@ -48,7 +48,9 @@ TEST_F(PracticeWindow, TakesTheSheetsSettingsAndDrawsByItsRules) {
 }
 
 // Right, wrong, empty and no number, marked at once; the right reading shown where the
-// pupil went wrong; then only the wrong one asked again; then new questions.
+// pupil went wrong, the empty blank and the one without a number left open and not
+// counted; marking again counts nothing; then only the wrong one asked again, the open
+// ones keeping what was written; then new questions.
 TEST_F(PracticeWindow, MarksEachReadingThenAsksTheWrongOnesAgain) {
   Type(1, std::to_string(Shown(1)));
   Type(2, std::to_string(Shown(2) + 1));
@@ -65,9 +67,12 @@ TEST_F(PracticeWindow, MarksEachReadingThenAsksTheWrongOnesAgain) {
   EXPECT_EQ(Correction(4), "すうじで かきましょう");
   EXPECT_EQ(Mark(5), "○");
   EXPECT_EQ(Mark(6), "○");
-  EXPECT_EQ(Practice->LabelScore->Caption(), "6もんちゅう 3もん せいかい");
-  EXPECT_EQ(Practice->LabelTally->Caption(), "これまで 1かい　6もんちゅう 3もん せいかい");
+  EXPECT_EQ(Practice->LabelScore->Caption(), "4もんちゅう 3もん せいかい");
+  EXPECT_EQ(Practice->LabelTally->Caption(), "これまで 1かい　4もんちゅう 3もん せいかい");
   EXPECT_FALSE(Blank(1)->isEnabled()) << "a right answer stays";
+  EXPECT_FALSE(Blank(2)->isEnabled()) << "a wrong one waits for another try";
+  ClickButton(Practice->ButtonMark);
+  EXPECT_EQ(Practice->LabelTally->Caption(), "これまで 1かい　4もんちゅう 3もん せいかい") << "nothing changed";
 
   ASSERT_TRUE(Practice->ButtonRetry->Enabled());
   ClickButton(Practice->ButtonRetry);
@@ -75,14 +80,17 @@ TEST_F(PracticeWindow, MarksEachReadingThenAsksTheWrongOnesAgain) {
   EXPECT_EQ(Mark(2), "");
   EXPECT_EQ(Mark(1), "○");
   EXPECT_TRUE(Blank(2)->hasFocus());
+  EXPECT_EQ(Blank(4)->text(), "ごど") << "what is not a number stays for the pupil to mend";
+  EXPECT_EQ(Correction(4), "すうじで かきましょう");
   Type(2, std::to_string(Shown(2)));
   Type(3, std::to_string(Shown(3)));
   Type(4, std::to_string(Shown(4)));
   ClickButton(Practice->ButtonMark);
   EXPECT_EQ(Mark(2), "○");
   EXPECT_EQ(Practice->LabelScore->Caption(), "3もんちゅう 3もん せいかい");
-  EXPECT_EQ(Practice->LabelTally->Caption(), "これまで 2かい　9もんちゅう 6もん せいかい");
+  EXPECT_EQ(Practice->LabelTally->Caption(), "これまで 2かい　7もんちゅう 6もん せいかい");
   EXPECT_FALSE(Practice->ButtonRetry->Enabled());
+  EXPECT_FALSE(Practice->ButtonMark->Enabled()) << "nothing is left to mark";
 
   const int draws = Draws;
   ClickButton(Practice->ButtonNext);
@@ -92,7 +100,8 @@ TEST_F(PracticeWindow, MarksEachReadingThenAsksTheWrongOnesAgain) {
     EXPECT_EQ(Blank(i)->text(), "");
     EXPECT_TRUE(Blank(i)->isEnabled());
   }
-  EXPECT_EQ(Practice->LabelTally->Caption(), "これまで 2かい　9もんちゅう 6もん せいかい");
+  EXPECT_EQ(Practice->LabelTally->Caption(), "これまで 2かい　7もんちゅう 6もん せいかい");
+  EXPECT_TRUE(Practice->ButtonMark->Enabled());
 }
 
 // The keyboard alone: Enter goes on to the next blank, and after the last one marks.
@@ -156,7 +165,7 @@ TEST_F(PracticeWindow, TheSetExerciseTakesPointerAndKeysAndMarksTheColumns) {
   EXPECT_TRUE(Practice->Gauge(2)->ShowColumn()) << "the pupil's column is kept";
   EXPECT_EQ(Mark(3), "○");
   EXPECT_EQ(Mark(4), "") << "an empty tube is no answer";
-  EXPECT_EQ(Practice->LabelScore->Caption(), "6もんちゅう 4もん せいかい");
+  EXPECT_EQ(Practice->LabelScore->Caption(), "5もんちゅう 4もん せいかい");
   ClickButton(Practice->ButtonRetry);
   EXPECT_FALSE(Practice->Gauge(2)->ShowColumn());
   EXPECT_FALSE(Practice->Gauge(2)->HasMarker());

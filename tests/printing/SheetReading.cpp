@@ -32,7 +32,7 @@ class SheetGauge {
  public:
   SheetGauge(int scaleMin, int scaleMax) : FGauge(new TThermometer(&FHost)) {
     FGauge->SetParent(&FHost);
-    FGauge->SetBounds(0, 0, 150, 633);
+    FGauge->SetBounds(0, 0, TThermometer::kWidth, TThermometer::kSheetHeight);
     FGauge->SetValueMax(scaleMax);
     FGauge->SetValueMin(scaleMin);
   }

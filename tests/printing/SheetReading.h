@@ -3,10 +3,11 @@
 #include <array>
 #include <vector>
 
+#include "Exercise.h"
 #include "PdfFile.h"
 
 // Reading a printed class set back: what the key says and what the gauges show.
-using TAnswers = std::array<int, 6>;
+using TAnswers = TAskedValues;
 
 // The six answers of every sheet, row by row, as the key page prints them.
 std::vector<TAnswers> KeyAnswers(const PdfFile& pdf, int keyPage, const char* unit);

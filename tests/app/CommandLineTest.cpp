@@ -6,7 +6,9 @@
 
 #include "CommandLine.h"
 #include "CommandLineSettings.h"
-#include "PrintingFixture.h"
+#include <QTemporaryDir>
+
+#include "WorksheetFixture.h"
 
 namespace {
 
@@ -117,7 +119,7 @@ TEST(CommandLine, EachBadInputIsNamedInOneLine) {
   }
 }
 
-class CommandLineSettings : public PrintingFixture {};
+class CommandLineSettings : public WorksheetFixture {};
 
 TEST_F(CommandLineSettings, RunThroughThePanelsHandlersAndReportCorrections) {
   std::ostringstream report;

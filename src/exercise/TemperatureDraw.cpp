@@ -1,5 +1,6 @@
 #include "TemperatureDraw.h"
 
+#include <chrono>
 #include <climits>
 #include <random>
 
@@ -28,3 +29,11 @@ std::vector<long long> DrawTemperatureValues(std::uint64_t seed, const TDrawRule
   }
   return drawn;
 }
+
+std::uint64_t TimeOfDayMilliseconds() {
+  using namespace std::chrono;
+  const auto now = duration_cast<milliseconds>(system_clock::now().time_since_epoch());
+  return static_cast<std::uint64_t>(now.count() % (24LL * 60 * 60 * 1000));
+}
+
+std::function<std::uint64_t()> RandomClock = TimeOfDayMilliseconds;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Application.h"
+#include "ScopedValue.h"
 #include "UnitVennicort03.h"
 
 // The worksheet window, shown offscreen, with a clock that counts the draws and error
@@ -17,16 +18,10 @@
 class WorksheetFixture : public ::testing::Test {
  public:
   WorksheetFixture() {
-    UnitVennicort03::RandomClock = [this] { return Seed + Draws++; };
-    Application().OnException = [this](const std::string& message) { Errors.push_back(message); };
     Form = std::make_unique<TFormVennicort02>(nullptr);
     Form->Show();
   }
-  ~WorksheetFixture() override {
-    Form.reset();
-    UnitVennicort03::RandomClock = UnitVennicort03::TimeOfDayMilliseconds;
-    Application().OnException = nullptr;
-  }
+  ~WorksheetFixture() override { Form.reset(); }
 
   std::string Summary() const { return Form->LabelHyoudai1->Caption(); }
   static std::string JoinedFragments() {
@@ -88,17 +83,25 @@ class WorksheetFixture : public ::testing::Test {
 
   std::vector<int> GaugeValues() const {
     std::vector<int> values;
-    for (int i = 1; i <= 6; ++i) values.push_back(Form->Gauge(i)->Value());
+    for (int i = 1; i <= kGaugeCount; ++i) values.push_back(Form->Gauge(i)->Value());
     return values;
   }
   std::vector<std::string> GridRow(int row) const {
     std::vector<std::string> cells;
-    for (int col = 0; col <= 6; ++col) cells.push_back(Form->StringGrid1->Cell(col, row));
+    for (int col = 0; col <= kGaugeCount; ++col) cells.push_back(Form->StringGrid1->Cell(col, row));
     return cells;
   }
 
   std::uint64_t Seed = 1000;
   int Draws = 0;
   std::vector<std::string> Errors;
+
+ private:
+  // Before the window, which draws as it is made; they outlive it.
+  ScopedValue<std::function<std::uint64_t()>> FClock{RandomClock, [this] { return Seed + Draws++; }};
+  ScopedValue<std::function<void(const std::string&)>> FErrorBox{
+      Application().OnException, [this](const std::string& message) { Errors.push_back(message); }};
+
+ protected:
   std::unique_ptr<TFormVennicort02> Form;
 };

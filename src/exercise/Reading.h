@@ -2,8 +2,7 @@
 
 #include <string>
 
-// The rules of the exercises, apart from any window: how a child's written reading is
-// read, and how an answer is marked.
+// How a child's written reading is read, and how it is marked.
 
 // What a pupil wrote in a blank.
 struct TReading {

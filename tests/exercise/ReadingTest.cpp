@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ExerciseRules.h"
+#include "Reading.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ struct ReadingCase {
 
 // Every form of a reading that children write, and the ones refused, against a gauge
 // that shows -5.
-TEST(ExerciseRules, MarksReadingsAsChildrenWriteThem) {
+TEST(Reading, MarksReadingsAsChildrenWriteThem) {
   const ReadingCase cases[] = {
       {"-5", mkRight},
       {"−5", mkRight},
@@ -45,7 +45,7 @@ TEST(ExerciseRules, MarksReadingsAsChildrenWriteThem) {
   for (const ReadingCase& c : cases) EXPECT_EQ(MarkReading(c.written, -5), c.mark) << c.written;
 }
 
-TEST(ExerciseRules, ReadsTheValueWritten) {
+TEST(Reading, ReadsTheValueWritten) {
   EXPECT_EQ(ReadReading("１２０度"), (TReading{TReading::rkNumber, 120}));
   EXPECT_EQ(ReadReading("0"), (TReading{TReading::rkNumber, 0}));
   EXPECT_EQ(ReadReading("マイナス0"), (TReading{TReading::rkNumber, 0}));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // What the random temperatures are drawn from: the range and the step of the panel.
@@ -16,3 +17,8 @@ struct TDrawRule {
 // `count` temperatures drawn evenly from the rule's range in its steps, the same for a
 // seed on every platform; empty for an empty range.
 std::vector<long long> DrawTemperatureValues(std::uint64_t seed, const TDrawRule& rule, int count);
+
+// The clock that seeds every draw that is not asked to repeat: milliseconds of the time
+// of day. Tests replace it.
+extern std::function<std::uint64_t()> RandomClock;
+std::uint64_t TimeOfDayMilliseconds();

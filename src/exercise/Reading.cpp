@@ -1,4 +1,4 @@
-#include "ExerciseRules.h"
+#include "Reading.h"
 
 #include <array>
 #include <string_view>

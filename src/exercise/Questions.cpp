@@ -1,0 +1,14 @@
+#include "Questions.h"
+
+int AskedValue(TExercise exercise, const TScale& scale, long long drawn) {
+  const int shown = scale.Shown(drawn);
+  return exercise == exSet ? scale.NearestLine(shown) : shown;
+}
+
+TAskedValues DrawQuestions(std::uint64_t seed, TExercise exercise, const TDrawRule& rule, const TScale& scale) {
+  const std::vector<long long> drawn = DrawTemperatureValues(seed, rule, kGaugeCount);
+  TAskedValues asked{};
+  for (int i = 0; i < kGaugeCount; ++i)
+    asked[i] = AskedValue(exercise, scale, drawn.empty() ? rule.Minimum : drawn[i]);
+  return asked;
+}

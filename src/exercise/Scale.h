@@ -1,0 +1,14 @@
+#pragma once
+
+// A gauge's scale: its range in whole degrees and the distance between its lines.
+struct TScale {
+  int Min = 0;
+  int Max = 100;
+  int LineInterval = 1;
+
+  // What a gauge with this scale shows for a temperature: clamped into the scale.
+  int Shown(long long value) const;
+  // The scale line nearest to a temperature, inside the scale; a half rounds up. A
+  // scale too short for any line gives its bottom.
+  int NearestLine(long double value) const;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "SettingsCatalogue.h"
+#include "TemperatureDraw.h"
+#include "Thermometer.h"
+
+// The sheet's settings as a value: what every other window, page and key takes from the
+// worksheet, so that none of them reads the worksheet's controls.
+struct TSheetSettings {
+  TThermometerLooks Looks;
+  TUnit Unit;
+  TDrawRule Rule;
+  // The settings' summary line.
+  std::string Summary;
+
+  TScale Scale() const { return Looks.Scale(); }
+  std::string UnitText(TUnitText place, int value = 0) const { return ::UnitText(place, Unit.Text, value); }
+};
