@@ -66,3 +66,33 @@ TEST_F(SettingsCatalogue, ThePanelTheSummaryLineAndTheCommandLineReadIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every text that names the unit, in each of its places.
+TEST(UnitTexts, EachPlaceWritesTheUnitItsWay) {
+  const struct {
+    TUnitText Place;
+    const char* Unit;
+    int Value;
+    const char* Text;
+  } cases[] = {
+      {utBlank, "度", 0, "\u3000\u3000\u3000\u3000度"},
+      {utHeading, "℃", 0, "何℃でしょう。"},
+      {utAlone, "℃", 0, "℃"},
+      {utReading, "度", -5, "-5度"},
+      {utSetBlank, "℃", 25, "\u300025℃"},
+      {utShown, "度", 5, "\u3000\u3000\u3000 5度"},
+      {utShown, "度", 25, "\u3000\u3000\u300025度"},
+      {utShown, "℃", -20, "\u3000\u3000 -20℃"},
+      {utShown, "度", 200, "\u3000\u3000 200度"},
+      {utCorrection, "度", 7, "こたえ 7度"},
+      {utChange, "度", 15, "15度 上がった"},
+      {utChange, "℃", -10, "10℃ 下がった"},
+      {utChange, "度", 0, ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(UnitText(c.Place, c.Unit, c.Value), c.Text) << "place " << c.Place << ", " << c.Value;
+}
+
+}  // namespace

@@ -41,12 +41,15 @@ TEST_F(Demo, AClickOrADragMovesTheColumnAndTheLastReadingStaysAsAMarker) {
 }
 
 TEST_F(Demo, KeysMoveItAndHHidesTheNumbers) {
+  QTest::keyClick(View(), Qt::Key_PageUp);
   const int start = Gauge().Value();
+  ASSERT_GE(start, 0);
   QTest::keyClick(View(), Qt::Key_PageDown);
-  EXPECT_EQ(Gauge().Value(), std::max(start - 10, -20));
+  EXPECT_EQ(Gauge().Value(), start - 10);
   EXPECT_EQ(Gauge().Marker(), start);
+  EXPECT_EQ(Change(), "10度 下がった");
   QTest::keyClick(View(), Qt::Key_Up);
-  EXPECT_EQ(Gauge().Marker(), std::max(start - 10, -20));
+  EXPECT_EQ(Gauge().Marker(), start - 10);
   EXPECT_EQ(Change(), "1度 上がった");
   QTest::keyClick(View(), Qt::Key_H);
   EXPECT_FALSE(Gauge().ShowNumbers());

@@ -134,6 +134,8 @@ TEST_F(ThermometerInput, AnEmptyTubeAndAMarker) {
   EXPECT_EQ(withMarker.back().Brush, (TBrush{bsSolid, clBlue}));
   Gauge->ClearMarker();
   EXPECT_EQ(rectangles().size(), 3u);
+  Gauge->SetMarker(20);
+  EXPECT_EQ(rectangles().size(), 4u) << "a marker set again where it was before it was cleared";
 }
 
 }  // namespace

@@ -166,6 +166,13 @@ TEST_F(PracticeWindow, TheSetExerciseTakesPointerAndKeysAndMarksTheColumns) {
   EXPECT_EQ(Mark(3), "○");
   EXPECT_EQ(Mark(4), "") << "an empty tube is no answer";
   EXPECT_EQ(Practice->LabelScore->Caption(), "5もんちゅう 4もん せいかい");
+  // A marked column stays as it was marked, by pointer and by keys, until asked again.
+  for (int i : {1, 2}) {
+    const int marked = Practice->Gauge(i)->Value();
+    press(i, marked == 0 ? 10 : 0);
+    QTest::keyClick(Practice->Gauge(i)->Widget(), Qt::Key_Up);
+    EXPECT_EQ(Practice->Gauge(i)->Value(), marked) << "gauge " << i;
+  }
   ClickButton(Practice->ButtonRetry);
   EXPECT_FALSE(Practice->Gauge(2)->ShowColumn());
   EXPECT_FALSE(Practice->Gauge(2)->HasMarker());
