@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "Types.h"
+
 class QWidget;
 class TForm;
 
@@ -24,6 +26,15 @@ class TFullScreenView {
   // Paints again after the content changed.
   void Refresh();
   QWidget* Widget() const;
+
+  // How the content is painted on the view now: at this scale, its top-left corner at
+  // the origin, both in the view's pixels; and the content's point under a view's pixel.
+  struct TPointF {
+    double X, Y;
+  };
+  double Scale() const;
+  TPointF Origin() const;
+  TPoint ContentPoint(double x, double y) const;
 
   // A key, as a virtual key (VK_F11, VK_ESCAPE, VK_SPACE, the arrows and pages, 'A' to 'Z').
   std::function<void(int key)> OnKey;

@@ -1,5 +1,6 @@
 #include "PrintJob.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -73,7 +74,7 @@ TPrintJob::TPrintJob(TPrinter& printer, double marginMillimetres)
   printer.MakeReady();
   TState& state = *FState;
   if (state.Target.isEmpty()) {
-    state.SpoolFolder = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/vennicort02-XXXXXX");
+    state.SpoolFolder = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/" + QCoreApplication::applicationName() + "-XXXXXX");
     if (!state.SpoolFolder->isValid()) throw EPrinter("印刷を開始できません。");
     state.Staged = state.SpoolFolder->filePath("job");
   } else {

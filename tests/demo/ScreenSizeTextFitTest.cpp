@@ -1,8 +1,6 @@
-#include <algorithm>
-#include <cmath>
-
+#include "FullScreenView.h"
 #include "OpenDemo.h"
-#include "TextInk.h"
+#include "TextFit.h"
 #include "UnitDemo.h"
 #include "WorksheetFixture.h"
 
@@ -17,38 +15,23 @@ constexpr ScreenSize kScreens[] = {{1024, 600}, {1366, 768}, {1920, 1080}, {3840
 // ink measured with the face at the size it is drawn there.
 class ScreenTextFit : public WorksheetFixture {
  protected:
-  static double Scale(ScreenSize screen, int width, int height) {
-    return std::min(screen.Width / double(width), screen.Height / double(height));
-  }
-  static QRectF Ink(const TLabel& label, double scale) {
-    TFont font = label.Font();
-    font.Height = static_cast<int>(std::lround(font.Height * scale));
-    const TRect rect{0, 0, static_cast<int>(label.Width() * scale), static_cast<int>(label.Height() * scale)};
-    return TextInk(font, label.Caption(), rect, DT_LEFT)
-        .translated(label.Left() * scale, label.Top() * scale);
-  }
   // Every visible text inside the content and clear of the other texts, except pairs that
-  // the layout sets on each other by design.
-  void ExpectTextsFit(const TForm& form, int width, int height, const std::string& view,
-                      const std::function<bool(const TLabel&, const TLabel&)>& byDesign) {
+  // the layout sets on each other by design; at the scale that the view paints at.
+  static void ExpectViewTextsFit(const TForm& form, TFullScreenView& fullScreen, int width, int height,
+                                 const std::string& view,
+                             const std::function<bool(const TLabel&, const TLabel&)>& byDesign) {
     for (ScreenSize screen : kScreens) {
-      const double scale = Scale(screen, width, height);
+      fullScreen.Widget()->showNormal();
+      fullScreen.Widget()->resize(screen.Width, screen.Height);
+      const double scale = fullScreen.Scale();
       const QRectF content(0, 0, width * scale, height * scale);
       const std::string at =
           view + " at " + std::to_string(screen.Width) + "x" + std::to_string(screen.Height);
-      for (TControl* control : form.Controls()) {
-        auto* label = dynamic_cast<TLabel*>(control);
-        if (!label || !label->Visible() || label->Caption().empty()) continue;
-        EXPECT_TRUE(Encloses(content, Ink(*label, scale))) << at << ": " << label->Name() << " is cut";
-        for (TControl* sibling : form.Controls()) {
-          auto* other = dynamic_cast<TLabel*>(sibling);
-          if (!other || other == label || !other->Visible() || other->Caption().empty() ||
-              byDesign(*label, *other))
-            continue;
-          EXPECT_FALSE(Ink(*label, scale).intersects(Ink(*other, scale)))
-              << at << ": " << label->Name() << " overlaps " << other->Name();
-        }
-      }
+      // Texts against texts: the gauges' own numbers are their business.
+      ExpectTextsFit(form.Controls(), content, at, scale, [&](const TLabel& label, const TControl& other) {
+        auto* text = dynamic_cast<const TLabel*>(&other);
+        return !text || byDesign(label, *text);
+      });
     }
   }
 };
@@ -62,7 +45,7 @@ TEST_F(ScreenTextFit, TheFullScreenSheetAtEverySize) {
   const auto ruby = [&](const TLabel& a, const TLabel& b) {
     return (&a == Form->Label001 && &b == Form->Label00) || (&a == Form->Label00 && &b == Form->Label001);
   };
-  ExpectTextsFit(*Form, 1083, 743, "full-screen sheet", ruby);
+  ExpectViewTextsFit(*Form, *Form->FullScreen, 1083, 743, "full-screen sheet", ruby);
 }
 
 TEST_F(ScreenTextFit, TheDemonstrationThermometerAtEverySize) {
@@ -70,7 +53,7 @@ TEST_F(ScreenTextFit, TheDemonstrationThermometerAtEverySize) {
   const TThermometer& gauge = *demo.Thermometer1;
   QTest::keyClick(demo.View().Widget(), gauge.Value() > gauge.ValueMin() ? Qt::Key_Down : Qt::Key_Up);
   ASSERT_FALSE(demo.LabelChange->Caption().empty());
-  ExpectTextsFit(demo, TFormDemo::kContentWidth, TFormDemo::kContentHeight, "demonstration thermometer",
+  ExpectViewTextsFit(demo, demo.View(), TFormDemo::kContentWidth, TFormDemo::kContentHeight, "demonstration thermometer",
                  [](const TLabel&, const TLabel&) { return false; });
 }
 

@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "OpenPractice.h"
-#include "TextInk.h"
+#include "TextFit.h"
 #include "UnitPractice.h"
 #include "WorksheetFixture.h"
 
@@ -12,27 +12,9 @@ namespace {
 // other text and control, in the states that write its longest texts.
 class PracticeTextFit : public WorksheetFixture {
  protected:
-  static QRectF Ink(const TLabel& label) {
-    return TextInk(label.Font(), label.Caption(), {0, 0, label.Width(), label.Height()}, DT_LEFT)
-        .translated(label.Left(), label.Top());
-  }
-  static QRectF Box(const TControl& control) {
-    if (auto* label = dynamic_cast<const TLabel*>(&control)) return Ink(*label);
-    return QRectF(control.Left(), control.Top(), control.Width(), control.Height());
-  }
-  void ExpectEveryTextFits(const TFormPractice& practice, const std::string& state) {
+  static void ExpectEveryTextFits(const TFormPractice& practice, const std::string& state) {
     const QRectF window(0, 0, practice.Width() - TForm::kFrameWidth, practice.Height() - TForm::kFrameHeight);
-    for (TControl* control : practice.Controls()) {
-      auto* label = dynamic_cast<TLabel*>(control);
-      if (!label || !label->Visible() || label->Caption().empty()) continue;
-      EXPECT_TRUE(Encloses(window, Ink(*label))) << state << ": " << label->Name() << " leaves the window";
-      for (TControl* other : practice.Controls()) {
-        if (other == label || !other->Visible()) continue;
-        if (auto* text = dynamic_cast<TLabel*>(other); text && text->Caption().empty()) continue;
-        EXPECT_FALSE(Ink(*label).intersects(Box(*other)))
-            << state << ": " << label->Name() << " overlaps " << other->Name();
-      }
-    }
+    ExpectTextsFit(practice.Controls(), window, state);
   }
 };
 

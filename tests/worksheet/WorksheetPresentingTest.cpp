@@ -19,10 +19,10 @@ class Presenting : public WorksheetFixture {
   // A click on gauge i's blank, as the view shows it.
   void ClickBlank(int index) {
     const TLabel& blank = *Form->AnswerBlank(index);
-    const double scale = std::min(View()->width() / 1083.0, View()->height() / 743.0);
-    const QPointF origin((View()->width() - 1083 * scale) / 2, (View()->height() - 743 * scale) / 2);
-    const QPointF at =
-        origin + QPointF(blank.Left() + blank.Width() / 2.0, blank.Top() + blank.Height() / 2.0) * scale;
+    const double scale = Form->FullScreen->Scale();
+    const auto origin = Form->FullScreen->Origin();
+    const QPointF at = QPointF(origin.X, origin.Y) +
+                       QPointF(blank.Left() + blank.Width() / 2.0, blank.Top() + blank.Height() / 2.0) * scale;
     QTest::mouseClick(View(), Qt::LeftButton, {}, at.toPoint());
   }
   std::string Blank(int index) const { return Form->AnswerBlank(index)->Caption(); }

@@ -1,6 +1,8 @@
 #include <QRectF>
+#include <algorithm>
 #include <functional>
 
+#include "TextFit.h"
 #include "TextInk.h"
 #include "WorksheetFixture.h"
 
@@ -12,11 +14,6 @@ namespace {
 // summary line.
 class WorksheetTextFit : public WorksheetFixture {
  protected:
-  QRectF InkInParent(const TLabel& label) const {
-    return TextInk(label.Font(), label.Caption(), {0, 0, label.Width(), label.Height()}, DT_LEFT)
-        .translated(label.Left(), label.Top());
-  }
-
   // The area a label may use: its parent's client area, inside a group box's frame.
   static QRectF Area(const TWinControl& parent, bool isWindow) {
     if (isWindow) return QRectF(0, 0, 1083, 743);
@@ -25,33 +22,31 @@ class WorksheetTextFit : public WorksheetFixture {
 
   // The controls that lie over the sheet only while it is edited: the layout puts them on
   // top of the heading's line and of the middle gauges, and printing hides them.
-  bool IsEditingTool(const TControl* control) const {
-    return control == Form->GroupBoxStart || control == Form->PanelButtons;
+  bool IsEditingTool(const TControl& control) const {
+    return &control == Form->GroupBoxStart || &control == Form->PanelButtons;
   }
   // The reading aid stands on the heading's first two characters, as ruby does.
-  bool IsRubyPair(const TControl* a, const TControl* b) const {
-    return (a == Form->Label001 && b == Form->Label00) || (a == Form->Label00 && b == Form->Label001);
+  bool IsRubyPair(const TControl& a, const TControl& b) const {
+    return (&a == Form->Label001 && &b == Form->Label00) || (&a == Form->Label00 && &b == Form->Label001);
   }
 
   void ExpectEveryLabelFits(const std::string& state) {
-    for (TComponent* component : Form->Components()) {
-      auto* label = dynamic_cast<TLabel*>(component);
-      if (!label) continue;
-      const TWinControl& parent = *label->Parent();
-      const QRectF ink = InkInParent(*label);
-      EXPECT_TRUE(Encloses(Area(parent, &parent == Form.get()), ink))
-          << state << ": " << label->Name() << " leaves its parent";
-      for (TControl* sibling : parent.Controls()) {
-        if (sibling == label || !sibling->Visible() || IsEditingTool(sibling) || IsRubyPair(label, sibling))
-          continue;
-        const QRectF other = dynamic_cast<TLabel*>(sibling) ? InkInParent(*static_cast<TLabel*>(sibling))
-                                                            : QRectF(sibling->Left(), sibling->Top(),
-                                                                     sibling->Width(), sibling->Height());
-        if (auto* field = dynamic_cast<TSpinEdit*>(sibling)) ExpectBeside(*label, *field, state);
-        else
-          EXPECT_FALSE(ink.intersects(other))
-              << state << ": " << label->Name() << " overlaps " << sibling->Name();
-      }
+    std::vector<const TWinControl*> parents;
+    for (TComponent* component : Form->Components())
+      if (auto* label = dynamic_cast<TLabel*>(component);
+          label && std::find(parents.begin(), parents.end(), label->Parent()) == parents.end())
+        parents.push_back(label->Parent());
+    for (const TWinControl* parent : parents) {
+      // A range label holds its field over its blank: checked apart, below.
+      ExpectTextsFit(parent->Controls(), Area(*parent, parent == Form.get()), state, 1,
+                     [&](const TLabel& label, const TControl& other) {
+                       return IsEditingTool(other) || IsRubyPair(label, other) ||
+                              dynamic_cast<const TSpinEdit*>(&other);
+                     });
+      for (TControl* control : parent->Controls())
+        if (auto* label = dynamic_cast<TLabel*>(control))
+          for (TControl* other : parent->Controls())
+            if (auto* field = dynamic_cast<TSpinEdit*>(other)) ExpectBeside(*label, *field, state);
     }
   }
 
@@ -61,7 +56,7 @@ class WorksheetTextFit : public WorksheetFixture {
     const std::string head = caption.substr(0, caption.find("\u3000"));
     const std::size_t unitAt = caption.rfind(' ') + 1;
     const QRectF headInk = TextInk(label.Font(), head, {0, 0, label.Width(), label.Height()}, DT_LEFT);
-    const QRectF whole = InkInParent(label);
+    const QRectF whole = LabelInk(label);
     const QRectF unitInk(whole.right() - (TextInk(label.Font(), caption.substr(unitAt),
                                                   {0, 0, label.Width(), label.Height()}, DT_LEFT)
                                               .width()),
