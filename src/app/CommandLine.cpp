@@ -34,7 +34,8 @@ const std::vector<TProgramOption>& ProgramOptions() {
       {{"practice"}, "", "open the practice window for a pupil, with the settings given"},
       {{QString::fromStdString(Settings::Exercise.Option)},
        QString::fromStdString(Joined(Settings::Exercise.Words())),
-       Settings::Exercise.Help + " (default " + Settings::Exercise.Items[Settings::Exercise.Start].Word + ")"},
+       Settings::Exercise.Help + " (default " + Settings::Exercise.Items[Settings::Exercise.Start].Word +
+           ")"},
       {{"seed"}, "S", "repeatable temperatures (0 to 18446744073709551615)"},
       {{"h", "help"}, "", "show this text"},
       {{"v", "version"}, "", "show the version"},
@@ -90,7 +91,6 @@ void AddOptions(QCommandLineParser& parser) {
     parser.addOption(QCommandLineOption(QString::fromStdString(setting.Option), QString(), "VALUE"));
 }
 
-
 // The long name of each option given, once, with its value; an option given twice
 // is refused.
 std::map<std::string, std::string> GivenOptions(const QCommandLineParser& parser) {
@@ -121,7 +121,8 @@ void CheckArguments(const std::vector<std::string>& arguments) {
     if (argument == "--") break;
     const std::size_t dashes = argument[1] == '-' ? 2 : 1;
     const std::size_t equals = argument.find('=');
-    const std::string name = argument.substr(dashes, equals == std::string::npos ? std::string::npos : equals - dashes);
+    const std::string name =
+        argument.substr(dashes, equals == std::string::npos ? std::string::npos : equals - dashes);
     const std::string option = (name.size() == 1 ? "-" : "--") + name;
     const auto known = program(name);
     if (known == options.end() && !IsSetting(name)) Fail("unknown option " + option);

@@ -20,7 +20,8 @@ const std::vector<TComponentDescription>& DemoComponents() {
   using F = TFormDemo;
   static const std::vector<TComponentDescription> components{
       {FORM_MEMBER(F, Thermometer1), "", SheetGauge(10, 10, TThermometer::kSheetHeight)},
-      {FORM_MEMBER(F, LabelChange), "", At(176, 300, 230, 30, {{"Caption", std::string()}, {"Font", MakeFont(-28)}})},
+      {FORM_MEMBER(F, LabelChange), "",
+       At(176, 300, 230, 30, {{"Caption", std::string()}, {"Font", MakeFont(-28)}})},
       {FORM_MEMBER(F, LabelKeys), "",
        At(176, 612, 240, 14,
           {{"Caption", std::string("H: すうじ　Esc: おわる")},

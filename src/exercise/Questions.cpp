@@ -5,7 +5,8 @@ int AskedValue(TExercise exercise, const TScale& scale, long long drawn) {
   return exercise == exSet ? scale.NearestLine(shown) : shown;
 }
 
-TAskedValues DrawQuestions(std::uint64_t seed, TExercise exercise, const TDrawRule& rule, const TScale& scale) {
+TAskedValues DrawQuestions(std::uint64_t seed, TExercise exercise, const TDrawRule& rule,
+                           const TScale& scale) {
   const std::vector<long long> drawn = DrawTemperatureValues(seed, rule, kGaugeCount);
   TAskedValues asked{};
   for (int i = 0; i < kGaugeCount; ++i)

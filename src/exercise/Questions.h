@@ -12,4 +12,5 @@
 int AskedValue(TExercise exercise, const TScale& scale, long long drawn);
 
 // Six questions drawn from a seed by the rule; an empty range asks its minimum everywhere.
-TAskedValues DrawQuestions(std::uint64_t seed, TExercise exercise, const TDrawRule& rule, const TScale& scale);
+TAskedValues DrawQuestions(std::uint64_t seed, TExercise exercise, const TDrawRule& rule,
+                           const TScale& scale);

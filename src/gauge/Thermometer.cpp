@@ -295,7 +295,8 @@ bool TThermometer::KeyDown(int key) {
 }
 
 TThermometerLooks TThermometer::Looks() const {
-  return {FValueMin, FValueMax, FTypeCharacterDegree, FTypeScaleInterval, FTypeUnitKind, FBarColor, FBoardColor};
+  return {FValueMin,     FValueMax, FTypeCharacterDegree, FTypeScaleInterval,
+          FTypeUnitKind, FBarColor, FBoardColor};
 }
 
 void TThermometer::AssignLooks(const TThermometerLooks& looks) {

@@ -9,9 +9,7 @@ namespace {
 // Question i (0 to 5) stands in the column that begins here.
 int Column(int i) { return 56 + 168 * i; }
 
-TStoredProperties Gauge(int i) {
-  return SheetGauge(Column(i), 84, 540, {{"TabOrder", 20 + i}});
-}
+TStoredProperties Gauge(int i) { return SheetGauge(Column(i), 84, 540, {{"TabOrder", 20 + i}}); }
 TStoredProperties Mark(int i) {
   return At(Column(i) + 55, 36, 48, 44, {{"Caption", std::string()}, {"Font", MakeFont(-40)}});
 }
@@ -19,7 +17,8 @@ TStoredProperties Answer(int i) {
   return At(Column(i) + 16, 632, 96, 34, {{"Font", MakeFont(-24)}, {"TabOrder", i}});
 }
 TStoredProperties Unit(int i) {
-  return At(Column(i) + 116, 638, 30, 24, {{"Caption", TSheetSettings{}.UnitText(utAlone)}, {"Font", MakeFont(-22)}});
+  return At(Column(i) + 116, 638, 30, 24,
+            {{"Caption", TSheetSettings{}.UnitText(utAlone)}, {"Font", MakeFont(-22)}});
 }
 TStoredProperties Correction(int i) {
   return At(Column(i), 672, TThermometer::kWidth, 18, {{"Caption", std::string()}, {"Font", MakeFont(-16)}});

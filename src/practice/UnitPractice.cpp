@@ -139,8 +139,9 @@ void TFormPractice::ButtonMarkClick(TObject*) {
   if (marking.Counted > 0)
     LabelScore->SetCaption(std::to_string(marking.Counted) + "もんちゅう " + std::to_string(marking.Right) +
                            "もん せいかい");
-  LabelTally->SetCaption("これまで " + std::to_string(FTally.Rounds) + "かい　" + std::to_string(FTally.Asked) +
-                         "もんちゅう " + std::to_string(FTally.Right) + "もん せいかい");
+  LabelTally->SetCaption("これまで " + std::to_string(FTally.Rounds) + "かい　" +
+                         std::to_string(FTally.Asked) + "もんちゅう " + std::to_string(FTally.Right) +
+                         "もん せいかい");
   ButtonRetry->SetEnabled(FRound.AnyWrong());
   ButtonMark->SetEnabled(FRound.AnyOpen());
 }

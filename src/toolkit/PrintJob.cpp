@@ -74,7 +74,8 @@ TPrintJob::TPrintJob(TPrinter& printer, double marginMillimetres)
   printer.MakeReady();
   TState& state = *FState;
   if (state.Target.isEmpty()) {
-    state.SpoolFolder = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/" + QCoreApplication::applicationName() + "-XXXXXX");
+    state.SpoolFolder = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/" +
+                                                        QCoreApplication::applicationName() + "-XXXXXX");
     if (!state.SpoolFolder->isValid()) throw EPrinter("印刷を開始できません。");
     state.Staged = state.SpoolFolder->filePath("job");
   } else {

@@ -86,7 +86,8 @@ void PaintKeyRow(TCanvas& canvas, int top, int sheet, const TAskedValues& answer
 
 }  // namespace
 
-void PrintReadingKey(TPrintJob& job, const std::vector<TAskedValues>& answers, const TSheetSettings& settings) {
+void PrintReadingKey(TPrintJob& job, const std::vector<TAskedValues>& answers,
+                     const TSheetSettings& settings) {
   const std::string date = TodayText();
   const int rowsPerPage = KeyRowsPerPage(job.PageHeight());
   const int pages = (static_cast<int>(answers.size()) + rowsPerPage - 1) / rowsPerPage;

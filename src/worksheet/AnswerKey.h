@@ -14,7 +14,8 @@ class TPrintJob;
 // the date, the settings' summary and page numbers when it runs over pages.
 
 // For read sheets: a ruled table, a row per sheet, a column per gauge.
-void PrintReadingKey(TPrintJob& job, const std::vector<TAskedValues>& answers, const TSheetSettings& settings);
+void PrintReadingKey(TPrintJob& job, const std::vector<TAskedValues>& answers,
+                     const TSheetSettings& settings);
 
 // For set sheets: each sheet's six gauges drawn reduced with the right columns, with the
 // sheets' looks, several sheets to a page, numbered as the sheets are.

@@ -60,12 +60,13 @@ const TNumberSetting RangeMax{"range-max", "the highest random temperature",
 const TNumberSetting RangeMin{"range-min", "the lowest random temperature",
                               &TFormVennicort02::SpinEditThermoMin, "最小値:", std::nullopt};
 
-const TChoiceSetting<TExerciseChoice> Exercise{"exercise",
-                                               "read the thermometers, or show temperatures on them",
-                                               nullptr,
-                                               {{"よみとる", "read", "", {exRead, "温度を よみとる(&Y)"}},
-                                                {"あらわす", "set", "", {exSet, "ぼうを ぬって あらわす(&W)"}}},
-                                               0};
+const TChoiceSetting<TExerciseChoice> Exercise{
+    "exercise",
+    "read the thermometers, or show temperatures on them",
+    nullptr,
+    {{"よみとる", "read", "", {exRead, "温度を よみとる(&Y)"}},
+     {"あらわす", "set", "", {exSet, "ぼうを ぬって あらわす(&W)"}}},
+    0};
 
 }  // namespace Settings
 
@@ -124,12 +125,14 @@ const std::vector<TSettingOption>& SettingOptions() {
 
 const std::vector<TStartingValue>& StartingValues() {
   using namespace Settings;
-  const auto item = [](const auto& setting) { return TStartingValue{setting.Control, nullptr, setting.Start}; };
+  const auto item = [](const auto& setting) {
+    return TStartingValue{setting.Control, nullptr, setting.Start};
+  };
   const auto number = [](const TNumberSetting& setting) {
     return TStartingValue{nullptr, setting.Control, *setting.Start};
   };
-  static const std::vector<TStartingValue> values{item(Numbers), item(Lines),    item(Unit),
-                                                  item(Step),    item(Bar),      item(Board),
+  static const std::vector<TStartingValue> values{item(Numbers),    item(Lines),     item(Unit),
+                                                  item(Step),       item(Bar),       item(Board),
                                                   number(ScaleMax), number(RangeMax)};
   return values;
 }

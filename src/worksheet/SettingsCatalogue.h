@@ -31,8 +31,8 @@ struct TChoiceItem {
 // A choice of the panel: a radio group.
 template <class TValue>
 struct TChoiceSetting {
-  std::string Option;  // the command-line option, without "--"
-  std::string Help;    // what it sets, for the usage text
+  std::string Option;                       // the command-line option, without "--"
+  std::string Help;                         // what it sets, for the usage text
   TRadioGroup* TFormVennicort02::*Control;  // none for a choice made outside the panel
   std::vector<TChoiceItem<TValue>> Items;
   int Start = 0;  // the item selected at start and after a reset

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "AnswerKey.h"
-#include "Questions.h"
 #include "PrintJob.h"
+#include "Questions.h"
 #include "SettingsCatalogue.h"
 #include "UnitVennicort03.h"
 #include "WorksheetLayout.h"

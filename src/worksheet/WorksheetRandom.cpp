@@ -7,7 +7,6 @@
 
 // The random temperatures: their draw, their step and their range.
 
-
 namespace {
 
 // The step of the selected item; the finest while none is selected.
@@ -97,7 +96,8 @@ void TFormVennicort02::SpinEditThermoMinChange(TObject* Sender) {
     SpinEditThermoMin->SetValue(SpinEditMeterMin->Value());
   if (GapTooSmall(SpinEditThermoMin->Value(), SpinEditThermoMax->Value(), UnitVennicort03::RandomStep) &&
       !HeldAtScaleMin(SpinEditThermoMin->Value(), SpinEditMeterMin->Value(), SpinEditThermoMin->MinValue()))
-    SpinEditThermoMin->SetValue(static_cast<long long>(SpinEditThermoMin->Value()) - UnitVennicort03::RandomStep);
+    SpinEditThermoMin->SetValue(static_cast<long long>(SpinEditThermoMin->Value()) -
+                                UnitVennicort03::RandomStep);
   UnitVennicort03::HyoudaiThermoMin = Settings::RangeMin.Summary(SpinEditThermoMin->Value());
   LabelHyoudaiRenew(Sender);
 }
@@ -109,7 +109,8 @@ void TFormVennicort02::SpinEditThermoMaxChange(TObject* Sender) {
     SpinEditThermoMax->SetValue(SpinEditMeterMax->Value());
   if (GapTooSmall(SpinEditThermoMin->Value(), SpinEditThermoMax->Value(), UnitVennicort03::RandomStep) &&
       !HeldAtScaleMax(SpinEditThermoMax->Value(), SpinEditMeterMax->Value(), SpinEditThermoMax->MaxValue()))
-    SpinEditThermoMax->SetValue(static_cast<long long>(SpinEditThermoMax->Value()) + UnitVennicort03::RandomStep);
+    SpinEditThermoMax->SetValue(static_cast<long long>(SpinEditThermoMax->Value()) +
+                                UnitVennicort03::RandomStep);
   UnitVennicort03::HyoudaiThermoMax = Settings::RangeMax.Summary(SpinEditThermoMax->Value());
   LabelHyoudaiRenew(Sender);
 }

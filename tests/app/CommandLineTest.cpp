@@ -4,9 +4,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <QTemporaryDir>
 #include "CommandLine.h"
 #include "CommandLineSettings.h"
-#include <QTemporaryDir>
 
 #include "WorksheetFixture.h"
 

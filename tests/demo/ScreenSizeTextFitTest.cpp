@@ -19,7 +19,7 @@ class ScreenTextFit : public WorksheetFixture {
   // the layout sets on each other by design; at the scale that the view paints at.
   static void ExpectViewTextsFit(const TForm& form, TFullScreenView& fullScreen, int width, int height,
                                  const std::string& view,
-                             const std::function<bool(const TLabel&, const TLabel&)>& byDesign) {
+                                 const std::function<bool(const TLabel&, const TLabel&)>& byDesign) {
     for (ScreenSize screen : kScreens) {
       fullScreen.Widget()->showNormal();
       fullScreen.Widget()->resize(screen.Width, screen.Height);
@@ -53,8 +53,8 @@ TEST_F(ScreenTextFit, TheDemonstrationThermometerAtEverySize) {
   const TThermometer& gauge = *demo.Thermometer1;
   QTest::keyClick(demo.View().Widget(), gauge.Value() > gauge.ValueMin() ? Qt::Key_Down : Qt::Key_Up);
   ASSERT_FALSE(demo.LabelChange->Caption().empty());
-  ExpectViewTextsFit(demo, demo.View(), TFormDemo::kContentWidth, TFormDemo::kContentHeight, "demonstration thermometer",
-                 [](const TLabel&, const TLabel&) { return false; });
+  ExpectViewTextsFit(demo, demo.View(), TFormDemo::kContentWidth, TFormDemo::kContentHeight,
+                     "demonstration thermometer", [](const TLabel&, const TLabel&) { return false; });
 }
 
 }  // namespace

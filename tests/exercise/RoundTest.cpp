@@ -45,15 +45,17 @@ TEST_P(Rounds, CountEachQuestionOncePerTry) {
   for (std::size_t at = 0; at < c.Steps.size(); ++at) {
     if (const auto* mark = std::get_if<Mark>(&c.Steps[at])) {
       const TMarking marking = round.Mark(mark->Responses);
-      EXPECT_EQ(marking, mark->Counted) << "press " << at + 1 << ": counted " << marking.Counted << ", right "
-                                        << marking.Right;
+      EXPECT_EQ(marking, mark->Counted)
+          << "press " << at + 1 << ": counted " << marking.Counted << ", right " << marking.Right;
       tally.Add(marking);
     } else {
       EXPECT_EQ(round.ReopenWrong(), std::get<Reopen>(c.Steps[at]).Questions) << "press " << at + 1;
     }
   }
-  EXPECT_EQ(tally, c.Tally) << tally.Rounds << " rounds, " << tally.Asked << " asked, " << tally.Right << " right";
-  for (int i = 1; i <= kGaugeCount; ++i) EXPECT_EQ(round.Question(i).State, c.States[i - 1]) << "question " << i;
+  EXPECT_EQ(tally, c.Tally) << tally.Rounds << " rounds, " << tally.Asked << " asked, " << tally.Right
+                            << " right";
+  for (int i = 1; i <= kGaugeCount; ++i)
+    EXPECT_EQ(round.Question(i).State, c.States[i - 1]) << "question " << i;
 }
 
 constexpr auto O = qsOpen, R = qsRight, W = qsWrong;

@@ -31,7 +31,8 @@ TEST_F(PracticeTextFit, EveryTextInItsPlaceInEveryState) {
   static_cast<QLineEdit*>(practice->Answer(1)->Widget())->setText("ごど");
   for (int round = 1; round <= 12; ++round) {
     if (round > 1) ClickButton(practice->ButtonRetry);
-    for (int i = 2; i <= kGaugeCount; ++i) static_cast<QLineEdit*>(practice->Answer(i)->Widget())->setText("-19");
+    for (int i = 2; i <= kGaugeCount; ++i)
+      static_cast<QLineEdit*>(practice->Answer(i)->Widget())->setText("-19");
     ClickButton(practice->ButtonMark);
   }
   ASSERT_EQ(practice->Correction(1)->Caption(), "すうじで かきましょう");

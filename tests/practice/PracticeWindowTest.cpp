@@ -72,7 +72,8 @@ TEST_F(PracticeWindow, MarksEachReadingThenAsksTheWrongOnesAgain) {
   EXPECT_FALSE(Blank(1)->isEnabled()) << "a right answer stays";
   EXPECT_FALSE(Blank(2)->isEnabled()) << "a wrong one waits for another try";
   ClickButton(Practice->ButtonMark);
-  EXPECT_EQ(Practice->LabelTally->Caption(), "これまで 1かい　4もんちゅう 3もん せいかい") << "nothing changed";
+  EXPECT_EQ(Practice->LabelTally->Caption(), "これまで 1かい　4もんちゅう 3もん せいかい")
+      << "nothing changed";
 
   ASSERT_TRUE(Practice->ButtonRetry->Enabled());
   ClickButton(Practice->ButtonRetry);

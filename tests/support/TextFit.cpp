@@ -17,7 +17,8 @@ namespace {
 
 QRectF Box(const TControl& control, double scale) {
   if (auto* label = dynamic_cast<const TLabel*>(&control)) return LabelInk(*label, scale);
-  return QRectF(control.Left() * scale, control.Top() * scale, control.Width() * scale, control.Height() * scale);
+  return QRectF(control.Left() * scale, control.Top() * scale, control.Width() * scale,
+                control.Height() * scale);
 }
 
 bool ShowsSomething(const TControl& control) {
@@ -36,8 +37,8 @@ void ExpectTextsFit(const std::vector<TControl*>& controls, const QRectF& area, 
     EXPECT_TRUE(Encloses(area, ink)) << state << ": " << label->Name() << " is cut";
     for (TControl* other : controls) {
       if (other == label || !ShowsSomething(*other) || (excused && excused(*label, *other))) continue;
-      EXPECT_FALSE(ink.intersects(Box(*other, scale))) << state << ": " << label->Name() << " overlaps "
-                                                       << other->Name();
+      EXPECT_FALSE(ink.intersects(Box(*other, scale)))
+          << state << ": " << label->Name() << " overlaps " << other->Name();
     }
   }
 }

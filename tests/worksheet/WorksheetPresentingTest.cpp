@@ -21,8 +21,9 @@ class Presenting : public WorksheetFixture {
     const TLabel& blank = *Form->AnswerBlank(index);
     const double scale = Form->FullScreen->Scale();
     const auto origin = Form->FullScreen->Origin();
-    const QPointF at = QPointF(origin.X, origin.Y) +
-                       QPointF(blank.Left() + blank.Width() / 2.0, blank.Top() + blank.Height() / 2.0) * scale;
+    const QPointF at =
+        QPointF(origin.X, origin.Y) +
+        QPointF(blank.Left() + blank.Width() / 2.0, blank.Top() + blank.Height() / 2.0) * scale;
     QTest::mouseClick(View(), Qt::LeftButton, {}, at.toPoint());
   }
   std::string Blank(int index) const { return Form->AnswerBlank(index)->Caption(); }
