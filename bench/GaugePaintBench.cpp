@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "Exercise.h"
 #include "Form.h"
 #include "Thermometer.h"
 
@@ -13,11 +14,11 @@ namespace {
 void BM_PaintSixWorksheetGauges(benchmark::State& state) {
   TForm host(nullptr);
   std::vector<TThermometer*> gauges;
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < kGaugeCount; ++i) {
     auto* gauge = new TThermometer(&host);
     gauge->SetParent(&host);
-    gauge->SetBounds(56 + 168 * i, 40, 150, 633);
-    gauge->SetValueMax(200);
+    gauge->SetBounds(56 + 168 * i, 40, TThermometer::kWidth, TThermometer::kSheetHeight);
+    gauge->SetValueMax(TThermometer::kHighestValue);
     gauge->SetValue(25 * i);
     gauges.push_back(gauge);
   }

@@ -51,6 +51,9 @@ TEST_F(Demo, KeysMoveItAndHHidesTheNumbers) {
   QTest::keyClick(View(), Qt::Key_Up);
   EXPECT_EQ(Gauge().Marker(), start - 10);
   EXPECT_EQ(Change(), "1度 上がった");
+  QTest::keyClick(View(), Qt::Key_Down);
+  EXPECT_EQ(Gauge().Value(), start - 10);
+  EXPECT_EQ(Change(), "1度 下がった");
   QTest::keyClick(View(), Qt::Key_H);
   EXPECT_FALSE(Gauge().ShowNumbers());
   QTest::keyClick(View(), Qt::Key_H);

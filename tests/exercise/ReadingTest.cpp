@@ -48,6 +48,7 @@ TEST(Reading, MarksReadingsAsChildrenWriteThem) {
 TEST(Reading, ReadsTheValueWritten) {
   EXPECT_EQ(ReadReading("１２０度"), (TReading{TReading::rkNumber, 120}));
   EXPECT_EQ(ReadReading("0"), (TReading{TReading::rkNumber, 0}));
+  EXPECT_EQ(ReadReading("９８７６５"), (TReading{TReading::rkNumber, 98765})) << "every full-width digit";
   EXPECT_EQ(ReadReading("マイナス0"), (TReading{TReading::rkNumber, 0}));
   EXPECT_EQ(ReadReading("1234567"), (TReading{TReading::rkNumber, 999999}));
   EXPECT_EQ(MarkReading("0", 0), mkRight);

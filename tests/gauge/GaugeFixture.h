@@ -20,7 +20,7 @@ class GaugeFixture : public ::testing::Test {
 
   // The worksheet's gauge: 150 x 633, so font size 16, range -20..100.
   void MakeWorksheetGauge() {
-    Gauge->SetBounds(0, 0, 150, 633);
+    Gauge->SetBounds(0, 0, TThermometer::kWidth, TThermometer::kSheetHeight);
     Changes = 0;
   }
 

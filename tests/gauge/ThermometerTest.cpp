@@ -203,7 +203,7 @@ TEST_F(GaugeFixture, ResizeWaitsForTheEndOfLoadingThenRunsOnce) {
   Host->SetLoading(true);
   ASSERT_TRUE(Gauge->SetStoredProperty("BarWidth", 9));
   ASSERT_TRUE(Gauge->SetStoredProperty("FontSizeDegree", 30));
-  Gauge->SetBounds(0, 0, 150, 633);
+  Gauge->SetBounds(0, 0, TThermometer::kWidth, TThermometer::kSheetHeight);
   EXPECT_EQ(Gauge->FontSizeDegree(), 30);
   Host->SetLoading(false);
   int resizes = 0;

@@ -74,6 +74,7 @@ TEST_F(PracticeWindow, MarksEachReadingThenAsksTheWrongOnesAgain) {
   ClickButton(Practice->ButtonMark);
   EXPECT_EQ(Practice->LabelTally->Caption(), "これまで 1かい　4もんちゅう 3もん せいかい")
       << "nothing changed";
+  EXPECT_EQ(Practice->LabelScore->Caption(), "4もんちゅう 3もん せいかい") << "nor does the score";
 
   ASSERT_TRUE(Practice->ButtonRetry->Enabled());
   ClickButton(Practice->ButtonRetry);
@@ -103,6 +104,18 @@ TEST_F(PracticeWindow, MarksEachReadingThenAsksTheWrongOnesAgain) {
   }
   EXPECT_EQ(Practice->LabelTally->Caption(), "これまで 2かい　7もんちゅう 6もん せいかい");
   EXPECT_TRUE(Practice->ButtonMark->Enabled());
+}
+
+// A blank left empty while the others are right stays open, and can still be marked.
+TEST_F(PracticeWindow, ABlankLeftEmptyCanBeMarkedAfterTheRestAreRight) {
+  for (int i = 1; i < kGaugeCount; ++i) Type(i, std::to_string(Shown(i)));
+  ClickButton(Practice->ButtonMark);
+  EXPECT_TRUE(Practice->ButtonMark->Enabled()) << "question 6 is still open";
+  EXPECT_FALSE(Practice->ButtonRetry->Enabled()) << "nothing is wrong";
+  Type(kGaugeCount, std::to_string(Shown(kGaugeCount)));
+  ClickButton(Practice->ButtonMark);
+  EXPECT_EQ(Mark(kGaugeCount), "○");
+  EXPECT_EQ(Practice->LabelScore->Caption(), "1もんちゅう 1もん せいかい");
 }
 
 // The keyboard alone: Enter goes on to the next blank, and after the last one marks.

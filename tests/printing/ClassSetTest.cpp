@@ -78,7 +78,7 @@ TEST_F(ClassSet, SetSheetsWithTheirKeyOfReducedGauges) {
       if (line.contains("目盛")) continue;
       TAnswers row{};
       int count = 0;
-      for (auto match = target.globalMatch(line); match.hasNext() && count < 6;)
+      for (auto match = target.globalMatch(line); match.hasNext() && count < kGaugeCount;)
         row[count++] = match.next().captured(1).toInt();
       if (count == 6) blanks = row, ++found;
     }
@@ -169,6 +169,34 @@ TEST_F(ClassOf99, SheetsKeepFiveAndTheKeyTenMillimetresOfWhite) {
     const double least = page <= 99 ? 5 : 10;
     const std::array<double, 4> margins = Margins(Pdf->Page(kDpi, page), kDpi);
     for (double margin : margins) EXPECT_GE(margin + pixel, least) << "page " << page;
+  }
+}
+
+// A set key of seven sheets: six on the first page, the seventh on a second, numbered.
+TEST_F(ClassSet, ASetKeyOfSevenSheetsRunsOverTwoNumberedPages) {
+  const QString path = Folder.filePath("set7.pdf");
+  ASSERT_EQ(
+      Run({"--print-to-pdf", path, "--sheets", "7", "--answer-key", "--exercise", "set", "--seed", "4"}), 0)
+      << Errors;
+  const PdfFile pdf(path.toStdString());
+  ASSERT_EQ(pdf.Info("Pages"), "9");
+  EXPECT_NE(pdf.Text(8).find("1/2"), std::string::npos) << pdf.Text(8);
+  EXPECT_NE(pdf.Text(9).find("2/2"), std::string::npos) << pdf.Text(9);
+  EXPECT_NE(pdf.Text(9).find("No.7"), std::string::npos);
+}
+
+// Every fifth rule of the key is darker, so that the eye keeps to its row.
+TEST_F(ClassOf99, EveryFifthRuleOfTheKeyIsDarker) {
+  constexpr int kDpi = 192;
+  const QImage page = Pdf->Page(kDpi, 100);
+  const double unit = kDpi / 96.0, margin = 10 / 25.4 * kDpi;
+  const int x = int(margin + 75 * unit);  // right of "No.", left of gauge 1's answer
+  for (int sheet = 1; sheet <= 10; ++sheet) {
+    const int y = int(margin + (88 + 24 + sheet * 22 - 1) * unit);
+    int darkest = 255;
+    for (int dy = -2; dy <= 2; ++dy) darkest = std::min(darkest, qGray(page.pixel(x, y + dy)));
+    if (sheet % 5 == 0) EXPECT_LT(darkest, 160) << "sheet " << sheet;
+    else EXPECT_GT(darkest, 160) << "sheet " << sheet;
   }
 }
 

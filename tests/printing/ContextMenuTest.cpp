@@ -148,7 +148,8 @@ TEST_P(ContextRequest, OpensTheMenuAndEscapeChangesNothing) {
     RightClick(target, QPoint(target->width() / 2, target->height() / 2));
   }
   ASSERT_TRUE(answers.AllGiven());
-  EXPECT_EQ(gMenuTexts, QStringList({"クラス分を印刷(&K)…", "PDFに保存(&D)…", "大きく表示(&O)", "せつめいよう温度計(&E)…", "れんしゅう(&R)…"}));
+  EXPECT_EQ(gMenuTexts, QStringList({"クラス分を印刷(&K)…", "PDFに保存(&D)…", "大きく表示(&O)",
+                                     "せつめいよう温度計(&E)…", "れんしゅう(&R)…"}));
   EXPECT_EQ(GridRow(1), shown);
   EXPECT_EQ(Draws, draws);
   EXPECT_TRUE(Errors.empty());
@@ -341,7 +342,7 @@ TEST_P(CancelledClassSet, LeavesNothingPrintedAndNoFile) {
   EXPECT_EQ(Daemon().JobCount(), jobs);
   EXPECT_TRUE(QDir(Folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
   EXPECT_EQ(GridRow(1), shown);
-  for (int i = 1; i <= 6; ++i) EXPECT_EQ(std::to_string(Form->Gauge(i)->Value()), shown[i]) << i;
+  for (int i = 1; i <= kGaugeCount; ++i) EXPECT_EQ(std::to_string(Form->Gauge(i)->Value()), shown[i]) << i;
   EXPECT_TRUE(Form->GroupBoxStart->Visible());
   EXPECT_TRUE(Form->PanelButtons->Visible());
   Daemon().Stop();
@@ -368,7 +369,7 @@ TEST_F(ContextMenu, AFailedClassSetShowsOneErrorAndKeepsTheSheet) {
 TEST_F(ContextMenu, SavePdfWritesTheSheetOnScreenThenDrawsNewTemperatures) {
   const QString path = Folder.filePath("sheet.pdf");
   std::vector<int> onScreen;
-  for (int i = 1; i <= 6; ++i) onScreen.push_back(Form->Gauge(i)->Value());
+  for (int i = 1; i <= kGaugeCount; ++i) onScreen.push_back(Form->Gauge(i)->Value());
   const int draws = Draws;
   Answers answers({InMenuPress(Qt::Key_D), AnswerFileDialog(path)});
   RightClickFreeSurface();

@@ -17,7 +17,7 @@ std::vector<TAnswers> KeyAnswers(const PdfFile& pdf, int keyPage, const char* un
     if (!line.trimmed().startsWith("No.")) continue;
     TAnswers row{};
     int found = 0;
-    for (auto match = number.globalMatch(line); match.hasNext() && found < 6;)
+    for (auto match = number.globalMatch(line); match.hasNext() && found < kGaugeCount;)
       row[found++] = match.next().captured(1).toInt();
     EXPECT_EQ(found, 6) << line.toStdString();
     rows.push_back(row);
@@ -62,7 +62,7 @@ TAnswers SetKeyValues(const PdfFile& pdf, int page, int place, int scaleMin, int
   const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 100; };
   const SheetGauge gauge(scaleMin, scaleMax);
   TAnswers values{};
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < kGaugeCount; ++i) {
     const TSetKeyPlace where = SetKeyGaugePlace(place, i, 1047, 718);
     const double left = margin + where.TopLeft.X * unit, top = margin + where.TopLeft.Y * unit;
     const double scale = where.Scale * unit;
@@ -105,7 +105,7 @@ TAnswers PaintedValues(const PdfFile& pdf, int page, int scaleMin, int scaleMax)
 
   const SheetGauge gauge(scaleMin, scaleMax);
   TAnswers values{};
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < kGaugeCount; ++i) {
     const int x = int(originX + (56 + 168 * i + 75) * scale);
     int y = int(originY + (40 + gauge.ScaleTopY() - 3) * scale);
     while (y < image.height() && !red(x, y)) ++y;

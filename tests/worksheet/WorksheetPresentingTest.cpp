@@ -51,15 +51,18 @@ TEST_F(Presenting, ABlankShowsItsAnswerOnAClickSpaceShowsAllAndNDrawsNewOnes) {
   ClickBlank(2);
   EXPECT_EQ(Blank(2), empty);
   QTest::keyClick(View(), Qt::Key_Space);
-  for (int i = 1; i <= 6; ++i)
+  for (int i = 1; i <= kGaugeCount; ++i)
     EXPECT_NE(Blank(i).find(std::to_string(Form->Gauge(i)->Value()) + "度"), std::string::npos) << i;
+  QTest::keyClick(View(), Qt::Key_Space);
+  for (int i = 1; i <= kGaugeCount; ++i) EXPECT_EQ(Blank(i), empty) << "Space again hides all six: " << i;
+  QTest::keyClick(View(), Qt::Key_Space);
   const int draws = Draws;
   QTest::keyClick(View(), Qt::Key_N);
   EXPECT_EQ(Draws, draws + 1);
-  for (int i = 1; i <= 6; ++i) EXPECT_EQ(Blank(i), empty) << "new temperatures clear the answers";
+  for (int i = 1; i <= kGaugeCount; ++i) EXPECT_EQ(Blank(i), empty) << "new temperatures clear the answers";
   QTest::keyClick(View(), Qt::Key_Space);
   QTest::keyClick(View(), Qt::Key_Escape);
-  for (int i = 1; i <= 6; ++i) EXPECT_EQ(Blank(i), empty) << "the window gets its blanks back";
+  for (int i = 1; i <= kGaugeCount; ++i) EXPECT_EQ(Blank(i), empty) << "the window gets its blanks back";
 }
 
 // A tap on a blank, as a touch screen delivers it to the view's window.

@@ -196,7 +196,7 @@ TEST_P(Distribution, MatchesTheStepReduction) {
   Seed = 7;
   for (int d = 0; d < draws; ++d) {
     Form->Renew(Form->ButtonNew);
-    for (int i = 1; i <= 6; ++i) ++counts[std::stoi(Form->StringGrid1->Cell(i, 1))];
+    for (int i = 1; i <= kGaugeCount; ++i) ++counts[std::stoi(Form->StringGrid1->Cell(i, 1))];
   }
   double chiSquare = 0;
   for (const auto& [value, p] : c.probabilities) {
@@ -258,7 +258,7 @@ TEST_F(RandomRange, AValueAboveTheScaleShowsClampedWhileTheGridKeepsIt) {
   bool sawClamped = false;
   for (int d = 0; d < 50 && !sawClamped; ++d) {
     Form->Renew(nullptr);
-    for (int i = 1; i <= 6; ++i) {
+    for (int i = 1; i <= kGaugeCount; ++i) {
       const int drawn = std::stoi(Form->StringGrid1->Cell(i, 1));
       EXPECT_EQ(Form->Gauge(i)->Value(), std::min(drawn, 40));
       sawClamped = sawClamped || drawn > 40;
@@ -277,7 +277,8 @@ TEST_F(RandomRange, AFieldThatIsNoNumberDrawsFromMinus20) {
   bool sawNegative = false;
   for (int d = 0; d < 20; ++d) {
     Form->Renew(nullptr);
-    for (int i = 1; i <= 6; ++i) sawNegative = sawNegative || std::stoi(Form->StringGrid1->Cell(i, 1)) < 0;
+    for (int i = 1; i <= kGaugeCount; ++i)
+      sawNegative = sawNegative || std::stoi(Form->StringGrid1->Cell(i, 1)) < 0;
   }
   EXPECT_TRUE(sawNegative);
 }

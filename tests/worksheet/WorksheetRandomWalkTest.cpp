@@ -107,7 +107,7 @@ TEST_F(RandomWalk, EveryActionEndsInASoundState) {
     if (HandlerRuns > 0 && kind != 5 && kind != 7) {
       ASSERT_EQ(Summary(), JoinedFragments());
     }
-    for (int i = 1; i <= 6; ++i) Form->Gauge(i)->PaintTo(surface);
+    for (int i = 1; i <= kGaugeCount; ++i) Form->Gauge(i)->PaintTo(surface);
   }
   EXPECT_TRUE(Errors.empty());
 }

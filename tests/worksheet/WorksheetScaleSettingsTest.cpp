@@ -7,7 +7,7 @@ using namespace UnitVennicort03;
 using ScaleSettings = WorksheetFixture;
 
 void ExpectAllGauges(const TFormVennicort02& form, const std::function<void(const TThermometer&)>& check) {
-  for (int i = 1; i <= 6; ++i) check(*form.Gauge(i));
+  for (int i = 1; i <= kGaugeCount; ++i) check(*form.Gauge(i));
 }
 
 TEST_F(ScaleSettings, RadioGroupsMapToTheGaugesAndFragments) {

@@ -38,7 +38,7 @@ TEST_F(Startup, FirstStartState) {
     EXPECT_EQ(field.spin->Increment(), field.increment);
   }
   EXPECT_EQ(RandomStep, 5);
-  for (int i = 1; i <= 6; ++i) {
+  for (int i = 1; i <= kGaugeCount; ++i) {
     const TThermometer* gauge = Form->Gauge(i);
     EXPECT_EQ(gauge->ValueMin(), -20);
     EXPECT_EQ(gauge->ValueMax(), 50);
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         ResetCase{"AfterBlue", [](auto&, auto& f) { WorksheetFixture::Pick(f.RadioGroupBarColor, 1); },
                   "棒の色:赤, ",
                   [](auto& f) {
-                    for (int i = 1; i <= 6; ++i) EXPECT_EQ(f.Gauge(i)->BarColor(), clRed);
+                    for (int i = 1; i <= kGaugeCount; ++i) EXPECT_EQ(f.Gauge(i)->BarColor(), clRed);
                   }},
         ResetCase{"AfterCelsius", [](auto&, auto& f) { WorksheetFixture::Pick(f.RadioGroupUnit, 1); },
                   "単位:度",
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "乱数発生の刻み:5度, 棒の色:赤, 単位:度",
                   [](auto& f) {
                     EXPECT_EQ(f.SpinEditMeterMin->Text(), "0");
-                    for (int i = 1; i <= 6; ++i) {
+                    for (int i = 1; i <= kGaugeCount; ++i) {
                       EXPECT_EQ(f.Gauge(i)->ValueMin(), 0);
                       EXPECT_GE(f.Gauge(i)->Value(), 0);
                     }
@@ -138,7 +138,7 @@ TEST_F(Startup, ResetAfterScaleMinimumDrawsInTheRangeInForce) {
   const int drawsBefore = Draws;
   DoubleClickFreeSurface();
   EXPECT_EQ(Draws, drawsBefore + 1);
-  for (int i = 1; i <= 6; ++i) {
+  for (int i = 1; i <= kGaugeCount; ++i) {
     const int drawn = std::stoi(Form->StringGrid1->Cell(i, 1));
     EXPECT_GE(drawn, 0);
     EXPECT_LE(drawn, 50);
