@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Events.h"
+#include "Questions.h"
 #include "SettingsCatalogue.h"
 #include "UnitVennicort03.h"
 
@@ -57,4 +58,12 @@ void ApplySettings(TFormVennicort02& form, const std::vector<std::pair<std::stri
     }
   }
   KeepRangeInsideScale(form, settings, report);
+}
+
+void WarnOfReadingsBetweenLines(const TFormVennicort02& form, std::ostream& report) {
+  const TSheetSettings settings = form.SheetSettings();
+  if (!DrawsBetweenLines(settings.Rule, settings.Scale())) return;
+  report << "vennicort02: warning: temperatures in steps of " << settings.Rule.Step << " from "
+         << settings.Rule.Minimum << " fall between the scale lines every " << settings.Scale().LineInterval
+         << "; read sheets ask for them (set --step and --range-min to multiples of --lines)\n";
 }

@@ -12,3 +12,6 @@ class TFormVennicort02;
 // the rules changed is reported on `report`, one line each.
 void ApplySettings(TFormVennicort02& form, const std::vector<std::pair<std::string, std::string>>& settings,
                    std::ostream& report);
+
+// Warns in one line where read sheets will ask for temperatures between the scale's lines.
+void WarnOfReadingsBetweenLines(const TFormVennicort02& form, std::ostream& report);

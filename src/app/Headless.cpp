@@ -14,6 +14,7 @@ std::string PrintAndTellFailure(const TCommandLine& commandLine) {
   Application().OnException = [&failure](const std::string& message) { failure = message; };
   FormVennicort02 = Application().CreateForm<TFormVennicort02>();
   ApplySettings(*FormVennicort02, commandLine.Settings, std::cerr);
+  if (commandLine.Exercise == exRead) WarnOfReadingsBetweenLines(*FormVennicort02, std::cerr);
   try {
     if (commandLine.IsClassSet()) {
       TFormVennicort02::TClassSet classSet;
@@ -25,6 +26,8 @@ std::string PrintAndTellFailure(const TCommandLine& commandLine) {
     } else {
       FormVennicort02->PrintWholeSheet(Printer());
     }
+  } catch (const EPrinter& error) {
+    failure = error.InEnglish();
   } catch (const std::exception& error) {
     failure = error.what();
   }

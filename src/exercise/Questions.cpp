@@ -5,11 +5,15 @@ int AskedValue(TExercise exercise, const TScale& scale, long long drawn) {
   return exercise == exSet ? scale.NearestLine(shown) : shown;
 }
 
-TAskedValues DrawQuestions(std::uint64_t seed, TExercise exercise, const TDrawRule& rule,
-                           const TScale& scale) {
+TAskedValues DrawQuestions(std::uint64_t seed, const TDrawRule& rule, const TScale& scale) {
   const std::vector<long long> drawn = DrawTemperatureValues(seed, rule, kGaugeCount);
   TAskedValues asked{};
   for (int i = 0; i < kGaugeCount; ++i)
-    asked[i] = AskedValue(exercise, scale, drawn.empty() ? rule.Minimum : drawn[i]);
+    asked[i] = AskedValue(exSet, scale, drawn.empty() ? rule.Minimum : drawn[i]);
   return asked;
+}
+
+bool DrawsBetweenLines(const TDrawRule& rule, const TScale& scale) {
+  if (rule.Empty() || rule.Step <= 0 || scale.LineInterval <= 0) return false;
+  return rule.Step % scale.LineInterval != 0 || rule.Minimum % scale.LineInterval != 0;
 }

@@ -71,7 +71,20 @@ int TakeDigit(std::string_view& text) {
 constexpr std::array<std::string_view, 9> kMinus{"マイナス", "まいなす", "れい下", "零下",  "れいか",
                                                  "-",        "\u2212",   "\uFF0D", "\u30FC"};
 constexpr std::array<std::string_view, 2> kPlus{"+", "\uFF0B"};
-constexpr std::array<std::string_view, 5> kUnits{"°C", "°c", "℃", "度", "ど"};
+constexpr std::array<std::string_view, 8> kUnits{"°C", "°c", "℃", "度", "ど", "C", "c", "\uFF23"};
+constexpr std::array<std::string_view, 2> kPoint{".", "\uFF0E"};
+
+// The whole number at the front, read as far as six digits go; the count of digits.
+int TakeNumber(std::string_view& text, int& value) {
+  int digits = 0;
+  value = 0;
+  for (int digit = TakeDigit(text); digit >= 0; digit = TakeDigit(text)) {
+    if (digits < kMaxDigits) value = value * 10 + digit;
+    else value = 999999;
+    ++digits;
+  }
+  return digits;
+}
 
 }  // namespace
 
@@ -82,14 +95,16 @@ TReading ReadReading(const std::string& text) {
   const bool negative = TakeLeading(rest, kMinus);
   if (!negative) TakeLeading(rest, kPlus);
   DropTrailing(rest, kUnits);
-  int value = 0, digits = 0;
-  for (int digit = TakeDigit(rest); digit >= 0; digit = TakeDigit(rest)) {
-    if (digits < kMaxDigits) value = value * 10 + digit;
-    else value = 999999;
-    ++digits;
+  int value = 0;
+  if (TakeNumber(rest, value) == 0) return {TReading::rkNotANumber, 0};
+  bool whole = true;
+  if (TakeLeading(rest, kPoint)) {
+    int fraction = 0;
+    if (TakeNumber(rest, fraction) == 0) return {TReading::rkNotANumber, 0};
+    whole = fraction == 0;
   }
-  if (digits == 0 || !rest.empty()) return {TReading::rkNotANumber, 0};
-  return {TReading::rkNumber, negative ? -value : value};
+  if (!rest.empty()) return {TReading::rkNotANumber, 0};
+  return {TReading::rkNumber, negative ? -value : value, whole};
 }
 
 TMark MarkReading(const std::string& text, int shown) {
@@ -102,5 +117,6 @@ TMark MarkReading(const std::string& text, int shown) {
     case TReading::rkNumber:
       break;
   }
-  return reading.Value == shown ? mkRight : mkWrong;
+  // A reading between the degrees is never the one shown: the gauges show whole degrees.
+  return reading.Whole && reading.Value == shown ? mkRight : mkWrong;
 }

@@ -38,7 +38,7 @@ std::vector<int> TRound::ReopenWrong() {
     TQuestion& question = FQuestions[i];
     if (question.State != qsWrong) continue;
     question.State = qsOpen;
-    question.Mark = mkUnanswered;
+    question.Mark = mkNone;
     question.Response = {};
     reopened.push_back(i + 1);
   }

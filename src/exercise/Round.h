@@ -24,7 +24,7 @@ struct TQuestion {
   int Asked = 0;
   TQuestionState State = qsOpen;
   // The last marking's verdict; an open question keeps the hint it earned.
-  TMark Mark = mkUnanswered;
+  TMark Mark = mkNone;
   // Tries counted: one for each marking that found an answer right or wrong.
   int Tries = 0;
   // What was marked last.

@@ -12,6 +12,15 @@ T* Nth(int index, const std::array<T*, kGaugeCount>& controls) {
 }
 
 const char* const kNotANumberHint = "すうじで かきましょう";
+const char* const kEmptyBlankHint = "こたえを かきましょう";
+const char* const kUntouchedTubeHint = "ぼうを うごかしましょう";
+
+std::string HintFor(const TQuestion& question, TExercise exercise) {
+  if (question.State != qsOpen) return {};
+  if (question.Mark == mkNotANumber) return kNotANumberHint;
+  if (question.Mark == mkUnanswered) return exercise == exSet ? kUntouchedTubeHint : kEmptyBlankHint;
+  return {};
+}
 
 }  // namespace
 
@@ -95,8 +104,7 @@ void TFormPractice::ShowQuestion(int index) {
     mark.SetFont(TFont{kProportionalGothic, -40, false, right ? clRed : clBlue});
     mark.SetCaption(right ? "○" : "×");
   }
-  std::string correction;
-  if (open && question.Mark == mkNotANumber) correction = kNotANumberHint;
+  std::string correction = HintFor(question, FRound.Exercise());
   if (!set && question.State == qsWrong) correction = FSettings.UnitText(utCorrection, question.Asked);
   Correction(index)->SetCaption(correction);
   // The right height stands beside a wrong column.
@@ -113,7 +121,7 @@ TResponse TFormPractice::Response(int index) const {
 
 void TFormPractice::ButtonNextClick(TObject*) {
   const TExercise exercise = Exercise();
-  FRound = TRound(exercise, DrawQuestions(RandomClock(), exercise, FSettings.Rule, FSettings.Scale()));
+  FRound = TRound(exercise, DrawQuestions(RandomClock(), FSettings.Rule, FSettings.Scale()));
   for (int i = 1; i <= kGaugeCount; ++i) {
     TThermometer& gauge = *Gauge(i);
     gauge.SetValue(exercise == exSet ? gauge.ValueMin() : FRound.Asked(i));
@@ -128,15 +136,16 @@ void TFormPractice::ButtonNextClick(TObject*) {
   else Answer(1)->SetFocus();
 }
 
-// Marks the open questions: ○ for a right reading, × and the right one for a wrong one,
-// a hint where the blank holds no number; an empty blank stays open, unmarked.
+// Marks the open questions: ○ for a right answer, × and the right one for a wrong one; a
+// blank without a number or an empty one, or an untouched tube, stays open with a hint.
 void TFormPractice::ButtonMarkClick(TObject*) {
   std::array<TResponse, kGaugeCount> responses;
   for (int i = 1; i <= kGaugeCount; ++i) responses[i - 1] = Response(i);
   const TMarking marking = FRound.Mark(responses);
   FTally.Add(marking);
   for (int i = 1; i <= kGaugeCount; ++i) ShowQuestion(i);
-  if (marking.Counted > 0)
+  if (FRound.AllRight()) LabelScore->SetCaption("ぜんぶ せいかい！");
+  else if (marking.Counted > 0)
     LabelScore->SetCaption(std::to_string(marking.Counted) + "もんちゅう " + std::to_string(marking.Right) +
                            "もん せいかい");
   LabelTally->SetCaption("これまで " + std::to_string(FTally.Rounds) + "かい　" +
@@ -144,6 +153,7 @@ void TFormPractice::ButtonMarkClick(TObject*) {
                          "もん せいかい");
   ButtonRetry->SetEnabled(FRound.AnyWrong());
   ButtonMark->SetEnabled(FRound.AnyOpen());
+  if (FRound.AllRight()) ButtonNext->SetFocus();
 }
 
 // Only the wrong ones are asked again; the right ones keep their ○, and an open one

@@ -64,8 +64,9 @@ struct TPrintJob::TState {
 };
 
 namespace {
-std::string CannotWrite(const QString& path) {
-  return "ファイル「" + FromQString(path) + "」に書き込めません。";
+EPrinter CannotWrite(const QString& path) {
+  return EPrinter("ファイル「" + FromQString(path) + "」に書き込めません。",
+                  "cannot write the file \"" + FromQString(path) + "\"");
 }
 }  // namespace
 
@@ -76,7 +77,7 @@ TPrintJob::TPrintJob(TPrinter& printer, double marginMillimetres)
   if (state.Target.isEmpty()) {
     state.SpoolFolder = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/" +
                                                         QCoreApplication::applicationName() + "-XXXXXX");
-    if (!state.SpoolFolder->isValid()) throw EPrinter("印刷を開始できません。");
+    if (!state.SpoolFolder->isValid()) throw EPrinter("印刷を開始できません。", "printing cannot start");
     state.Staged = state.SpoolFolder->filePath("job");
   } else {
     const QFileInfo target(state.Target);
@@ -91,8 +92,8 @@ TPrintJob::TPrintJob(TPrinter& printer, double marginMillimetres)
     device.setPageMargins(margins, QPageLayout::Millimeter);
   }
   if (!state.Painter.begin(&device)) {
-    if (!state.Target.isEmpty()) throw EPrinter(CannotWrite(state.Target));
-    throw EPrinter("印刷を開始できません。");
+    if (!state.Target.isEmpty()) throw CannotWrite(state.Target);
+    throw EPrinter("印刷を開始できません。", "printing cannot start");
   }
   // The page canvas draws in 96-per-inch units; a form brings its own scale.
   FState->Painter.scale(device.logicalDpiX() / 96.0, device.logicalDpiY() / 96.0);
@@ -104,7 +105,8 @@ TPrintJob::~TPrintJob() = default;
 
 void TPrintJob::NewPage() {
   FState->PageSurface->Flush();
-  if (!FState->Printer.Device().newPage()) throw EPrinter("次のページを印刷できません。");
+  if (!FState->Printer.Device().newPage())
+    throw EPrinter("次のページを印刷できません。", "the next page cannot be printed");
 }
 
 void TPrintJob::PrintForm(const TForm& form, const std::function<void(TCanvas&)>& overlay) {
@@ -169,8 +171,8 @@ void TPrintJob::End() {
   TState& state = *FState;
   state.PageSurface->Flush();
   if (!state.Painter.end()) {
-    if (!state.Target.isEmpty()) throw EPrinter(CannotWrite(state.Target));
-    throw EPrinter("印刷を終了できません。");
+    if (!state.Target.isEmpty()) throw CannotWrite(state.Target);
+    throw EPrinter("印刷を終了できません。", "printing cannot be finished");
   }
   if (state.Target.isEmpty()) {
     state.Printer.Submit(FromQString(state.Staged));
@@ -179,5 +181,5 @@ void TPrintJob::End() {
   // rename(2) replaces an existing file in one step.
   if (std::rename(QFile::encodeName(state.Staged).constData(), QFile::encodeName(state.Target).constData()) !=
       0)
-    throw EPrinter(CannotWrite(state.Target));
+    throw CannotWrite(state.Target);
 }

@@ -92,11 +92,13 @@ void TPrinter::MakeReady() {
   if (PrintsToFile()) return;
   // Qt turns an unknown name into PDF output without a word.
   if (!FRequestedName.empty() && QPrinterInfo::printerInfo(ToQString(FRequestedName)).isNull())
-    throw EPrinter("プリンタ" + Quoted(ToQString(FRequestedName)) + "が見つかりません。");
+    throw EPrinter("プリンタ" + Quoted(ToQString(FRequestedName)) + "が見つかりません。",
+                   "there is no printer \"" + FRequestedName + "\"");
   const QString name = FDevice->printerName();
   if (FDevice->outputFormat() == QPrinter::NativeFormat && !name.isEmpty()) {
     if (QPrinterInfo::printerInfo(name).isNull())
-      throw EPrinter("プリンタ" + Quoted(name) + "が見つかりません。");
+      throw EPrinter("プリンタ" + Quoted(name) + "が見つかりません。",
+                     "there is no printer \"" + FromQString(name) + "\"");
     return;
   }
   // No printer was current when the printer object was made: take today's default.
@@ -125,10 +127,12 @@ void TPrinter::Submit(const std::string& jobFile) {
                     list.data()) != 0)
     return;
   throw EPrinter("プリンタ" + Quoted(FDevice->printerName()) + "が印刷を受け付けませんでした。(" +
-                 std::string(cupsLastErrorString()) + ")");
+                     std::string(cupsLastErrorString()) + ")",
+                 "the printer \"" + FromQString(FDevice->printerName()) + "\" refused the job (" +
+                     std::string(cupsLastErrorString()) + ")");
 }
 
-ENoPrinter::ENoPrinter() : EPrinter(kNoPrinter) {}
+ENoPrinter::ENoPrinter() : EPrinter(kNoPrinter, "no printer is installed") {}
 
 TPrinterSetupDialog::TPrinterSetupDialog(TComponent* AOwner) : TComponent(AOwner) {}
 

@@ -10,10 +10,16 @@ class QPrinter;
 
 enum TPrinterOrientation : unsigned char { poPortrait, poLandscape };
 
-// A printing failure, reported by the application's standard error box.
+// A printing failure, reported by the application's standard error box in the window's
+// words, and on the command line in English.
 class EPrinter : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  EPrinter(const std::string& message, std::string inEnglish)
+      : std::runtime_error(message), FInEnglish(std::move(inEnglish)) {}
+  const std::string& InEnglish() const { return FInEnglish; }
+
+ private:
+  std::string FInEnglish;
 };
 
 // No printer is installed at all.

@@ -160,6 +160,9 @@ class TFormVennicort02 : public TForm {
   // Says, for a teacher, that the random range reaches beyond the scale, so that some
   // gauges stop at its end; empty when it does not.
   std::string RangeBeyondScaleWarning() const;
+  // Says, for a teacher, that read sheets will ask for temperatures between the scale's
+  // lines; empty when the draw keeps to the lines.
+  std::string BetweenLinesWarning() const;
 
  private:
   void MakeRandomValues();

@@ -1,6 +1,7 @@
 #include "Events.h"
 #include "Printer.h"
 #include "ProgressDialog.h"
+#include "Questions.h"
 #include "UnitVennicort03.h"
 
 // The window's context menu: a class set, and the sheet as a PDF file.
@@ -58,8 +59,17 @@ std::string TFormVennicort02::RangeBeyondScaleWarning() const {
          "）をこえています。目盛りのはしで止まる温度計があります。";
 }
 
+std::string TFormVennicort02::BetweenLinesWarning() const {
+  const TSheetSettings settings = SheetSettings();
+  if (!DrawsBetweenLines(settings.Rule, settings.Scale())) return {};
+  return "刻みが線の間隔より細かいので、「よみとる」のシートには線と線の間の温度も出ます。";
+}
+
 void TFormVennicort02::MenuItemClassSetClick(TObject*) {
-  ClassSetDialog1->SetWarning(RangeBeyondScaleWarning());
+  std::string warning = RangeBeyondScaleWarning();
+  if (const std::string between = BetweenLinesWarning(); !between.empty())
+    warning += (warning.empty() ? "" : "\n") + between;
+  ClassSetDialog1->SetWarning(warning);
   if (!ClassSetDialog1->Execute()) return;
   TClassSet classSet;
   classSet.Sheets = ClassSetDialog1->Sheets();

@@ -13,8 +13,8 @@ template <class Action>
 void WithPdfAdvice(Action action) {
   try {
     action();
-  } catch (const ENoPrinter&) {
-    throw EPrinter(kNoPrinterAdvice);
+  } catch (const ENoPrinter& error) {
+    throw EPrinter(kNoPrinterAdvice, error.InEnglish());
   }
 }
 

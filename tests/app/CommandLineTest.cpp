@@ -226,3 +226,17 @@ TEST_F(CommandLineProcess, ACorrectedSettingIsReportedAndNoError) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CommandLineProcess, ReadSheetsWithAStepFinerThanTheLinesAreWarnedOf) {
+  const QString path = Folder.filePath("sheet.pdf");
+  const TResult read = Run({"--print-to-pdf", path, "--lines", "5", "--step", "1"});
+  EXPECT_EQ(read.ExitCode, 0);
+  EXPECT_TRUE(read.Err.contains("fall between the scale lines every 5")) << read.Err.toStdString();
+  EXPECT_EQ(read.Err.count('\n'), 1) << read.Err.toStdString();
+  const TResult set = Run({"--print-to-pdf", path, "--lines", "5", "--step", "1", "--exercise", "set"});
+  EXPECT_TRUE(set.Err.isEmpty()) << "set sheets keep to the lines: " << set.Err.toStdString();
+}
+
+}  // namespace

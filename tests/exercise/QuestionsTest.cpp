@@ -39,15 +39,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DrawQuestions, TheSameSeedAsksTheSameQuestions) {
   const TDrawRule rule{0, 50, 5};
   const TScale scale{-20, 50, 1};
-  EXPECT_EQ(DrawQuestions(1000, exRead, rule, scale), (TAskedValues{0, 0, 15, 30, 45, 0}));
-  EXPECT_EQ(DrawQuestions(1000, exRead, rule, scale), DrawQuestions(1000, exRead, rule, scale));
-  EXPECT_NE(DrawQuestions(1001, exRead, rule, scale), DrawQuestions(1000, exRead, rule, scale));
+  EXPECT_EQ(DrawQuestions(1000, rule, scale), (TAskedValues{0, 0, 15, 30, 45, 0}));
+  EXPECT_EQ(DrawQuestions(1000, rule, scale), DrawQuestions(1000, rule, scale));
+  EXPECT_NE(DrawQuestions(1001, rule, scale), DrawQuestions(1000, rule, scale));
 }
 
-TEST(DrawQuestions, SetQuestionsLieOnLines) {
+TEST(DrawQuestions, QuestionsOnScreenLieOnLines) {
   const TScale scale{-20, 50, 5};
   for (std::uint64_t seed = 0; seed < 200; ++seed)
-    for (int asked : DrawQuestions(seed, exSet, {-20, 50, 1}, scale)) {
+    for (int asked : DrawQuestions(seed, {-20, 50, 1}, scale)) {
       EXPECT_EQ(asked % 5, 0) << "seed " << seed;
       EXPECT_GE(asked, -20);
       EXPECT_LE(asked, 50);
@@ -55,7 +55,16 @@ TEST(DrawQuestions, SetQuestionsLieOnLines) {
 }
 
 TEST(DrawQuestions, AnEmptyRangeAsksItsMinimumAsTheGaugeShowsIt) {
-  EXPECT_EQ(DrawQuestions(7, exRead, {30, 20, 5}, {-20, 25, 1}), (TAskedValues{25, 25, 25, 25, 25, 25}));
+  EXPECT_EQ(DrawQuestions(7, {30, 20, 5}, {-20, 25, 1}), (TAskedValues{25, 25, 25, 25, 25, 25}));
 }
 
 }  // namespace
+
+TEST(DrawsBetweenLines, WhenTheStepIsFinerThanTheLines) {
+  EXPECT_TRUE(DrawsBetweenLines({0, 50, 1}, {-20, 50, 5}));
+  EXPECT_TRUE(DrawsBetweenLines({0, 50, 5}, {-20, 50, 2}));
+  EXPECT_FALSE(DrawsBetweenLines({0, 50, 10}, {-20, 50, 5}));
+  EXPECT_TRUE(DrawsBetweenLines({3, 50, 5}, {-20, 50, 5})) << "steps from a minimum off the lines";
+  EXPECT_FALSE(DrawsBetweenLines({0, 50, 1}, {-20, 50, 1}));
+  EXPECT_FALSE(DrawsBetweenLines({30, 20, 1}, {-20, 50, 5})) << "an empty range draws its minimum alone";
+}

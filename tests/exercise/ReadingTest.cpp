@@ -35,7 +35,14 @@ TEST(Reading, MarksReadingsAsChildrenWriteThem) {
       {"ごど", mkNotANumber},
       {"5-", mkNotANumber},
       {"--5", mkNotANumber},
-      {"5.5", mkNotANumber},
+      {"-5.0", mkRight},
+      {"－５．０", mkRight},
+      {"-5.5", mkWrong},
+      {"-5C", mkRight},
+      {"-5c", mkRight},
+      {"5.", mkNotANumber},
+      {"5.5.5", mkNotANumber},
+      {".5", mkNotANumber},
       {"度", mkNotANumber},
       {"-", mkNotANumber},
       {"5度度", mkNotANumber},
@@ -51,6 +58,8 @@ TEST(Reading, ReadsTheValueWritten) {
   EXPECT_EQ(ReadReading("９８７６５"), (TReading{TReading::rkNumber, 98765})) << "every full-width digit";
   EXPECT_EQ(ReadReading("マイナス0"), (TReading{TReading::rkNumber, 0}));
   EXPECT_EQ(ReadReading("1234567"), (TReading{TReading::rkNumber, 999999}));
+  EXPECT_EQ(ReadReading("45.5"), (TReading{TReading::rkNumber, 45, false}));
+  EXPECT_EQ(ReadReading("４５．０"), (TReading{TReading::rkNumber, 45, true}));
   EXPECT_EQ(MarkReading("0", 0), mkRight);
   EXPECT_EQ(MarkReading("200℃", 200), mkRight);
 }

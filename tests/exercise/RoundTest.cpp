@@ -112,7 +112,7 @@ TEST(Round, KeepsTheHintAndTheTriesOfEachQuestion) {
   EXPECT_EQ(round.Question(3).Mark, mkUnanswered);
   EXPECT_EQ(round.Question(2).Response.Text, "21");
   round.ReopenWrong();
-  EXPECT_EQ(round.Question(2).Mark, mkUnanswered) << "a reopened question has no verdict";
+  EXPECT_EQ(round.Question(2).Mark, mkNone) << "a reopened question has no verdict";
   EXPECT_EQ(round.Question(1).Mark, mkNotANumber) << "an open one keeps its hint";
   round.Mark(Written({"", "22", "", "", "", ""}));
   EXPECT_EQ(round.Question(2).Tries, 2);

@@ -62,7 +62,7 @@ TEST_F(PracticeWindow, MarksEachReadingThenAsksTheWrongOnesAgain) {
   EXPECT_EQ(Mark(2), "×");
   EXPECT_EQ(Correction(2), "こたえ " + std::to_string(Shown(2)) + "度");
   EXPECT_EQ(Mark(3), "");
-  EXPECT_EQ(Correction(3), "");
+  EXPECT_EQ(Correction(3), "こたえを かきましょう");
   EXPECT_EQ(Mark(4), "");
   EXPECT_EQ(Correction(4), "すうじで かきましょう");
   EXPECT_EQ(Mark(5), "○");
@@ -89,7 +89,7 @@ TEST_F(PracticeWindow, MarksEachReadingThenAsksTheWrongOnesAgain) {
   Type(4, std::to_string(Shown(4)));
   ClickButton(Practice->ButtonMark);
   EXPECT_EQ(Mark(2), "○");
-  EXPECT_EQ(Practice->LabelScore->Caption(), "3もんちゅう 3もん せいかい");
+  EXPECT_EQ(Practice->LabelScore->Caption(), "ぜんぶ せいかい！");
   EXPECT_EQ(Practice->LabelTally->Caption(), "これまで 2かい　7もんちゅう 6もん せいかい");
   EXPECT_FALSE(Practice->ButtonRetry->Enabled());
   EXPECT_FALSE(Practice->ButtonMark->Enabled()) << "nothing is left to mark";
@@ -115,7 +115,7 @@ TEST_F(PracticeWindow, ABlankLeftEmptyCanBeMarkedAfterTheRestAreRight) {
   Type(kGaugeCount, std::to_string(Shown(kGaugeCount)));
   ClickButton(Practice->ButtonMark);
   EXPECT_EQ(Mark(kGaugeCount), "○");
-  EXPECT_EQ(Practice->LabelScore->Caption(), "1もんちゅう 1もん せいかい");
+  EXPECT_EQ(Practice->LabelScore->Caption(), "ぜんぶ せいかい！");
 }
 
 // The keyboard alone: Enter goes on to the next blank, and after the last one marks.
@@ -125,7 +125,8 @@ TEST_F(PracticeWindow, EnterMovesThroughTheBlanksAndMarksAfterTheLast) {
     Type(i, std::to_string(Shown(i)));
     QTest::keyClick(Blank(i), Qt::Key_Return);
   }
-  EXPECT_EQ(Practice->LabelScore->Caption(), "6もんちゅう 6もん せいかい");
+  EXPECT_EQ(Practice->LabelScore->Caption(), "ぜんぶ せいかい！");
+  EXPECT_TRUE(Practice->ButtonNext->Widget()->hasFocus()) << "on to the next questions";
 }
 
 // The gauge shows a drawn value beyond its scale at the scale's end: that is the answer.
@@ -179,6 +180,7 @@ TEST_F(PracticeWindow, TheSetExerciseTakesPointerAndKeysAndMarksTheColumns) {
   EXPECT_TRUE(Practice->Gauge(2)->ShowColumn()) << "the pupil's column is kept";
   EXPECT_EQ(Mark(3), "○");
   EXPECT_EQ(Mark(4), "") << "an empty tube is no answer";
+  EXPECT_EQ(Correction(4), "ぼうを うごかしましょう");
   EXPECT_EQ(Practice->LabelScore->Caption(), "5もんちゅう 4もん せいかい");
   // A marked column stays as it was marked, by pointer and by keys, until asked again.
   for (int i : {1, 2}) {

@@ -445,12 +445,15 @@ TEST_F(ContextMenu, WithoutADocumentsFolderTheFileDialogProposesTheHomeFolder) {
   EXPECT_EQ(proposed, home.Path("何度でしょう.pdf"));
 }
 
-// In ℃ the file is named as the heading reads; a random range beyond the scale is
-// pointed out before printing, and the teacher may still print.
+// In ℃ the file is named as the heading reads; a random range beyond the scale and a
+// step finer than the lines are pointed out before printing, and the teacher may still
+// print.
 TEST_F(ContextMenu, TheClassSetDialogFollowsTheSheetsSettings) {
   const TemporaryHome home(true);
   Pick(Form->RadioGroupUnit, 1);
   TypeOver(Form->SpinEditMeterMax, "40");
+  Pick(Form->RadioGroupLine, 2);
+  Pick(Form->RadioGroupRandom, 2);
   QString warning, proposed;
   bool printEnabled = false;
   Answers answers(
@@ -479,7 +482,8 @@ TEST_F(ContextMenu, TheClassSetDialogFollowsTheSheetsSettings) {
   ASSERT_TRUE(answers.AllGiven());
   EXPECT_EQ(
       warning.toStdString(),
-      "温度の範囲（0〜50）が目盛りの範囲（-20〜40）をこえています。目盛りのはしで止まる温度計があります。");
+      "温度の範囲（0〜50）が目盛りの範囲（-20〜40）をこえています。目盛りのはしで止まる温度計があります。\n"
+      "刻みが線の間隔より細かいので、「よみとる」のシートには線と線の間の温度も出ます。");
   EXPECT_TRUE(printEnabled);
   EXPECT_EQ(proposed, home.Path("Documents/何℃でしょう_クラス分.pdf"));
 }
@@ -487,8 +491,7 @@ TEST_F(ContextMenu, TheClassSetDialogFollowsTheSheetsSettings) {
 // The panel closed before stays closed; a notice says where the sheets went and goes
 // away by itself.
 TEST_F(ContextMenu, AfterAClassSetThePanelIsAsItWasAndANoticeSaysWhereItWent) {
-  const int shownFor = TFormVennicort02::NoticeMilliseconds;
-  TFormVennicort02::NoticeMilliseconds = 200;
+  const ScopedValue<int> shortNotice(TFormVennicort02::NoticeMilliseconds, 200);
   ClickButton(Form->ButtonRadioGroupStartClose);
   const QString path = Folder.filePath("class.pdf");
   Answers answers({InMenuPress(Qt::Key_K), AnswerClassSetDialog(2, kPdf), AnswerFileDialog(path)});
@@ -502,7 +505,6 @@ TEST_F(ContextMenu, AfterAClassSetThePanelIsAsItWasAndANoticeSaysWhereItWent) {
   EXPECT_TRUE(notice->isVisible());
   EXPECT_EQ(notice->text(), "クラス分2枚を「class.pdf」に保存しました。");
   EXPECT_TRUE(QTest::qWaitFor([&] { return !notice->isVisible(); }, 5000));
-  TFormVennicort02::NoticeMilliseconds = shownFor;
 }
 
 }  // namespace

@@ -29,8 +29,7 @@ TEST_F(HeadlessPrint, AFailureIsOneLineAndLeavesNoFile) {
   ASSERT_TRUE(process.waitForFinished(60000));
   EXPECT_NE(process.exitCode(), 0);
   const QString errors = QString::fromUtf8(process.readAllStandardError()).trimmed();
-  EXPECT_FALSE(errors.isEmpty());
-  EXPECT_FALSE(errors.contains('\n')) << errors.toStdString();
+  EXPECT_EQ(errors, "vennicort02: cannot write the file \"" + path + "\"") << "in the usage text's English";
   EXPECT_FALSE(QFile::exists(path));
 }
 
