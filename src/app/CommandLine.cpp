@@ -31,7 +31,7 @@ const std::vector<TProgramOption>& ProgramOptions() {
       {{"printer"}, "QUEUE", "with --print: this printer instead of the default"},
       {{"sheets"}, "N", "a class set of N sheets (1 to " + std::to_string(kMaxSheets) + "), each numbered"},
       {{"answer-key"}, "", "add the answer key after the sheets"},
-      {{"practice"}, "", "open the practice window for a pupil, with the settings given"},
+      {{"practice"}, "", "open the practice window for a pupil, with the settings, exercise and seed given"},
       {{QString::fromStdString(Settings::Exercise.Option)},
        QString::fromStdString(Joined(Settings::Exercise.Words())),
        Settings::Exercise.Help + " (default " + Settings::Exercise.Items[Settings::Exercise.Start].Word +
@@ -180,12 +180,15 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   if (toPdf && toPrinter) Fail("--print-to-pdf and --print cannot be given together");
   if (practice && (toPdf || toPrinter)) Fail("--practice cannot be given with --print-to-pdf or --print");
   if (!toPdf && !toPrinter) {
-    // The practice window takes the settings; everything else is for printing.
-    for (const auto& [name, value] : given)
-      if (name != "practice" && !(practice && (IsSetting(name) || name == exercise)))
-        Fail("option --" + name + " needs --print-to-pdf FILE or --print");
+    // The windows take the settings; the practice window also the exercise and the seed,
+    // so that a class can all get the same questions. Everything else is for printing.
+    const auto forTheWindow = [&](const std::string& name) {
+      return IsSetting(name) || name == "practice" || (practice && (name == exercise || name == "seed"));
+    };
+    for (const auto& option : given)
+      if (!forTheWindow(option.first))
+        Fail("option --" + option.first + " needs --print-to-pdf FILE or --print");
     if (practice) result.Mode = TCommandLine::mPractice;
-    else result.Settings.clear();
     return result;
   }
   if (given.count("printer") && !toPrinter) Fail("--printer needs --print");
@@ -204,7 +207,8 @@ std::string UsageText() {
       "usage: vennicort02\n"
       "       vennicort02 --print-to-pdf FILE [options]\n"
       "       vennicort02 --print [--printer QUEUE] [options]\n"
-      "       vennicort02 --practice [settings]\n"
+      "       vennicort02 [settings]\n"
+      "       vennicort02 --practice [--exercise read|set] [--seed S] [settings]\n"
       "       vennicort02 --help | --version\n"
       "\n"
       "Without options the worksheet window opens. --print-to-pdf writes the sheet into an\n"

@@ -36,8 +36,8 @@ TFormVennicort02& CreateSheet() {
   return *FormVennicort02;
 }
 
-int RunWindow() {
-  CreateSheet();
+int RunWindow(const TCommandLine& commandLine) {
+  ApplySettings(CreateSheet(), commandLine.Settings, std::cerr);
   return Application().Run();
 }
 
@@ -45,6 +45,8 @@ int RunWindow() {
 int RunPractice(const TCommandLine& commandLine) {
   TFormVennicort02& sheet = CreateSheet();
   ApplySettings(sheet, commandLine.Settings, std::cerr);
+  // A seed gives every pupil the same rounds, one after another.
+  if (commandLine.Seed) RandomClock = [next = *commandLine.Seed]() mutable { return next++; };
   TFormPractice& practice = OpenPractice(sheet);
   practice.RadioGroupExercise->SetItemIndex(commandLine.Exercise);
   Application().SetMainForm(&practice);
@@ -80,5 +82,5 @@ int main(int argc, char** argv) {
   qtApplication.setWindowIcon(QIcon(":/vennicort02.png"));
   TApplication application;
   if (headless) return RunHeadless(commandLine);
-  return commandLine.Mode == TCommandLine::mPractice ? RunPractice(commandLine) : RunWindow();
+  return commandLine.Mode == TCommandLine::mPractice ? RunPractice(commandLine) : RunWindow(commandLine);
 }

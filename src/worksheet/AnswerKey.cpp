@@ -22,7 +22,8 @@ std::string TodayText() {
 // the eye keeps to its row; every fifth rule is darker.
 constexpr int kKeyTableTop = 88;
 constexpr int kKeyHeadHeight = 24;
-constexpr int kKeyRowHeight = 22;
+// Rows low enough that the key of a class of 35 fits on one landscape page.
+constexpr int kKeyRowHeight = 17;
 constexpr int kKeyNumberWidth = 90;
 constexpr int kKeyCellPadding = 40;
 const char* const kGaugeNumbers[kGaugeCount] = {"①", "②", "③", "④", "⑤", "⑥"};
@@ -72,8 +73,8 @@ void PaintKeyTableHead(TCanvas& canvas, int width) {
 
 void PaintKeyRow(TCanvas& canvas, int top, int sheet, const TAskedValues& answers,
                  const TSheetSettings& settings, int width) {
-  canvas.Font = TFont{kProportionalGothic, -14, false, clWindowText};
-  const int textTop = top + 3;
+  canvas.Font = TFont{kProportionalGothic, -13, false, clWindowText};
+  const int textTop = top + 1;
   canvas.DrawText("No." + std::to_string(sheet), -1, {0, textTop, kKeyNumberWidth - 30, top + kKeyRowHeight},
                   DT_RIGHT);
   for (std::size_t i = 0; i < answers.size(); ++i) {

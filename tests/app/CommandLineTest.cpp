@@ -50,6 +50,10 @@ TEST(CommandLine, EveryOptionTakesItsAcceptedValues) {
   EXPECT_EQ(practice.Mode, TCommandLine::mPractice);
   EXPECT_EQ(practice.Settings,
             (std::vector<std::pair<std::string, std::string>>{{"scale-max", "40"}, {"unit", "celsius"}}));
+  EXPECT_EQ(Parse({"--practice", "--seed", "7", "--exercise", "set"}).Seed, 7u) << "a class gets the same questions";
+  const TCommandLine window = Parse({"--scale-max", "200", "--unit", "celsius"});
+  EXPECT_EQ(window.Mode, TCommandLine::mWindow) << "settings alone open the worksheet with them";
+  EXPECT_EQ(window.Settings.size(), 2u);
   EXPECT_EQ(Parse({"-h"}).Mode, TCommandLine::mHelp);
   EXPECT_EQ(Parse({"-v"}).Mode, TCommandLine::mVersion);
 }
@@ -101,6 +105,8 @@ TEST(CommandLine, EachBadInputIsNamedInOneLine) {
       {{"-h", "-v"}, "--help takes no other option"},
       {{"-x"}, "unknown option -x"},
       {{"--practice", "--sheets", "5"}, "--sheets needs --print-to-pdf FILE or --print"},
+      {{"--seed", "5"}, "--seed needs --print-to-pdf FILE or --print"},
+      {{"--exercise", "set"}, "--exercise needs --print-to-pdf FILE or --print"},
       {{"--practice", "--print"}, "--practice cannot be given with --print-to-pdf or --print"},
       {{"--print-to-pdf", "--sheets", "5"}, "option --print-to-pdf needs a value"},
       {{"--print-to-pdf=a.pdf", "--answer-key=yes"}, "option --answer-key takes no value"},

@@ -123,7 +123,7 @@ class ClassOf99 : public ::testing::Test {
   }
   static std::vector<TAnswers> Key() {
     std::vector<TAnswers> rows;
-    for (int page = 100; page <= 103; ++page) {
+    for (int page = 100; page <= 102; ++page) {
       const std::vector<TAnswers> more = KeyAnswers(*Pdf, page, "℃");
       rows.insert(rows.end(), more.begin(), more.end());
     }
@@ -135,18 +135,18 @@ class ClassOf99 : public ::testing::Test {
 };
 
 TEST_F(ClassOf99, TheKeyRunsOverNumberedPagesAndSaysWhatEachSheetShows) {
-  ASSERT_EQ(Pdf->Info("Pages"), "103") << Errors->toStdString();
-  for (int page = 1; page <= 4; ++page) {
+  ASSERT_EQ(Pdf->Info("Pages"), "102") << Errors->toStdString();
+  for (int page = 1; page <= 3; ++page) {
     const std::string text = Pdf->Text(99 + page);
     EXPECT_NE(text.find("こたえ"), std::string::npos) << page;
-    EXPECT_NE(text.find(std::to_string(page) + "/4"), std::string::npos) << page;
+    EXPECT_NE(text.find(std::to_string(page) + "/3"), std::string::npos) << page;
     EXPECT_NE(text.find("①"), std::string::npos) << page;
   }
   const std::vector<TAnswers> key = Key();
   ASSERT_EQ(key.size(), 99u);
-  const QString lastPage = QString::fromStdString(Pdf->Text(103));
+  const QString lastPage = QString::fromStdString(Pdf->Text(102));
   EXPECT_TRUE(lastPage.contains(QRegularExpression("No\\.99\\s"))) << lastPage.toStdString();
-  for (int sheet : {1, 27, 28, 99})
+  for (int sheet : {1, 35, 36, 99})
     EXPECT_EQ(PaintedValues(*Pdf, sheet, -20, 40), key[sheet - 1]) << "sheet " << sheet;
 }
 
@@ -165,11 +165,21 @@ TEST_F(ClassOf99, TheRangeIsBroughtInsideTheScaleAndSaidSo) {
 TEST_F(ClassOf99, SheetsKeepFiveAndTheKeyTenMillimetresOfWhite) {
   constexpr int kDpi = 100;
   const double pixel = 25.4 / kDpi;
-  for (int page : {1, 99, 100, 103}) {
+  for (int page : {1, 99, 100, 102}) {
     const double least = page <= 99 ? 5 : 10;
     const std::array<double, 4> margins = Margins(Pdf->Page(kDpi, page), kDpi);
     for (double margin : margins) EXPECT_GE(margin + pixel, least) << "page " << page;
   }
+}
+
+// The read key of a class of 35 on one page, every row readable.
+TEST_F(ClassSet, TheKeyOfAClassOf35FitsOnOnePage) {
+  const QString path = Folder.filePath("class35.pdf");
+  ASSERT_EQ(Run({"--print-to-pdf", path, "--sheets", "35", "--answer-key", "--seed", "3"}), 0) << Errors;
+  const PdfFile pdf(path.toStdString());
+  ASSERT_EQ(pdf.Info("Pages"), "36");
+  EXPECT_EQ(KeyAnswers(pdf, 36, "度").size(), 35u);
+  EXPECT_EQ(pdf.Text(36).find("1/"), std::string::npos) << "no page numbers for one page";
 }
 
 // A set key of seven sheets: six on the first page, the seventh on a second, numbered.
@@ -192,7 +202,7 @@ TEST_F(ClassOf99, EveryFifthRuleOfTheKeyIsDarker) {
   const double unit = kDpi / 96.0, margin = 10 / 25.4 * kDpi;
   const int x = int(margin + 75 * unit);  // right of "No.", left of gauge 1's answer
   for (int sheet = 1; sheet <= 10; ++sheet) {
-    const int y = int(margin + (88 + 24 + sheet * 22 - 1) * unit);
+    const int y = int(margin + (88 + 24 + sheet * 17 - 1) * unit);
     int darkest = 255;
     for (int dy = -2; dy <= 2; ++dy) darkest = std::min(darkest, qGray(page.pixel(x, y + dy)));
     if (sheet % 5 == 0) EXPECT_LT(darkest, 160) << "sheet " << sheet;
