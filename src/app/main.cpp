@@ -7,7 +7,7 @@
 #include "CommandLine.h"
 #include "CommandLineSettings.h"
 #include "Headless.h"
-#include "UnitDemo.h"
+#include "SheetWindows.h"
 #include "UnitPractice.h"
 #include "UnitVennicort03.h"
 
@@ -18,21 +18,9 @@ void DropQtMessages(QtMsgType type, const QMessageLogContext&, const QString& me
   if (type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
 }
 
-// The sheet owns the windows opened from it, so that they go with it at the latest.
-TFormPractice& OpenPractice(TFormVennicort02& sheet) {
-  auto& practice = sheet.ReplaceOwned<TFormPractice>(sheet.SheetSettings());
-  practice.Show();
-  return practice;
-}
-
-void OpenDemo(TFormVennicort02& sheet) {
-  sheet.ReplaceOwned<TFormDemo>(sheet.SheetSettings(), sheet.Gauge(1)->Value()).Present();
-}
-
 TFormVennicort02& CreateSheet() {
   FormVennicort02 = Application().CreateForm<TFormVennicort02>();
-  FormVennicort02->OnPractice = [](TObject*) { OpenPractice(*FormVennicort02); };
-  FormVennicort02->OnDemo = [](TObject*) { OpenDemo(*FormVennicort02); };
+  BindSheetWindows(*FormVennicort02);
   return *FormVennicort02;
 }
 

@@ -1,5 +1,7 @@
 #include "UnitPractice.h"
 
+#include <utility>
+
 #include "PracticeLayout.h"
 #include "Questions.h"
 
@@ -120,6 +122,10 @@ TResponse TFormPractice::Response(int index) const {
 }
 
 void TFormPractice::ButtonNextClick(TObject*) {
+  if (FNextSettings) {
+    FSettings = *std::exchange(FNextSettings, std::nullopt);
+    TakeSettings();
+  }
   const TExercise exercise = Exercise();
   FRound = TRound(exercise, DrawQuestions(RandomClock(), FSettings.Rule, FSettings.Scale()));
   for (int i = 1; i <= kGaugeCount; ++i) {

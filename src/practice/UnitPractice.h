@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "Button.h"
@@ -18,6 +19,8 @@
 class TFormPractice : public TForm {
  public:
   TFormPractice(TComponent* AOwner, const TSheetSettings& settings);
+  // The sheet's settings changed: the next round takes them, the one open keeps its own.
+  void SetSheetSettings(const TSheetSettings& settings) { FNextSettings = settings; }
 
   TLabel* LabelTitle = nullptr;
   TThermometer* Thermometer1 = nullptr;
@@ -93,6 +96,7 @@ class TFormPractice : public TForm {
   TResponse Response(int index) const;
 
   TSheetSettings FSettings;
+  std::optional<TSheetSettings> FNextSettings;
   TRound FRound;
   TTally FTally;
 };

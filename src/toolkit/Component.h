@@ -24,12 +24,15 @@ class TComponent : public TObject {
   // already: a window opened again from another replaces the earlier one.
   template <class T, class... TArgs>
   T& ReplaceOwned(TArgs&&... args) {
-    for (TComponent* component : FComponents)
-      if (auto* owned = dynamic_cast<T*>(component)) {
-        delete owned;
-        break;
-      }
+    delete FindOwned<T>();
     return *new T(this, std::forward<TArgs>(args)...);
+  }
+  // The first component of type T that this one owns; none when it owns none.
+  template <class T>
+  T* FindOwned() const {
+    for (TComponent* component : FComponents)
+      if (auto* owned = dynamic_cast<T*>(component)) return owned;
+    return nullptr;
   }
 
   // While a form description loads, controls skip their resize reactions.

@@ -62,6 +62,13 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
 
 void TForm::VisibleChanged() { Widget()->setVisible(Visible()); }
 
+void TForm::BringToFront() {
+  Show();
+  if (Widget()->isMinimized()) Widget()->showNormal();
+  Widget()->raise();
+  Widget()->activateWindow();
+}
+
 TForm::~TForm() { DestroyComponents(); }
 
 QWidget* TForm::ClientWidget() const { return FSurface; }

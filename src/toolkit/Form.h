@@ -61,6 +61,8 @@ class TForm : public TWinControl {
   TNotifyEvent OnDblClick;
 
   TComponent* FindComponent(const std::string& name) const;
+  // Shows the window above the others, active, also when it was minimised.
+  void BringToFront();
   TNotifyEvent* FindEvent(const std::string& name) override;
 
   // Paints the client area as the screen shows it, in client coordinates: the window's

@@ -1,3 +1,4 @@
+#include "Events.h"
 #include "UnitVennicort03.h"
 
 namespace UnitVennicort03 {
@@ -18,4 +19,5 @@ void TFormVennicort02::LabelHyoudaiRenew(TObject*) {
   LabelHyoudai1->SetCaption(HyoudaiBoardCharacter + HyoudaiLine + HyoudaiMeterMax + HyoudaiMeterMin +
                             HyoudaiThermoMax + HyoudaiThermoMin + HyoudaiRandom + HyoudaiBarColor +
                             HyoudaiUnit);
+  FireEvent(OnSettingsChange, this);
 }

@@ -50,7 +50,8 @@ TEST(CommandLine, EveryOptionTakesItsAcceptedValues) {
   EXPECT_EQ(practice.Mode, TCommandLine::mPractice);
   EXPECT_EQ(practice.Settings,
             (std::vector<std::pair<std::string, std::string>>{{"scale-max", "40"}, {"unit", "celsius"}}));
-  EXPECT_EQ(Parse({"--practice", "--seed", "7", "--exercise", "set"}).Seed, 7u) << "a class gets the same questions";
+  EXPECT_EQ(Parse({"--practice", "--seed", "7", "--exercise", "set"}).Seed, 7u)
+      << "a class gets the same questions";
   const TCommandLine window = Parse({"--scale-max", "200", "--unit", "celsius"});
   EXPECT_EQ(window.Mode, TCommandLine::mWindow) << "settings alone open the worksheet with them";
   EXPECT_EQ(window.Settings.size(), 2u);

@@ -1,7 +1,7 @@
 #include <QLineEdit>
 #include <functional>
 
-#include "OpenPractice.h"
+#include "NewPractice.h"
 #include "TextFit.h"
 #include "UnitPractice.h"
 #include "WorksheetFixture.h"
@@ -19,7 +19,7 @@ class PracticeTextFit : public WorksheetFixture {
 };
 
 TEST_F(PracticeTextFit, EveryTextInItsPlaceInEveryState) {
-  TFormPractice* practice = &OpenPractice(*Form);
+  TFormPractice* practice = &NewPractice(*Form);
   ExpectEveryTextFits(*practice, "start-up");
 
   // The widest numbers: a scale to 200 in ℃, readings all wrong, one that is no number.
@@ -27,7 +27,7 @@ TEST_F(PracticeTextFit, EveryTextInItsPlaceInEveryState) {
   TypeOver(Form->SpinEditMeterMax, "200");
   TypeOver(Form->SpinEditMeterMin, "-20");
   TypeOver(Form->SpinEditThermoMax, "200");
-  practice = &OpenPractice(*Form);
+  practice = &NewPractice(*Form);
   static_cast<QLineEdit*>(practice->Answer(1)->Widget())->setText("ごど");
   for (int round = 1; round <= 12; ++round) {
     if (round > 1) ClickButton(practice->ButtonRetry);

@@ -1,6 +1,6 @@
 #include <QLineEdit>
 
-#include "OpenPractice.h"
+#include "NewPractice.h"
 #include "UnitPractice.h"
 #include "WorksheetFixture.h"
 
@@ -9,7 +9,7 @@ namespace {
 // The practice window opened from the sheet, answered through its real widgets.
 class PracticeWindow : public WorksheetFixture {
  protected:
-  PracticeWindow() : Practice(&OpenPractice(*Form)) { QApplication::setActiveWindow(Practice->Widget()); }
+  PracticeWindow() : Practice(&NewPractice(*Form)) { QApplication::setActiveWindow(Practice->Widget()); }
 
   QLineEdit* Blank(int index) const { return static_cast<QLineEdit*>(Practice->Answer(index)->Widget()); }
   // Types over the blank as a pupil does, key by key; any text, also Japanese.
@@ -32,7 +32,7 @@ TEST_F(PracticeWindow, TakesTheSheetsSettingsAndDrawsByItsRules) {
   Pick(Form->RadioGroupLine, 2);
   TypeOver(Form->SpinEditMeterMax, "40");
   Pick(Form->RadioGroupRandom, 0);
-  Practice = &OpenPractice(*Form);
+  Practice = &NewPractice(*Form);
   for (int i = 1; i <= kGaugeCount; ++i) {
     EXPECT_EQ(Practice->Gauge(i)->ValueMax(), 40);
     EXPECT_EQ(Practice->Gauge(i)->TypeScaleInterval(), si05);
@@ -41,10 +41,17 @@ TEST_F(PracticeWindow, TakesTheSheetsSettingsAndDrawsByItsRules) {
     EXPECT_LE(Shown(i), 40);
   }
   EXPECT_EQ(Practice->LabelUnit1->Caption(), "℃");
-  int practices = 0;
-  for (TComponent* component : Form->Components())
-    practices += dynamic_cast<TFormPractice*>(component) != nullptr;
-  EXPECT_EQ(practices, 1) << "an earlier practice window gives way";
+}
+
+// With lines every 5 and a step of 1 a reading asked on screen still lies on a line.
+TEST_F(PracticeWindow, AsksOnlyReadingsOnTheScalesLines) {
+  Pick(Form->RadioGroupLine, 2);
+  Pick(Form->RadioGroupRandom, 2);
+  Practice = &NewPractice(*Form);
+  for (int round = 0; round < 20; ++round) {
+    for (int i = 1; i <= kGaugeCount; ++i) EXPECT_EQ(Shown(i) % 5, 0) << "round " << round;
+    ClickButton(Practice->ButtonNext);
+  }
 }
 
 // Right, wrong, empty and no number, marked at once; the right reading shown where the
@@ -134,7 +141,7 @@ TEST_F(PracticeWindow, TheRightAnswerIsWhatTheGaugeShows) {
   TypeOver(Form->SpinEditMeterMax, "10");
   TypeOver(Form->SpinEditThermoMin, "10");
   TypeOver(Form->SpinEditThermoMax, "30");
-  Practice = &OpenPractice(*Form);
+  Practice = &NewPractice(*Form);
   ASSERT_EQ(Shown(1), 10);
   Type(1, "10");
   ClickButton(Practice->ButtonMark);
@@ -146,7 +153,7 @@ TEST_F(PracticeWindow, TheRightAnswerIsWhatTheGaugeShows) {
 TEST_F(PracticeWindow, TheSetExerciseTakesPointerAndKeysAndMarksTheColumns) {
   Pick(Form->RadioGroupLine, 2);
   Pick(Form->RadioGroupRandom, 2);
-  Practice = &OpenPractice(*Form);
+  Practice = &NewPractice(*Form);
   QApplication::setActiveWindow(Practice->Widget());
   Pick(Practice->RadioGroupExercise, 1);
   EXPECT_EQ(Practice->LabelTitle->Caption(), "おんどけいに あらわしましょう");
