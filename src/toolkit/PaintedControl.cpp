@@ -14,6 +14,9 @@
 
 namespace {
 
+const QColor kFocusFrameColor(0, 102, 204);
+constexpr int kFocusFrameWidth = 3;
+
 class PaintedWidget : public QWidget {
  public:
   TPaintedControl& Control() const { return FControl; }
@@ -29,6 +32,22 @@ class PaintedWidget : public QWidget {
     QPainter painter(this);
     if (FFillsBackground) painter.fillRect(rect(), ToQColor(FControl.Color()));
     FControl.PaintWith(painter);
+    // The control that the keys move is framed on the screen, never on paper: paper
+    // is painted through PaintWith alone.
+    if (hasFocus()) {
+      painter.setPen(QPen(kFocusFrameColor, kFocusFrameWidth));
+      painter.setBrush(Qt::NoBrush);
+      const int inset = kFocusFrameWidth / 2;
+      painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+    }
+  }
+  void focusInEvent(QFocusEvent* event) override {
+    update();
+    QWidget::focusInEvent(event);
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    update();
+    QWidget::focusOutEvent(event);
   }
   // A click is a left press and release within the control.
   void mousePressEvent(QMouseEvent* event) override {

@@ -136,6 +136,34 @@ TEST_F(PracticeWindow, EnterMovesThroughTheBlanksAndMarksAfterTheLast) {
   EXPECT_TRUE(Practice->ButtonNext->Widget()->hasFocus()) << "on to the next questions";
 }
 
+// Tab from the last blank reaches こたえあわせ, and Enter there marks, as Space does.
+TEST_F(PracticeWindow, EnterOnTheFocusedMarkButtonMarks) {
+  for (int i = 1; i <= kGaugeCount; ++i) Type(i, std::to_string(Shown(i)));
+  QTest::keyClick(Blank(kGaugeCount), Qt::Key_Tab);
+  QWidget* mark = Practice->ButtonMark->Widget();
+  ASSERT_TRUE(mark->hasFocus());
+  QTest::keyClick(mark, Qt::Key_Return);
+  EXPECT_EQ(Practice->LabelScore->Caption(), "ぜんぶ せいかい！");
+}
+
+// In the set exercise the tube that the keys move is framed on the screen, and Tab moves
+// the frame to the next tube.
+TEST_F(PracticeWindow, TabMovesTheFocusFrameThroughTheTubes) {
+  Pick(Practice->RadioGroupExercise, 1);
+  QApplication::setActiveWindow(Practice->Widget());
+  const auto framed = [&](int i) {
+    const QImage image = Practice->Gauge(i)->Widget()->grab().toImage();
+    return image.pixelColor(1, image.height() / 2) == QColor(0, 102, 204);
+  };
+  Practice->Gauge(1)->Widget()->setFocus();
+  ASSERT_TRUE(Practice->Gauge(1)->Widget()->hasFocus());
+  EXPECT_TRUE(framed(1));
+  EXPECT_FALSE(framed(2));
+  QTest::keyClick(Practice->Gauge(1)->Widget(), Qt::Key_Tab);
+  EXPECT_FALSE(framed(1));
+  EXPECT_TRUE(framed(2));
+}
+
 // The gauge shows a drawn value beyond its scale at the scale's end: that is the answer.
 TEST_F(PracticeWindow, TheRightAnswerIsWhatTheGaugeShows) {
   TypeOver(Form->SpinEditMeterMax, "10");

@@ -351,6 +351,28 @@ TEST_P(CancelledClassSet, LeavesNothingPrintedAndNoFile) {
 INSTANTIATE_TEST_SUITE_P(Table, CancelledClassSet, ::testing::Values(kPrinter, kPdf),
                          [](const auto& info) { return info.param == kPdf ? "Pdf" : "Printer"; });
 
+// The keyboard alone: Enter on the focused Cancel button closes the dialog and prints
+// nothing, as Space would.
+TEST_F(ContextMenu, EnterOnTheFocusedCancelButtonCancels) {
+  const std::vector<std::string> shown = GridRow(1);
+  bool cancelled = false;
+  Answers answers({InMenuPress(Qt::Key_K), [&] {
+                     QWidget* dialog = QApplication::activeModalWidget();
+                     auto* buttons = dialog ? dialog->findChild<QDialogButtonBox*>() : nullptr;
+                     if (!buttons) return false;
+                     QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
+                     cancel->setFocus();
+                     QTest::keyClick(cancel, Qt::Key_Enter, Qt::KeypadModifier);
+                     cancelled = !dialog->isVisible();
+                     return true;
+                   }});
+  RightClickFreeSurface();
+  ASSERT_TRUE(answers.AllGiven());
+  EXPECT_TRUE(cancelled);
+  EXPECT_EQ(GridRow(1), shown) << "nothing printed, no new temperatures";
+  EXPECT_TRUE(Errors.empty());
+}
+
 TEST_F(ContextMenu, AFailedClassSetShowsOneErrorAndKeepsTheSheet) {
   StartSpoolerWithQueue();
   Daemon().RejectJobs();
