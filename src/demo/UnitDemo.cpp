@@ -1,5 +1,7 @@
 #include "UnitDemo.h"
 
+#include <chrono>
+
 #include "FormDescription.h"
 #include "ThermometerDescription.h"
 
@@ -39,7 +41,15 @@ TFormDemo::TFormDemo(TComponent* AOwner, const TSheetSettings& settings, int sta
   gauge.AssignLooks(settings.Looks);
   gauge.SetValue(settings.Scale().NearestLine(start));
   gauge.SetInteractive(true);
-  gauge.SetMarkerColor(clGray);
+  // Green stands apart from every bar colour and from the black scale, and a thick line
+  // shows from the back of a classroom.
+  gauge.SetMarkerColor(RGB(0, 160, 0));
+  gauge.SetMarkerThickness(4);
+  Clock = [] {
+    using namespace std::chrono;
+    return static_cast<std::uint64_t>(
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+  };
   FView = std::make_unique<TFullScreenView>(*this, kContentWidth, kContentHeight);
   FView->OnKey = [this](int key) { DemoKey(key); };
   FView->OnClick = [this](int x, int y) { DemoPress(x, y); };
@@ -48,7 +58,7 @@ TFormDemo::TFormDemo(TComponent* AOwner, const TSheetSettings& settings, int sta
 
 void TFormDemo::Present() { FView->Show(); }
 
-void TFormDemo::StartMove() { Thermometer1->SetMarker(Thermometer1->Value()); }
+void TFormDemo::StartMove(int before) { Thermometer1->SetMarker(before); }
 
 void TFormDemo::ShowChange() {
   LabelChange->SetCaption(FSettings.UnitText(utChange, Thermometer1->Value() - Thermometer1->Marker()));
@@ -66,13 +76,20 @@ void TFormDemo::DemoKey(int key) {
     return;
   }
   if (key != VK_UP && key != VK_DOWN && key != VK_PRIOR && key != VK_NEXT) return;
-  StartMove();
+  const int before = Thermometer1->Value();
   Thermometer1->KeyDown(key);
+  // At the scale's end nothing moved, and the text says what the last move did.
+  if (Thermometer1->Value() == before) return;
+  const std::uint64_t now = Clock();
+  if (!FLastKeyMove || now - *FLastKeyMove >= kKeyRunMilliseconds) StartMove(before);
+  FLastKeyMove = now;
   ShowChange();
 }
 
+// A press starts a move that lasts while the pointer drags.
 void TFormDemo::DemoPress(int X, int Y) {
-  StartMove();
+  FLastKeyMove.reset();
+  StartMove(Thermometer1->Value());
   DemoDrag(X, Y);
 }
 

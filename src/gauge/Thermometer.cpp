@@ -315,6 +315,13 @@ void TThermometer::SetShowNumbers(bool value) {
   RepaintAndChange();
 }
 
+void TThermometer::SetMarkerThickness(int value) {
+  value = std::clamp(value, 1, 20);
+  if (value == FMarkerThickness) return;
+  FMarkerThickness = value;
+  RepaintAndChange();
+}
+
 void TThermometer::SetMarkerColor(TColor value) {
   if (value == FMarkerColor) return;
   FMarkerColor = value;

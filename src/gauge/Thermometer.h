@@ -98,6 +98,9 @@ class TThermometer : public TCustomControl {
   // A thin mark across the tube at a temperature, such as the right one or the last one.
   TColor MarkerColor() const { return FMarkerColor; }
   void SetMarkerColor(TColor value);
+  // How many pixels thick the marker is painted at 1:1.
+  int MarkerThickness() const { return FMarkerThickness; }
+  void SetMarkerThickness(int value);
   bool HasMarker() const { return FHasMarker; }
   int Marker() const { return FMarker; }
   void SetMarker(int value);
@@ -171,6 +174,7 @@ class TThermometer : public TCustomControl {
   bool FShowColumn = true;
   bool FShowNumbers = true;
   TColor FMarkerColor = clBlue;
+  int FMarkerThickness = 2;
   bool FHasMarker = false;
   int FMarker = 0;
   bool FInteractive = false;

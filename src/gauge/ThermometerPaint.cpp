@@ -178,5 +178,6 @@ void TThermometer::PaintMarker(int W) {
   canvas.Brush = {bsSolid, FMarkerColor};
   const int y = ValueToY(FMarker);
   const long double half = FBarWidth / 2.0L + 8;
-  canvas.Rectangle(R(W / 2.0L - half), y - 1, R(W / 2.0L + half), y + 1);
+  const int top = y - FMarkerThickness / 2;
+  canvas.Rectangle(R(W / 2.0L - half), top, R(W / 2.0L + half), top + FMarkerThickness);
 }

@@ -1,3 +1,4 @@
+#include "FullScreenView.h"
 #include "OpenDemo.h"
 #include "UnitDemo.h"
 #include "WorksheetFixture.h"
@@ -10,7 +11,10 @@ class Demo : public WorksheetFixture {
   Demo() : Thermometer(&OpenDemo(*Form)) {
     View()->showNormal();
     View()->resize(840, 1306);  // twice the content
+    Thermometer->Clock = [this] { return Now; };
   }
+  // Lets more than a second pass, so that the next key press is a move of its own.
+  void Pause() { Now += 2 * TFormDemo::kKeyRunMilliseconds; }
   QWidget* View() { return Thermometer->View().Widget(); }
   TThermometer& Gauge() const { return *Thermometer->Thermometer1; }
   // The view's point of a temperature on the gauge's scale.
@@ -20,6 +24,7 @@ class Demo : public WorksheetFixture {
   std::string Change() const { return Thermometer->LabelChange->Caption(); }
 
   TFormDemo* Thermometer;
+  std::uint64_t Now = 0;
 };
 
 TEST_F(Demo, AClickOrADragMovesTheColumnAndTheLastReadingStaysAsAMarker) {
@@ -44,13 +49,16 @@ TEST_F(Demo, KeysMoveItAndHHidesTheNumbers) {
   QTest::keyClick(View(), Qt::Key_PageUp);
   const int start = Gauge().Value();
   ASSERT_GE(start, 0);
+  Pause();
   QTest::keyClick(View(), Qt::Key_PageDown);
   EXPECT_EQ(Gauge().Value(), start - 10);
   EXPECT_EQ(Gauge().Marker(), start);
   EXPECT_EQ(Change(), "10度 下がった");
+  Pause();
   QTest::keyClick(View(), Qt::Key_Up);
   EXPECT_EQ(Gauge().Marker(), start - 10);
   EXPECT_EQ(Change(), "1度 上がった");
+  Pause();
   QTest::keyClick(View(), Qt::Key_Down);
   EXPECT_EQ(Gauge().Value(), start - 10);
   EXPECT_EQ(Change(), "1度 下がった");
@@ -60,6 +68,50 @@ TEST_F(Demo, KeysMoveItAndHHidesTheNumbers) {
   EXPECT_TRUE(Gauge().ShowNumbers());
   QTest::keyClick(View(), Qt::Key_Escape);
   EXPECT_FALSE(Thermometer->View().Showing());
+}
+
+// Key presses without a pause of a second are one move, measured from where it began; a
+// press at the scale's end changes nothing, the text neither.
+TEST_F(Demo, ARunOfKeyPressesIsOneMove) {
+  Form->ReplaceOwned<TFormDemo>(Form->SheetSettings(), 15);
+  Thermometer = Form->FindOwned<TFormDemo>();
+  Thermometer->Clock = [this] { return Now; };
+  Thermometer->Present();
+  ASSERT_EQ(Gauge().Value(), 15);
+  for (int press = 0; press < 3; ++press) {
+    QTest::keyClick(View(), Qt::Key_Down);
+    Now += 300;
+  }
+  EXPECT_EQ(Gauge().Value(), 12);
+  EXPECT_EQ(Gauge().Marker(), 15);
+  EXPECT_EQ(Change(), "3度 下がった");
+  Pause();
+  QTest::keyClick(View(), Qt::Key_PageDown);
+  QTest::keyClick(View(), Qt::Key_PageDown);
+  QTest::keyClick(View(), Qt::Key_PageDown);
+  ASSERT_EQ(Gauge().Value(), -18);
+  EXPECT_EQ(Change(), "30度 下がった");
+  Pause();
+  QTest::keyClick(View(), Qt::Key_PageDown);
+  ASSERT_EQ(Gauge().Value(), -20);
+  Pause();
+  QTest::keyClick(View(), Qt::Key_Down);
+  EXPECT_EQ(Gauge().Value(), -20);
+  EXPECT_EQ(Change(), "2度 下がった") << "nothing moved at the scale's end";
+}
+
+// The last reading shows from the back of a classroom: a line at least 3 pixels thick on
+// a 1080-line screen, in a colour of its own.
+TEST_F(Demo, TheLastReadingIsAThickMarkOnAProjector) {
+  View()->resize(1920, 1080);
+  QTest::keyClick(View(), Qt::Key_PageUp);
+  const QImage image = View()->grab().toImage();
+  const TFullScreenView& view = Thermometer->View();
+  const int x = int(view.Origin().X + (Gauge().Left() + Gauge().Width() / 2 + 8) * view.Scale());
+  int thickness = 0;
+  for (int y = 0; y < image.height(); ++y) thickness += image.pixelColor(x, y) == QColor(0, 160, 0);
+  EXPECT_GE(thickness, 3);
+  EXPECT_LE(thickness, 10);
 }
 
 }  // namespace
