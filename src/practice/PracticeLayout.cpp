@@ -14,20 +14,20 @@ TStoredProperties Mark(int i) {
   return At(Column(i) + 55, 36, 48, 44, {{"Caption", std::string()}, {"Font", MakeFont(-40)}});
 }
 TStoredProperties Answer(int i) {
-  return At(Column(i) + 16, 632, 96, 34, {{"Font", MakeFont(-24)}, {"TabOrder", i}});
+  return At(Column(i) + 16, 630, 96, 40, {{"Font", MakeFont(-24)}, {"TabOrder", i}});
 }
 TStoredProperties Unit(int i) {
   return At(Column(i) + 116, 638, 30, 24,
             {{"Caption", TSheetSettings{}.UnitText(utAlone)}, {"Font", MakeFont(-22)}});
 }
 TStoredProperties Correction(int i) {
-  return At(Column(i), 672, TThermometer::kWidth, 18, {{"Caption", std::string()}, {"Font", MakeFont(-16)}});
+  return At(Column(i), 674, TThermometer::kWidth, 18, {{"Caption", std::string()}, {"Font", MakeFont(-16)}});
 }
 TStoredProperties Target(int i) {
   return At(Column(i) + 30, 634, 100, 30, {{"Caption", std::string()}, {"Font", MakeFont(-26)}});
 }
 TStoredProperties Button(int left, int width, const std::string& caption, int tabOrder) {
-  return At(left, 700, width, 34, {{"Caption", caption}, {"Font", MakeFont(-16)}, {"TabOrder", tabOrder}});
+  return At(left, 698, width, 40, {{"Caption", caption}, {"Font", MakeFont(-16)}, {"TabOrder", tabOrder}});
 }
 
 }  // namespace
@@ -36,8 +36,8 @@ const TStoredProperties& PracticeWindowProperties() {
   static const TStoredProperties properties{
       {"Left", 1},
       {"Top", 1},
-      {"Width", 1091},
-      {"Height", 852},
+      {"Width", kPracticeContentWidth + TForm::kFrameWidth},
+      {"Height", kPracticeContentHeight + TForm::kFrameHeight},
       {"Caption", std::string("れんしゅう")},
       {"Color", static_cast<int>(clWhite)},
       {"Font", MakeFont(-12)},
@@ -87,7 +87,7 @@ const std::vector<TComponentDescription>& PracticeComponents() {
       {FORM_MEMBER(F, LabelTarget5), "", Target(4)},
       {FORM_MEMBER(F, LabelTarget6), "", Target(5)},
       {FORM_MEMBER(F, RadioGroupExercise), "",
-       At(708, 740, 220, 78,
+       At(858, 698, 180, 78,
           {{"Caption", std::string("れんしゅう(&E)")},
            {"Font", MakeFont(-16)},
            {"TabOrder", 9},
@@ -96,9 +96,9 @@ const std::vector<TComponentDescription>& PracticeComponents() {
       {FORM_MEMBER(F, ButtonRetry), "", Button(218, 290, "まちがえたもんだいを もういちど(&W)", 7)},
       {FORM_MEMBER(F, ButtonNext), "", Button(520, 170, "つぎのもんだい(&N)", 8)},
       {FORM_MEMBER(F, LabelScore), "",
-       At(708, 706, 330, 22, {{"Caption", std::string()}, {"Font", MakeFont(-20)}})},
+       At(56, 744, 330, 22, {{"Caption", std::string()}, {"Font", MakeFont(-20)}})},
       {FORM_MEMBER(F, LabelTally), "",
-       At(56, 748, 600, 18, {{"Caption", std::string()}, {"Font", MakeFont(-16)}})},
+       At(396, 748, 450, 18, {{"Caption", std::string()}, {"Font", MakeFont(-16)}})},
   };
   return components;
 }

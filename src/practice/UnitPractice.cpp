@@ -1,5 +1,6 @@
 #include "UnitPractice.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "PracticeLayout.h"
@@ -29,6 +30,8 @@ std::string HintFor(const TQuestion& question, TExercise exercise) {
 TFormPractice::TFormPractice(TComponent* AOwner, const TSheetSettings& settings)
     : TForm(AOwner), FSettings(settings) {
   LoadFromDescription(PracticeWindowProperties(), PracticeComponents(), PracticeEvents(*this));
+  FitToScreen();
+  AddShortcut("F11", [this](TObject*) { SetFullScreen(!FullScreen()); });
   TakeSettings();
   for (int i = 1; i <= kGaugeCount; ++i) Gauge(i)->SetAccessibleName("温度計 " + std::to_string(i));
   RadioGroupExercise->SetItemIndex(Settings::Exercise.Start);
@@ -64,6 +67,18 @@ TLabel* TFormPractice::Mark(int index) const {
 TLabel* TFormPractice::Correction(int index) const {
   return Nth<TLabel>(index, {LabelCorrection1, LabelCorrection2, LabelCorrection3, LabelCorrection4,
                              LabelCorrection5, LabelCorrection6});
+}
+
+// A netbook's or a laptop's screen is smaller than the window as laid out: the window then
+// opens as large as the screen allows and shows all of its content at the scale that
+// fits, so that no thermometer, blank or button lies out of view.
+void TFormPractice::FitToScreen() {
+  SetScaleToFit();
+  const TRect area = WorkArea();
+  const int width = std::min(Width(), area.Right - area.Left);
+  const int height = std::min(Height(), area.Bottom - area.Top);
+  SetBounds(std::clamp(Left(), area.Left, area.Right - width),
+            std::clamp(Top(), area.Top, area.Bottom - height), width, height);
 }
 
 // The gauges look as the sheet's do; the unit stands beside every blank.

@@ -87,6 +87,7 @@ class TFormPractice : public TForm {
   const TTally& Tally() const { return FTally; }
 
  private:
+  void FitToScreen();
   void TakeSettings();
   // Empties question i's blank or tube for an answer.
   void ClearAnswer(int index);

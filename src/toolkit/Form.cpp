@@ -1,12 +1,18 @@
 #include "Form.h"
 
 #include <QContextMenuEvent>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStyle>
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "Events.h"
@@ -45,6 +51,43 @@ class FormSurface : public QWidget {
   TForm& FForm;
 };
 
+// Shows the content whole at the scale that fits the window, proportions kept, centred;
+// the controls in it stay live (Qt maps input and focus through the scale) and paint
+// at that scale, never stretched from a picture.
+class FitView : public QGraphicsView {
+ public:
+  explicit FitView(QWidget& content) : FContent(content) {
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAlignment(Qt::AlignCenter);
+    setRenderHint(QPainter::TextAntialiasing);
+    setScene(&FScene);
+    // The scene's proxy owns the content from now on, and releases it with the view.
+    FScene.addWidget(&content);
+  }
+  double Scale() const { return transform().m11(); }
+  QPointF Origin() const { return mapFromScene(QPointF(0, 0)); }
+  void Fit() {
+    const QSize content = FContent.minimumSize();
+    FContent.resize(content);
+    FScene.setSceneRect(0, 0, content.width(), content.height());
+    if (content.isEmpty() || width() <= 0 || height() <= 0) return;
+    const double scale = std::min(width() / double(content.width()), height() / double(content.height()));
+    setTransform(QTransform::fromScale(scale, scale));
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QGraphicsView::resizeEvent(event);
+    Fit();
+  }
+
+ private:
+  QWidget& FContent;
+  QGraphicsScene FScene;
+};
+
 }  // namespace
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
@@ -62,6 +105,38 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
 
 void TForm::VisibleChanged() { Widget()->setVisible(Visible()); }
 
+void TForm::SetScaleToFit() {
+  if (FFitView) return;
+  auto* window = static_cast<QScrollArea*>(Widget());
+  window->takeWidget();
+  auto* view = new FitView(*FSurface);
+  view->setBackgroundBrush(ToQColor(Color()));
+  FFitView = view;
+  window->setWidget(view);
+  view->Fit();
+}
+
+double TForm::ContentScale() const { return FFitView ? static_cast<FitView*>(FFitView)->Scale() : 1; }
+
+TPoint TForm::ContentOrigin() const {
+  if (!FFitView) return {};
+  const QPointF origin = static_cast<FitView*>(FFitView)->Origin();
+  return {static_cast<int>(std::lround(origin.x())), static_cast<int>(std::lround(origin.y()))};
+}
+
+TRect TForm::WorkArea() const {
+  const QScreen* screen = Widget()->screen() ? Widget()->screen() : QGuiApplication::primaryScreen();
+  const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, Width(), Height());
+  return {area.left(), area.top(), area.right() + 1, area.bottom() + 1};
+}
+
+void TForm::SetFullScreen(bool fullScreen) {
+  if (fullScreen) Widget()->showFullScreen();
+  else Widget()->showNormal();
+}
+
+bool TForm::FullScreen() const { return Widget()->isFullScreen(); }
+
 void TForm::BringToFront() {
   Show();
   if (Widget()->isMinimized()) Widget()->showNormal();
@@ -77,6 +152,7 @@ QWidget* TForm::ClientWidget() const { return FSurface; }
 // read from the viewport, which Qt lays out only once the window is shown.
 QSize TForm::ClientSize() const {
   const QSize window = Widget()->size();
+  if (FFitView) return window;
   const QSize content = FSurface->minimumSize();
   const int bar = Widget()->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Widget());
   bool horizontal = content.width() > window.width();
@@ -103,6 +179,7 @@ void TForm::CaptionChanged() {
 
 void TForm::ColorChanged() {
   if (FSurface) FSurface->update();
+  if (FFitView) static_cast<FitView*>(FFitView)->setBackgroundBrush(ToQColor(Color()));
 }
 
 void TForm::ChildLayoutChanged() {
@@ -114,6 +191,7 @@ void TForm::ChildLayoutChanged() {
     bottom = std::max(bottom, child->Top() + child->Height());
   }
   FSurface->setMinimumSize(right, bottom);
+  if (FFitView) static_cast<FitView*>(FFitView)->Fit();
 }
 
 TComponent* TForm::FindComponent(const std::string& name) const {

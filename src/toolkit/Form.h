@@ -63,6 +63,17 @@ class TForm : public TWinControl {
   TComponent* FindComponent(const std::string& name) const;
   // Shows the window above the others, active, also when it was minimised.
   void BringToFront();
+  // From now on the client area is shown whole at the scale that fits the window,
+  // proportions kept and centred, instead of scrolling; the controls stay live.
+  void SetScaleToFit();
+  // The scale and the place of the content in the client area: 1 and the corner unless
+  // the window scales its content to fit.
+  double ContentScale() const;
+  TPoint ContentOrigin() const;
+  // The part of the screen that windows may take, on the screen the window is on.
+  TRect WorkArea() const;
+  void SetFullScreen(bool fullScreen);
+  bool FullScreen() const;
   TNotifyEvent* FindEvent(const std::string& name) override;
 
   // Paints the client area as the screen shows it, in client coordinates: the window's
@@ -106,6 +117,7 @@ class TForm : public TWinControl {
   QSize ClientSize() const;
 
   QWidget* FSurface = nullptr;
+  QWidget* FFitView = nullptr;
   TBorderStyle FBorderStyle = bsSizeable;
   TPrintScale FPrintScale = poProportional;
   bool FScaled = true;

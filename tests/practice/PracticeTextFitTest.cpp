@@ -2,7 +2,9 @@
 #include <functional>
 
 #include "NewPractice.h"
+#include "PracticeLayout.h"
 #include "TextFit.h"
+#include "TextInk.h"
 #include "UnitPractice.h"
 #include "WorksheetFixture.h"
 
@@ -13,8 +15,7 @@ namespace {
 class PracticeTextFit : public WorksheetFixture {
  protected:
   static void ExpectEveryTextFits(const TFormPractice& practice, const std::string& state) {
-    const QRectF window(0, 0, practice.Width() - TForm::kFrameWidth, practice.Height() - TForm::kFrameHeight);
-    ExpectTextsFit(practice.Controls(), window, state);
+    ExpectTextsFit(practice.Controls(), QRectF(0, 0, kPracticeContentWidth, kPracticeContentHeight), state);
   }
 };
 
@@ -42,6 +43,34 @@ TEST_F(PracticeTextFit, EveryTextInItsPlaceInEveryState) {
   Pick(practice->RadioGroupExercise, 1);
   ClickButton(practice->ButtonMark);
   ExpectEveryTextFits(*practice, "set exercise in ℃ at 200");
+}
+
+// On the screens of schools the window shows all of its content at once, scaled to fit:
+// every control inside the window, and blanks and buttons large enough for a child's
+// finger and eye.
+TEST_F(PracticeTextFit, EveryControlInViewOnTheScreensOfSchools) {
+  TFormPractice& practice = NewPractice(*Form);
+  const TRect area = practice.WorkArea();
+  EXPECT_LE(practice.Width(), area.Right - area.Left) << "opens within the screen";
+  EXPECT_LE(practice.Height(), area.Bottom - area.Top);
+  const struct { int Width, Height; } screens[] = {{1024, 600}, {1280, 720}, {1366, 698}, {1920, 1080}};
+  for (const auto& screen : screens) {
+    const int width = screen.Width - TForm::kFrameWidth, height = screen.Height - TForm::kFrameHeight;
+    practice.Widget()->resize(width, height);
+    QApplication::processEvents();
+    const double scale = practice.ContentScale();
+    const TPoint origin = practice.ContentOrigin();
+    const std::string at = std::to_string(screen.Width) + "x" + std::to_string(screen.Height);
+    for (TControl* control : practice.Controls()) {
+      if (!control->Visible()) continue;
+      const QRectF shown(origin.X + control->Left() * scale, origin.Y + control->Top() * scale,
+                         control->Width() * scale, control->Height() * scale);
+      EXPECT_TRUE(Encloses(QRectF(0, 0, width, height), shown)) << at << ": " << control->Name();
+      if (dynamic_cast<TEdit*>(control) || dynamic_cast<TButton*>(control)) {
+        EXPECT_GE(shown.height(), 28) << at << ": " << control->Name();
+      }
+    }
+  }
 }
 
 }  // namespace
