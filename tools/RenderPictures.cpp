@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Application.h"
+#include "PracticeLayout.h"
 #include "UnitPractice.h"
 #include "UnitVennicort03.h"
 
@@ -55,6 +56,9 @@ int main(int argc, char** argv) {
   // The questions of the pictures are always the same ones.
   RandomClock = [] { return std::uint64_t{20261215}; };
   auto& practice = FormVennicort02->ReplaceOwned<TFormPractice>(FormVennicort02->SheetSettings());
+  // At the size laid out, whatever screen renders it.
+  practice.SetBounds(0, 0, kPracticeContentWidth + TForm::kFrameWidth,
+                     kPracticeContentHeight + TForm::kFrameHeight);
   practice.Show();
   AnswerAndMark(practice);
   if (!Save(practice, folder + "/practice.png")) return 1;

@@ -73,7 +73,7 @@ TLabel* TFormPractice::Correction(int index) const {
 // opens as large as the screen allows and shows all of its content at the scale that
 // fits, so that no thermometer, blank or button lies out of view.
 void TFormPractice::FitToScreen() {
-  SetScaleToFit();
+  SetScaleToFit(kPracticeContentWidth, kPracticeContentHeight);
   const TRect area = WorkArea();
   const int width = std::min(Width(), area.Right - area.Left);
   const int height = std::min(Height(), area.Bottom - area.Top);

@@ -56,7 +56,7 @@ class FormSurface : public QWidget {
 // at that scale, never stretched from a picture.
 class FitView : public QGraphicsView {
  public:
-  explicit FitView(QWidget& content) : FContent(content) {
+  FitView(QWidget& content, QSize size) : FContent(content), FSize(size) {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -69,7 +69,8 @@ class FitView : public QGraphicsView {
   double Scale() const { return transform().m11(); }
   QPointF Origin() const { return mapFromScene(QPointF(0, 0)); }
   void Fit() {
-    const QSize content = FContent.minimumSize();
+    const QSize content = FSize;
+    FContent.setMinimumSize(content);
     FContent.resize(content);
     FScene.setSceneRect(0, 0, content.width(), content.height());
     if (content.isEmpty() || width() <= 0 || height() <= 0) return;
@@ -85,6 +86,7 @@ class FitView : public QGraphicsView {
 
  private:
   QWidget& FContent;
+  const QSize FSize;
   QGraphicsScene FScene;
 };
 
@@ -105,11 +107,11 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
 
 void TForm::VisibleChanged() { Widget()->setVisible(Visible()); }
 
-void TForm::SetScaleToFit() {
+void TForm::SetScaleToFit(int width, int height) {
   if (FFitView) return;
   auto* window = static_cast<QScrollArea*>(Widget());
   window->takeWidget();
-  auto* view = new FitView(*FSurface);
+  auto* view = new FitView(*FSurface, QSize(width, height));
   view->setBackgroundBrush(ToQColor(Color()));
   FFitView = view;
   window->setWidget(view);
@@ -190,8 +192,8 @@ void TForm::ChildLayoutChanged() {
     right = std::max(right, child->Left() + child->Width());
     bottom = std::max(bottom, child->Top() + child->Height());
   }
+  if (FFitView) return static_cast<FitView*>(FFitView)->Fit();
   FSurface->setMinimumSize(right, bottom);
-  if (FFitView) static_cast<FitView*>(FFitView)->Fit();
 }
 
 TComponent* TForm::FindComponent(const std::string& name) const {

@@ -63,9 +63,10 @@ class TForm : public TWinControl {
   TComponent* FindComponent(const std::string& name) const;
   // Shows the window above the others, active, also when it was minimised.
   void BringToFront();
-  // From now on the client area is shown whole at the scale that fits the window,
-  // proportions kept and centred, instead of scrolling; the controls stay live.
-  void SetScaleToFit();
+  // From now on the client area's content, width by height from its top-left corner, is
+  // shown whole at the scale that fits the window, proportions kept and centred, instead
+  // of scrolling; the controls stay live.
+  void SetScaleToFit(int width, int height);
   // The scale and the place of the content in the client area: 1 and the corner unless
   // the window scales its content to fit.
   double ContentScale() const;

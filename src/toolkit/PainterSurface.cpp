@@ -62,7 +62,7 @@ TPainterSurface::~TPainterSurface() { Flush(); }
 void TPainterSurface::Fill(const QRectF& rect, const QColor& color) {
   if (!FPendingFills.empty() && color != FPendingColor) Flush();
   FPendingColor = color;
-  FPendingFills.push_back(AtLeastOnePixel(rect, FPainter.transform()));
+  FPendingFills.push_back(AtLeastOnePixel(rect, FPainter.deviceTransform()));
 }
 
 void TPainterSurface::Flush() {

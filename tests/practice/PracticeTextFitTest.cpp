@@ -73,4 +73,28 @@ TEST_F(PracticeTextFit, EveryControlInViewOnTheScreensOfSchools) {
   }
 }
 
+// Reduced on a netbook, every thermometer keeps both sides of its board: no outline
+// falls between the screen's pixels.
+TEST_F(PracticeTextFit, ReducedTheThermometersKeepTheirOutlines) {
+  TFormPractice& practice = NewPractice(*Form);
+  practice.Widget()->resize(1024 - TForm::kFrameWidth, 600 - TForm::kFrameHeight);
+  QApplication::processEvents();
+  const QImage image = practice.Widget()->grab().toImage();
+  const double scale = practice.ContentScale();
+  ASSERT_LT(scale, 0.8);
+  const TPoint origin = practice.ContentOrigin();
+  for (int i = 1; i <= kGaugeCount; ++i) {
+    const TThermometer& gauge = *practice.Gauge(i);
+    const int y = int(origin.Y + (gauge.Top() + gauge.Height() / 2) * scale);
+    // The board's outline stands inside the gauge's margin.
+    for (const int edge :
+         {gauge.Left() + gauge.Margin() + 1, gauge.Left() + gauge.Width() - gauge.Margin() - 2}) {
+      const int x = int(origin.X + edge * scale);
+      int darkest = 255;
+      for (int dx = -2; dx <= 2; ++dx) darkest = std::min(darkest, qGray(image.pixel(x + dx, y)));
+      EXPECT_LT(darkest, 100) << "gauge " << i << " at x " << edge;
+    }
+  }
+}
+
 }  // namespace
