@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "Confirm.h"
 #include "PracticeLayout.h"
 #include "Questions.h"
 
@@ -17,6 +18,14 @@ T* Nth(int index, const std::array<T*, kGaugeCount>& controls) {
 const char* const kNotANumberHint = "すうじで かきましょう";
 const char* const kEmptyBlankHint = "こたえを かきましょう";
 const char* const kUntouchedTubeHint = "ぼうを うごかしましょう";
+
+// The exercise's item in the choice.
+int ExerciseItem(TExercise exercise) {
+  const auto& items = Settings::Exercise.Items;
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (items[i].Value.Kind == exercise) return static_cast<int>(i);
+  return Settings::Exercise.Start;
+}
 
 std::string HintFor(const TQuestion& question, TExercise exercise) {
   if (question.State != qsOpen) return {};
@@ -92,6 +101,14 @@ void TFormPractice::TakeSettings() {
 // A new round in the chosen exercise: reading has blanks, showing has empty tubes that
 // the pupil fills, with the temperature to show beneath.
 void TFormPractice::RadioGroupExerciseClick(TObject* Sender) {
+  if (FKeepingExercise) return;
+  if (Exercise() != FRound.Exercise() && AnswersNotMarked() &&
+      !Confirm(*this, "かいた こたえが きえます。れんしゅうを かえますか。", "かえる", "やめる")) {
+    FKeepingExercise = true;
+    RadioGroupExercise->SetItemIndex(ExerciseItem(FRound.Exercise()));
+    FKeepingExercise = false;
+    return;
+  }
   const bool set = Exercise() == exSet;
   LabelTitle->SetCaption(set ? "おんどけいに あらわしましょう" : "おんどけいを よみましょう");
   for (int i = 1; i <= kGaugeCount; ++i) {
@@ -128,6 +145,14 @@ void TFormPractice::ShowQuestion(int index) {
   if (set && question.State == qsWrong) Gauge(index)->SetMarker(question.Asked);
   Answer(index)->SetEnabled(open);
   Gauge(index)->SetInteractive(set && open);
+}
+
+bool TFormPractice::AnswersNotMarked() const {
+  for (int i = 1; i <= kGaugeCount; ++i) {
+    const TResponse response = Response(i);
+    if (FRound.Question(i).State == qsOpen && (!response.Text.empty() || response.Set)) return true;
+  }
+  return false;
 }
 
 TResponse TFormPractice::Response(int index) const {

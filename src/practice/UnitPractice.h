@@ -95,9 +95,13 @@ class TFormPractice : public TForm {
   // takes an answer.
   void ShowQuestion(int index);
   TResponse Response(int index) const;
+  // True when an open question holds an answer that was not marked yet.
+  bool AnswersNotMarked() const;
 
   TSheetSettings FSettings;
   std::optional<TSheetSettings> FNextSettings;
+  // While the choice of exercise is put back after the pupil chose to stay.
+  bool FKeepingExercise = false;
   TRound FRound;
   TTally FTally;
 };

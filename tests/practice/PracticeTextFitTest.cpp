@@ -40,6 +40,8 @@ TEST_F(PracticeTextFit, EveryTextInItsPlaceInEveryState) {
   ASSERT_NE(practice->LabelTally->Caption().find("12かい　60もんちゅう"), std::string::npos);
   ExpectEveryTextFits(*practice, "marked in ℃ at 200");
 
+  // What is still written would be asked about before the switch.
+  static_cast<QLineEdit*>(practice->Answer(1)->Widget())->clear();
   Pick(practice->RadioGroupExercise, 1);
   ClickButton(practice->ButtonMark);
   ExpectEveryTextFits(*practice, "set exercise in ℃ at 200");

@@ -1,4 +1,6 @@
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 
 #include "NewPractice.h"
 #include "UnitPractice.h"
@@ -233,6 +235,41 @@ TEST_F(PracticeWindow, TheSetExerciseTakesPointerAndKeysAndMarksTheColumns) {
 TEST_F(PracticeWindow, EachGaugeHasAnAccessibleName) {
   for (int i = 1; i <= kGaugeCount; ++i)
     EXPECT_EQ(Practice->Gauge(i)->Widget()->accessibleName().toStdString(), "温度計 " + std::to_string(i));
+}
+
+}  // namespace
+
+namespace {
+
+// Answers the question box that the window asks, from a timer inside its event loop.
+void AnswerQuestionBox(const QString& button, QString* asked) {
+  QTimer::singleShot(0, [=] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    *asked = box->text();
+    for (QAbstractButton* choice : box->buttons())
+      if (choice->text() == button) choice->click();
+  });
+}
+
+// Answers typed and not yet marked are not dropped without asking: the pupil may stay.
+TEST_F(PracticeWindow, SwitchingTheExerciseWithAnswersTypedAsksFirst) {
+  Type(1, "12");
+  QString asked;
+  AnswerQuestionBox("やめる", &asked);
+  Pick(Practice->RadioGroupExercise, 1);
+  EXPECT_EQ(asked, "かいた こたえが きえます。れんしゅうを かえますか。");
+  EXPECT_EQ(Practice->Exercise(), exRead);
+  EXPECT_EQ(Practice->RadioGroupExercise->ItemIndex(), 0);
+  EXPECT_EQ(Blank(1)->text(), "12") << "what was written stays";
+  AnswerQuestionBox("かえる", &asked);
+  Pick(Practice->RadioGroupExercise, 1);
+  EXPECT_EQ(Practice->Exercise(), exSet);
+  EXPECT_EQ(Practice->Round().Exercise(), exSet);
+  asked.clear();
+  Pick(Practice->RadioGroupExercise, 0);
+  EXPECT_TRUE(asked.isEmpty()) << "nothing to lose, nothing asked";
+  EXPECT_EQ(Practice->Round().Exercise(), exRead);
 }
 
 }  // namespace
