@@ -54,6 +54,8 @@ TFormDemo::TFormDemo(TComponent* AOwner, const TSheetSettings& settings, int sta
   FView->OnKey = [this](int key) { DemoKey(key); };
   FView->OnClick = [this](int x, int y) { DemoPress(x, y); };
   FView->OnDrag = [this](int x, int y) { DemoDrag(x, y); };
+  FView->AddKeyButton("すうじ", 'H');
+  FView->AddKeyButton("おわる", VK_ESCAPE);
 }
 
 void TFormDemo::Present() { FView->Show(); }

@@ -2,11 +2,14 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <vector>
 
 #include "Events.h"
 #include "Form.h"
@@ -21,6 +24,35 @@ class FullScreenViewWidget : public QWidget {
     setFocusPolicy(Qt::StrongFocus);
   }
   TForm& Form() const { return FForm; }
+  // The buttons stand in a strip at the right-hand edge that the content leaves free,
+  // sized for a finger at any screen size.
+  int ButtonHeight() const { return std::max(kMinButtonHeight, this->height() / 16); }
+  int StripWidth() const {
+    if (FButtons.empty() && !FHint) return 0;
+    const int height = ButtonHeight();
+    return height * 3 + 2 * (height / 3);
+  }
+  void ArrangeButtons() {
+    const int height = ButtonHeight();
+    const int width = height * 3;
+    int top = height / 3;
+    for (QPushButton* button : FButtons) {
+      button->setGeometry(this->width() - width - height / 3, top, width, height);
+      QFont font = button->font();
+      font.setPixelSize(height / 3);
+      button->setFont(font);
+      top += height + height / 4;
+    }
+    if (FHint) {
+      QFont font = FHint->font();
+      font.setPixelSize(std::max(12, height / 4));
+      FHint->setFont(font);
+      FHint->setGeometry(this->width() - width - height / 3, top, width, height);
+    }
+  }
+  std::vector<QPushButton*> FButtons;
+  QLabel* FHint = nullptr;
+  static constexpr int kMinButtonHeight = 48;
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -41,6 +73,10 @@ class FullScreenViewWidget : public QWidget {
     if (!(event->buttons() & Qt::LeftButton) || !FView.OnDrag) return;
     const TPoint at = FView.ContentPoint(event->position().x(), event->position().y());
     FireEvent([&](TObject*) { FView.OnDrag(at.X, at.Y); }, nullptr);
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    ArrangeButtons();
   }
   void keyPressEvent(QKeyEvent* event) override {
     const int key = ToVirtualKey(event->key());
@@ -72,18 +108,44 @@ TFullScreenView::TFullScreenView(TForm& form, int width, int height)
 TFullScreenView::~TFullScreenView() = default;
 
 double TFullScreenView::Scale() const {
-  const QWidget& widget = *FState->Widget;
-  return std::min(widget.width() / double(FState->Width), widget.height() / double(FState->Height));
+  const FullScreenViewWidget& widget = *FState->Widget;
+  const int width = std::max(1, widget.width() - widget.StripWidth());
+  return std::min(width / double(FState->Width), widget.height() / double(FState->Height));
 }
 
 TFullScreenView::TPointF TFullScreenView::Origin() const {
-  const QWidget& widget = *FState->Widget;
-  return {(widget.width() - FState->Width * Scale()) / 2, (widget.height() - FState->Height * Scale()) / 2};
+  const FullScreenViewWidget& widget = *FState->Widget;
+  const int width = widget.width() - widget.StripWidth();
+  return {(width - FState->Width * Scale()) / 2, (widget.height() - FState->Height * Scale()) / 2};
 }
 
 TPoint TFullScreenView::ContentPoint(double x, double y) const {
   const TPointF origin = Origin();
   return {static_cast<int>((x - origin.X) / Scale()), static_cast<int>((y - origin.Y) / Scale())};
+}
+
+void TFullScreenView::AddKeyButton(const std::string& caption, int key) {
+  FullScreenViewWidget& widget = *FState->Widget;
+  auto* button = new QPushButton(ToQString(caption), &widget);
+  // The keys stay with the view: a tap on a button leaves the focus where it was.
+  button->setFocusPolicy(Qt::NoFocus);
+  QObject::connect(button, &QPushButton::clicked, [this, key] {
+    if (OnKey) FireEvent([&](TObject*) { OnKey(key); }, nullptr);
+  });
+  widget.FButtons.push_back(button);
+  widget.ArrangeButtons();
+}
+
+void TFullScreenView::SetKeyHint(const std::string& hint) {
+  FullScreenViewWidget& widget = *FState->Widget;
+  if (!widget.FHint) {
+    widget.FHint = new QLabel(&widget);
+    widget.FHint->setWordWrap(true);
+    widget.FHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    widget.FHint->setStyleSheet("color: gray");
+  }
+  widget.FHint->setText(ToQString(hint));
+  widget.ArrangeButtons();
 }
 
 void TFullScreenView::Show() {

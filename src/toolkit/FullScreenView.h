@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "Types.h"
 
@@ -35,6 +36,12 @@ class TFullScreenView {
   double Scale() const;
   TPointF Origin() const;
   TPoint ContentPoint(double x, double y) const;
+
+  // A large button in the screen's margin beside the content, for a finger on a touch
+  // board: it does what the key does. Never part of the content, so never on paper.
+  void AddKeyButton(const std::string& caption, int key);
+  // A line of small grey text under the buttons that names the keys.
+  void SetKeyHint(const std::string& hint);
 
   // A key, as a virtual key (VK_F11, VK_ESCAPE, VK_SPACE, the arrows and pages, 'A' to 'Z').
   std::function<void(int key)> OnKey;

@@ -9,6 +9,11 @@ void TFormVennicort02::MenuItemPresentClick(TObject*) {
     FullScreen = std::make_unique<TFullScreenView>(*this, kSheetWidth, kSheetHeight);
     FullScreen->OnKey = [this](int key) { PresentingKey(key); };
     FullScreen->OnClick = [this](int x, int y) { PresentingClick(x, y); };
+    // A teacher at a touch board has no keys at hand.
+    FullScreen->AddKeyButton("もどる", VK_ESCAPE);
+    FullScreen->AddKeyButton("あたらしい温度", 'N');
+    FullScreen->AddKeyButton("こたえ", VK_SPACE);
+    FullScreen->SetKeyHint("Esc: もどる　N: あたらしい温度　スペース: こたえ　らんを クリック: その こたえ");
   }
   // F11 may reach the window's shortcut while the sheet is shown: it ends, as in the view.
   if (FullScreen->Showing()) return EndPresenting();

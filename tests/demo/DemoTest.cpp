@@ -1,3 +1,5 @@
+#include <QPushButton>
+
 #include "FullScreenView.h"
 #include "OpenDemo.h"
 #include "UnitDemo.h"
@@ -19,7 +21,9 @@ class Demo : public WorksheetFixture {
   TThermometer& Gauge() const { return *Thermometer->Thermometer1; }
   // The view's point of a temperature on the gauge's scale.
   QPoint At(int value) const {
-    return QPoint(2 * (Gauge().Left() + 75), 2 * (Gauge().Top() + Gauge().ValueToY(value)) + 1);
+    const TFullScreenView& view = Thermometer->View();
+    return QPoint(int(view.Origin().X + (Gauge().Left() + 75) * view.Scale()),
+                  int(view.Origin().Y + (Gauge().Top() + Gauge().ValueToY(value) + 0.5) * view.Scale()));
   }
   std::string Change() const { return Thermometer->LabelChange->Caption(); }
 
@@ -112,6 +116,21 @@ TEST_F(Demo, TheLastReadingIsAThickMarkOnAProjector) {
   for (int y = 0; y < image.height(); ++y) thickness += image.pixelColor(x, y) == QColor(0, 160, 0);
   EXPECT_GE(thickness, 3);
   EXPECT_LE(thickness, 10);
+}
+
+// By touch alone: a large button turns the numbers off and on, another ends.
+TEST_F(Demo, TouchButtonsHideTheNumbersAndEnd) {
+  QPushButton* numbers = nullptr;
+  QPushButton* end = nullptr;
+  for (QPushButton* button : View()->findChildren<QPushButton*>()) {
+    if (button->text() == "すうじ") numbers = button;
+    if (button->text() == "おわる") end = button;
+  }
+  ASSERT_TRUE(numbers && end);
+  QTest::mouseClick(numbers, Qt::LeftButton);
+  EXPECT_FALSE(Gauge().ShowNumbers());
+  QTest::mouseClick(end, Qt::LeftButton);
+  EXPECT_FALSE(Thermometer->View().Showing());
 }
 
 }  // namespace

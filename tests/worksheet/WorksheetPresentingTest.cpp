@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QImage>
+#include <QPushButton>
 #include <QWindow>
 
 #include "FullScreenView.h"
@@ -72,7 +73,10 @@ TEST_F(Presenting, ATapOnABlankShowsItsAnswer) {
   View()->resize(1083, 743);
   QPointingDevice* screen = QTest::createTouchDevice();
   const TLabel& blank = *Form->AnswerBlank(4);
-  const QPoint at(blank.Left() + blank.Width() / 2, blank.Top() + blank.Height() / 2);
+  const double scale = Form->FullScreen->Scale();
+  const auto origin = Form->FullScreen->Origin();
+  const QPoint at(int(origin.X + (blank.Left() + blank.Width() / 2) * scale),
+                  int(origin.Y + (blank.Top() + blank.Height() / 2) * scale));
   QWindow* window = View()->windowHandle();
   QTest::touchEvent(window, screen).press(0, at, window);
   QTest::touchEvent(window, screen).release(0, at, window);
@@ -86,13 +90,17 @@ TEST_F(Presenting, ATapOnABlankShowsItsAnswer) {
 TEST_F(Presenting, TheSheetIsPaintedAtTheScaleNotStretched) {
   Open();
   View()->showNormal();
-  for (const double scale : {2.3, 0.81}) {
-    View()->resize(int(1083 * scale), int(743 * scale));
+  for (const double wanted : {2.3, 0.81}) {
+    // Wide enough that the height sets the scale, beside the buttons' strip.
+    View()->resize(int(1083 * wanted) + 400, int(743 * wanted));
+    const double scale = Form->FullScreen->Scale();
+    const auto origin = Form->FullScreen->Origin();
+    ASSERT_NEAR(scale, wanted, 0.01);
     const QImage image = View()->grab().toImage();
-    const int x = int(116 * scale);  // through the long and middle lines of gauge 1
+    const int x = int(origin.X + 116 * scale);  // through the long and middle lines of gauge 1
     int lines = 0, between = 0;
     bool inLine = false;
-    for (int y = int(90 * scale); y < int(630 * scale); ++y) {
+    for (int y = int(origin.Y + 90 * scale); y < int(origin.Y + 630 * scale); ++y) {
       const int gray = qGray(image.pixel(x, y));
       if (gray > 60 && gray < 200) ++between;
       if (gray <= 60 && !inLine) ++lines;
@@ -101,6 +109,39 @@ TEST_F(Presenting, TheSheetIsPaintedAtTheScaleNotStretched) {
     EXPECT_EQ(lines, 15) << scale << ": every long and middle line of the scale -20..50";
     EXPECT_EQ(between, 0) << scale << ": no blurred edge";
   }
+}
+
+}  // namespace
+
+namespace {
+
+QPushButton* ViewButton(QWidget* view, const QString& caption) {
+  for (QPushButton* button : view->findChildren<QPushButton*>())
+    if (button->text() == caption) return button;
+  return nullptr;
+}
+
+// By touch alone: large buttons beside the sheet show the answers and leave, on a
+// projector's screen, clear of the sheet.
+TEST_F(Presenting, TouchButtonsBesideTheSheetDoWhatTheKeysDo) {
+  Open();
+  View()->showNormal();
+  View()->resize(1920, 1080);
+  const std::string empty = Blank(1);
+  QPushButton* answers = ViewButton(View(), "こたえ");
+  QPushButton* leave = ViewButton(View(), "もどる");
+  ASSERT_TRUE(answers && leave && ViewButton(View(), "あたらしい温度"));
+  const double right = Form->FullScreen->Origin().X + 1083 * Form->FullScreen->Scale();
+  for (QPushButton* button : {answers, leave}) {
+    EXPECT_GE(button->height(), 48);
+    EXPECT_GE(button->x(), right) << "out of the sheet's way";
+  }
+  QTest::mouseClick(answers, Qt::LeftButton);
+  EXPECT_NE(Blank(1), empty);
+  EXPECT_TRUE(View()->hasFocus() || !answers->hasFocus()) << "the keys stay with the view";
+  QTest::mouseClick(leave, Qt::LeftButton);
+  EXPECT_FALSE(Form->FullScreen->Showing());
+  EXPECT_EQ(Blank(1), empty);
 }
 
 }  // namespace
