@@ -5,6 +5,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -56,6 +57,19 @@ class FormSurface : public QWidget {
 // at that scale, never stretched from a picture.
 class FitView : public QGraphicsView {
  public:
+  // Tab and Shift+Tab go round the content's own tab order; the scene alone would let
+  // the focus fall out of the content after its last control, where no key reaches
+  // anything.
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      const bool tab = key->key() == Qt::Key_Tab && !(key->modifiers() & ~Qt::KeypadModifier);
+      const bool backtab = key->key() == Qt::Key_Backtab ||
+                           (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ShiftModifier);
+      if ((tab || backtab) && MoveFocus(tab)) return true;
+    }
+    return QGraphicsView::event(event);
+  }
   FitView(QWidget& content, QSize size) : FContent(content), FSize(size) {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -65,6 +79,18 @@ class FitView : public QGraphicsView {
     setScene(&FScene);
     // The scene's proxy owns the content from now on, and releases it with the view.
     FScene.addWidget(&content);
+  }
+  bool MoveFocus(bool forward) {
+    QWidget* from = FContent.focusWidget() ? FContent.focusWidget() : &FContent;
+    for (QWidget* next = from;;) {
+      next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
+      if (next == from) return false;
+      if (FContent.isAncestorOf(next) && next->isEnabled() && next->isVisibleTo(&FContent) &&
+          (next->focusPolicy() & Qt::TabFocus)) {
+        next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+      }
+    }
   }
   double Scale() const { return transform().m11(); }
   QPointF Origin() const { return mapFromScene(QPointF(0, 0)); }

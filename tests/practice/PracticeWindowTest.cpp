@@ -273,3 +273,20 @@ TEST_F(PracticeWindow, SwitchingTheExerciseWithAnswersTypedAsksFirst) {
 }
 
 }  // namespace
+namespace {
+
+// Tab goes round the window's controls and back to the first blank; the focus never
+// falls out of the window where no key reaches anything.
+TEST_F(PracticeWindow, TabGoesRoundTheWindowAndBackToTheBlanks) {
+  ClickButton(Practice->ButtonNext);
+  ASSERT_TRUE(Blank(1)->hasFocus());
+  // Six blanks, こたえあわせ, つぎのもんだい and the exercise choice; the retry button is off.
+  for (int press = 0; press < kGaugeCount + 3; ++press)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_TRUE(Blank(1)->hasFocus());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_EQ(Practice->ClientWidget()->focusWidget(), Practice->RadioGroupExercise->Widget()->focusWidget())
+      << "Shift+Tab goes back round";
+}
+
+}  // namespace
