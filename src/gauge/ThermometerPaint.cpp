@@ -23,6 +23,12 @@ void TThermometer::Paint() {
   PaintScaleNumbers(W, layout);
   PaintUnitMarks(W, layout);
   ClearTube(W, layout);
+  // Painted reduced, the cleared tube and its outline can meet on one device pixel;
+  // the outline is drawn again so that it wins there. At full size they never meet.
+  if (Canvas().Reduced()) {
+    Canvas().Pen = {psSolid, clBlack, 1};
+    PaintTube(W, layout);
+  }
   // An empty tube keeps its liquid in the bulb.
   PaintColumn(W, layout, FShowColumn ? ValueToY(FValue) : layout.BulbTop);
   if (FHasMarker) PaintMarker(W);

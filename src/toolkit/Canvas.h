@@ -37,6 +37,9 @@ class TCanvasSurface {
   virtual void Rectangle(const TCanvas& canvas, TRect corners) = 0;
   virtual void Ellipse(const TCanvas& canvas, TRect corners) = 0;
   virtual void DrawText(const TCanvas& canvas, const std::string& text, TRect rect, unsigned format) = 0;
+  // True when a layout pixel is smaller than a device pixel here, so that neighbouring
+  // shapes may land on one pixel.
+  virtual bool Reduced() const { return false; }
 };
 
 // Drawing state (pen, brush, font, pen position) that outlives each paint, with the
@@ -56,6 +59,7 @@ class TCanvas {
   void DrawText(const std::string& text, int count, const TRect& rect, unsigned format);
 
   TCanvasSurface* Surface() const { return FSurface; }
+  bool Reduced() const { return FSurface && FSurface->Reduced(); }
   void SetSurface(TCanvasSurface* surface) { FSurface = surface; }
 
  private:

@@ -59,6 +59,11 @@ TPainterSurface::TPainterSurface(QPainter& painter) : FPainter(painter) {
 
 TPainterSurface::~TPainterSurface() { Flush(); }
 
+bool TPainterSurface::Reduced() const {
+  const QTransform device = FPainter.deviceTransform();
+  return device.m11() < 1 || device.m22() < 1;
+}
+
 void TPainterSurface::Fill(const QRectF& rect, const QColor& color) {
   if (!FPendingFills.empty() && color != FPendingColor) Flush();
   FPendingColor = color;

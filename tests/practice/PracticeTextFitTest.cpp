@@ -75,10 +75,12 @@ TEST_F(PracticeTextFit, EveryControlInViewOnTheScreensOfSchools) {
   }
 }
 
-// Reduced on a netbook, every thermometer keeps both sides of its board: no outline
-// falls between the screen's pixels.
+// Reduced on a netbook, every thermometer keeps both sides of its board and of its
+// tube, also when the tube is empty: no outline falls between the screen's pixels or
+// under the cleared tube.
 TEST_F(PracticeTextFit, ReducedTheThermometersKeepTheirOutlines) {
   TFormPractice& practice = NewPractice(*Form);
+  Pick(practice.RadioGroupExercise, 1);
   practice.Widget()->resize(1024 - TForm::kFrameWidth, 600 - TForm::kFrameHeight);
   QApplication::processEvents();
   const QImage image = practice.Widget()->grab().toImage();
@@ -95,6 +97,17 @@ TEST_F(PracticeTextFit, ReducedTheThermometersKeepTheirOutlines) {
       int darkest = 255;
       for (int dx = -2; dx <= 2; ++dx) darkest = std::min(darkest, qGray(image.pixel(x + dx, y)));
       EXPECT_LT(darkest, 100) << "gauge " << i << " at x " << edge;
+    }
+    // Each side of the tube is one unbroken dark column down a stretch of the scale.
+    const int centre = gauge.Left() + gauge.Width() / 2, half = gauge.BarWidth() / 2;
+    for (const int side : {centre - half, centre + half}) {
+      const int x = int(origin.X + (side + 0.5) * scale);
+      bool unbroken = false;
+      for (int dx = -1; dx <= 1 && !unbroken; ++dx) {
+        unbroken = true;
+        for (int dy = 0; dy < 30; ++dy) unbroken = unbroken && qGray(image.pixel(x + dx, y + dy)) < 100;
+      }
+      EXPECT_TRUE(unbroken) << "gauge " << i << ": the tube's side at x " << side;
     }
   }
 }

@@ -32,6 +32,7 @@ class TPainterSurface : public TCanvasSurface {
   void Rectangle(const TCanvas& canvas, TRect corners) override;
   void Ellipse(const TCanvas& canvas, TRect corners) override;
   void DrawText(const TCanvas& canvas, const std::string& text, TRect rect, unsigned format) override;
+  bool Reduced() const override;
 
  private:
   // A paint draws many texts in one font: it is looked up once.
