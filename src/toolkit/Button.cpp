@@ -1,9 +1,11 @@
 #include "Button.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPushButton>
 
 #include "Events.h"
+#include "FocusFrame.h"
 #include "QtConvert.h"
 
 namespace {
@@ -19,6 +21,14 @@ class PushButton : public QPushButton {
       return;
     }
     QPushButton::keyPressEvent(event);
+  }
+  // The button that Enter and Space would press is framed clearly, whatever the style
+  // draws for focus; the frame is the same as the painted controls'.
+  void paintEvent(QPaintEvent* event) override {
+    QPushButton::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    PaintFocusFrame(painter, rect());
   }
 };
 

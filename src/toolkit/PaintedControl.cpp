@@ -9,13 +9,11 @@
 #include <QWidget>
 
 #include "Events.h"
+#include "FocusFrame.h"
 #include "PainterSurface.h"
 #include "QtConvert.h"
 
 namespace {
-
-const QColor kFocusFrameColor(0, 102, 204);
-constexpr int kFocusFrameWidth = 3;
 
 class PaintedWidget : public QWidget {
  public:
@@ -34,12 +32,7 @@ class PaintedWidget : public QWidget {
     FControl.PaintWith(painter);
     // The control that the keys move is framed on the screen, never on paper: paper
     // is painted through PaintWith alone.
-    if (hasFocus()) {
-      painter.setPen(QPen(kFocusFrameColor, kFocusFrameWidth));
-      painter.setBrush(Qt::NoBrush);
-      const int inset = kFocusFrameWidth / 2;
-      painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
-    }
+    if (hasFocus()) PaintFocusFrame(painter, rect());
   }
   void focusInEvent(QFocusEvent* event) override {
     update();

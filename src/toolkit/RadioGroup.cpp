@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <algorithm>
 #include "CaptionedFrame.h"
@@ -9,10 +10,44 @@
 #include "Events.h"
 #include "QtConvert.h"
 
+namespace {
+
+// The arrow keys choose the item before or after the focused one, as a click on it does,
+// and the focus goes with the choice.
+class ArrowKeys : public QObject {
+ public:
+  ArrowKeys(TRadioGroup& group, QButtonGroup& buttons)
+      : QObject(&buttons), FGroup(group), FButtons(buttons) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const int step = key == Qt::Key_Down || key == Qt::Key_Right ? 1
+                     : key == Qt::Key_Up || key == Qt::Key_Left  ? -1
+                                                                 : 0;
+    auto* button = qobject_cast<QAbstractButton*>(watched);
+    if (!step || !button) return false;
+    const int item = FButtons.id(button) + step;
+    if (QAbstractButton* next = FButtons.button(item)) {
+      FGroup.SetItemIndex(item);
+      next->setFocus(Qt::TabFocusReason);
+    }
+    return true;
+  }
+
+ private:
+  TRadioGroup& FGroup;
+  QButtonGroup& FButtons;
+};
+
+}  // namespace
+
 TRadioGroup::TRadioGroup(TComponent* AOwner) : TWinControl(AOwner) {
   auto* box = new CaptionedFrame;
   FButtons = new QButtonGroup(box);
   QObject::connect(FButtons, &QButtonGroup::idClicked, [this](int id) { SetItemIndex(id); });
+  FArrowKeys = new ArrowKeys(*this, *FButtons);
   SetWidget(box);
   SetTabOrder(0);
 }
@@ -22,6 +57,7 @@ void TRadioGroup::SetItems(const std::vector<std::string>& items) {
   for (QAbstractButton* button : FButtons->buttons()) delete button;
   for (std::size_t i = 0; i < FItems.size(); ++i) {
     auto* button = new QRadioButton(ToQString(FItems[i]), Widget());
+    button->installEventFilter(FArrowKeys);
     FButtons->addButton(button, static_cast<int>(i));
     button->show();
   }

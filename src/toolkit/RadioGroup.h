@@ -6,6 +6,7 @@
 #include "Control.h"
 
 class QButtonGroup;
+class QObject;
 
 // A captioned group of radio buttons in one column. ItemIndex is -1 (none selected)
 // until set; a write that changes it, by code or by a click, runs OnClick once, at
@@ -33,4 +34,5 @@ class TRadioGroup : public TWinControl {
   std::vector<std::string> FItems;
   int FItemIndex = -1;
   QButtonGroup* FButtons;
+  QObject* FArrowKeys;
 };

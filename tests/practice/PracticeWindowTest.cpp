@@ -144,6 +144,12 @@ TEST_F(PracticeWindow, EnterOnTheFocusedMarkButtonMarks) {
   QTest::keyClick(Blank(kGaugeCount), Qt::Key_Tab);
   QWidget* mark = Practice->ButtonMark->Widget();
   ASSERT_TRUE(mark->hasFocus());
+  const auto framed = [](QWidget* button) {
+    const QImage image = button->grab().toImage();
+    return image.pixelColor(1, image.height() / 2) == QColor(0, 102, 204);
+  };
+  EXPECT_TRUE(framed(mark)) << "the pupil sees which button Enter presses";
+  EXPECT_FALSE(framed(Practice->ButtonNext->Widget()));
   QTest::keyClick(mark, Qt::Key_Return);
   EXPECT_EQ(Practice->LabelScore->Caption(), "ぜんぶ せいかい！");
 }

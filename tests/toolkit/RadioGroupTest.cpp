@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QRadioButton>
 #include <QTest>
 #include <memory>
@@ -67,6 +68,27 @@ TEST_F(RadioGroupFixture, HandlerWritingAnotherIndexRunsNested) {
   EXPECT_EQ(trace, (std::vector<std::string>{"enter 0", "enter 2", "leave 2", "leave 2"}));
   EXPECT_TRUE(Button(2)->isChecked());
   EXPECT_FALSE(Button(0)->isChecked());
+}
+
+}  // namespace
+
+namespace {
+
+// The keyboard alone: the arrow keys choose the next or the previous item, one click
+// each, the focus going with the choice; at either end they choose nothing.
+TEST_F(RadioGroupFixture, ArrowKeysChooseTheNextOrPreviousItem) {
+  QApplication::setActiveWindow(Window->Widget());
+  Group->SetItemIndex(0);
+  Clicks.clear();
+  Button(0)->setFocus();
+  QTest::keyClick(Button(0), Qt::Key_Down);
+  EXPECT_EQ(Group->ItemIndex(), 1);
+  EXPECT_TRUE(Button(1)->hasFocus());
+  QTest::keyClick(Button(1), Qt::Key_Right);
+  QTest::keyClick(Button(2), Qt::Key_Down);
+  EXPECT_EQ(Group->ItemIndex(), 2) << "no item after the last";
+  QTest::keyClick(Button(2), Qt::Key_Up);
+  EXPECT_EQ(Clicks, (std::vector<int>{1, 2, 1}));
 }
 
 }  // namespace
