@@ -83,11 +83,7 @@ TLabel* TFormPractice::Correction(int index) const {
 // fits, so that no thermometer, blank or button lies out of view.
 void TFormPractice::FitToScreen() {
   SetScaleToFit(kPracticeContentWidth, kPracticeContentHeight);
-  const TRect area = WorkArea();
-  const int width = std::min(Width(), area.Right - area.Left);
-  const int height = std::min(Height(), area.Bottom - area.Top);
-  SetBounds(std::clamp(Left(), area.Left, area.Right - width),
-            std::clamp(Top(), area.Top, area.Bottom - height), width, height);
+  KeepInWorkArea();
 }
 
 // The gauges look as the sheet's do; the unit stands beside every blank.

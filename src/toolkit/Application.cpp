@@ -40,6 +40,9 @@ int TApplication::Run() {
   QTranslator translator;
   if (translator.load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(&translator);
+  // A window laid out for a larger screen opens within this one, scrolling or scaling
+  // its content, never with its edges beyond the screen's.
+  FMainForm->KeepInWorkArea();
   FMainForm->Show();
   return QApplication::exec();
 }

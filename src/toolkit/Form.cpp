@@ -158,6 +158,14 @@ TRect TForm::WorkArea() const {
   return {area.left(), area.top(), area.right() + 1, area.bottom() + 1};
 }
 
+void TForm::KeepInWorkArea() {
+  const TRect area = WorkArea();
+  const int width = std::min(Width(), area.Right - area.Left);
+  const int height = std::min(Height(), area.Bottom - area.Top);
+  SetBounds(std::clamp(Left(), area.Left, area.Right - width),
+            std::clamp(Top(), area.Top, area.Bottom - height), width, height);
+}
+
 void TForm::SetFullScreen(bool fullScreen) {
   if (fullScreen) Widget()->showFullScreen();
   else Widget()->showNormal();

@@ -73,6 +73,8 @@ class TForm : public TWinControl {
   TPoint ContentOrigin() const;
   // The part of the screen that windows may take, on the screen the window is on.
   TRect WorkArea() const;
+  // Makes the window no larger than the work area and moves it inside.
+  void KeepInWorkArea();
   void SetFullScreen(bool fullScreen);
   bool FullScreen() const;
   TNotifyEvent* FindEvent(const std::string& name) override;

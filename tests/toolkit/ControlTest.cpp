@@ -78,3 +78,19 @@ TEST(ControlColour, ParentColourFollowsTheParentUntilSetOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window laid out for a larger screen opens within this one.
+TEST(Window, ALargerWindowIsKeptInTheWorkArea) {
+  TForm window(nullptr);
+  const TRect area = window.WorkArea();
+  window.SetBounds(area.Left - 50, area.Top + 10, area.Right - area.Left + 300, area.Bottom - area.Top + 200);
+  window.KeepInWorkArea();
+  EXPECT_EQ(window.Width(), area.Right - area.Left);
+  EXPECT_EQ(window.Height(), area.Bottom - area.Top);
+  EXPECT_EQ(window.Left(), area.Left);
+  EXPECT_EQ(window.Top(), area.Top);
+}
+
+}  // namespace
