@@ -1,5 +1,7 @@
 #include "PainterSurface.h"
 
+#include <cmath>
+
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
@@ -39,16 +41,17 @@ void PlotThinLine(TPoint from, TPoint to, FillPixel fillPixel) {
   }
 }
 
-// Painted reduced (the sheet on a small screen), a line thinner than a pixel would fall
-// between pixels and vanish: every fill covers at least one device pixel across.
-QRectF AtLeastOnePixel(const QRectF& rect, const QTransform& transform) {
-  if (transform.m11() >= 1 && transform.m22() >= 1) return rect;
-  QRectF device = transform.mapRect(rect);
-  if (device.width() >= 1 && device.height() >= 1) return rect;
-  const double widen = std::max(0.0, 1 - device.width()) / 2,
-               heighten = std::max(0.0, 1 - device.height()) / 2;
-  device.adjust(-widen, -heighten, widen, heighten);
-  return transform.inverted().mapRect(device);
+// Painted on a screen at another scale than 1:1 (the sheet on a projector or a netbook),
+// a fill's edges would fall between pixels: lines of one kind would come out one pixel
+// thick here and two there, and a line thinner than a pixel would vanish. Every fill is
+// put on whole device pixels instead: its edges rounded, its thickness the layout's at
+// that scale rounded, and at least one pixel. Paper keeps the exact geometry.
+QRectF OnWholePixels(const QRectF& rect, const QTransform& transform) {
+  if (transform.m11() == 1 && transform.m22() == 1) return rect;
+  const QRectF device = transform.mapRect(rect);
+  const QRectF snapped(std::round(device.left()), std::round(device.top()),
+                       std::max(1.0, std::round(device.width())), std::max(1.0, std::round(device.height())));
+  return transform.inverted().mapRect(snapped);
 }
 
 }  // namespace
@@ -67,7 +70,8 @@ bool TPainterSurface::Reduced() const {
 void TPainterSurface::Fill(const QRectF& rect, const QColor& color) {
   if (!FPendingFills.empty() && color != FPendingColor) Flush();
   FPendingColor = color;
-  FPendingFills.push_back(AtLeastOnePixel(rect, FPainter.deviceTransform()));
+  const bool paper = FPainter.device() && FPainter.device()->devType() == QInternal::Printer;
+  FPendingFills.push_back(paper ? rect : OnWholePixels(rect, FPainter.deviceTransform()));
 }
 
 void TPainterSurface::Flush() {

@@ -111,6 +111,35 @@ TEST_F(Presenting, TheSheetIsPaintedAtTheScaleNotStretched) {
   }
 }
 
+// At every scale lines of one kind are equally thick: children counting lines read
+// meaning into a thick one. Through gauge 1's 1-degree lines, every line is as thick as
+// the first.
+TEST_F(Presenting, ScaleLinesAreEvenAtEveryScale) {
+  Open();
+  View()->showNormal();
+  for (const double wanted : {0.81, 1.45, 2.9}) {
+    View()->resize(int(1083 * wanted) + 400, int(743 * wanted));
+    const double scale = Form->FullScreen->Scale();
+    const auto origin = Form->FullScreen->Origin();
+    const QImage image = View()->grab().toImage();
+    const int x = int(origin.X + 137.5 * scale);  // right of the tube, through every line
+    std::vector<int> runs;
+    int run = 0;
+    int y = int(origin.Y + 100 * scale);
+    while (qGray(image.pixel(x, y)) <= 60) ++y;  // a line cut by the start is no measure
+    for (; y < int(origin.Y + 600 * scale); ++y) {
+      if (qGray(image.pixel(x, y)) <= 60) {
+        ++run;
+      } else {
+        if (run) runs.push_back(run);
+        run = 0;
+      }
+    }
+    ASSERT_GE(runs.size(), 50u) << scale;
+    for (int thickness : runs) EXPECT_EQ(thickness, runs.front()) << scale;
+  }
+}
+
 }  // namespace
 
 namespace {
