@@ -45,9 +45,9 @@ class FullScreenViewWidget : public QWidget {
     }
     if (FHint) {
       QFont font = FHint->font();
-      font.setPixelSize(std::max(12, height / 4));
+      font.setPixelSize(std::max(12, height / 5));
       FHint->setFont(font);
-      FHint->setGeometry(this->width() - width - height / 3, top, width, height);
+      FHint->setGeometry(this->width() - width - height / 3, top, width, height * 2);
     }
   }
   std::vector<QPushButton*> FButtons;
