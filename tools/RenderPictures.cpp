@@ -1,5 +1,7 @@
 // Renders the README's pictures offscreen into a folder: the worksheet window as it
-// opens, and the practice window after marking, in both exercises.
+// opens, the practice window after marking in both exercises, and on a 1920x1080 screen
+// the full-screen sheet with two answers shown and the demonstration thermometer after a
+// move.
 #include <QApplication>
 #include <QPixmap>
 #include <QWidget>
@@ -7,14 +9,16 @@
 #include <string>
 
 #include "Application.h"
+#include "FullScreenView.h"
 #include "PracticeLayout.h"
+#include "UnitDemo.h"
 #include "UnitPractice.h"
 #include "UnitVennicort03.h"
 
 namespace {
 
-bool Save(TForm& form, const std::string& path) {
-  if (form.Widget()->grab().save(QString::fromStdString(path))) return true;
+bool Save(QWidget* widget, const std::string& path) {
+  if (widget->grab().save(QString::fromStdString(path))) return true;
   std::cerr << "render_pictures: cannot write " << path << '\n';
   return false;
 }
@@ -39,6 +43,43 @@ void SetAndMark(TFormPractice& practice) {
   practice.ButtonMarkClick(nullptr);
 }
 
+bool Save(TForm& form, const std::string& path) { return Save(form.Widget(), path); }
+
+// The view as a projector of 1920x1080 shows it.
+QWidget* OnProjector(TFullScreenView& view) {
+  view.Widget()->showNormal();
+  view.Widget()->resize(1920, 1080);
+  return view.Widget();
+}
+
+// The sheet alone, the answers of gauges 2 and 5 shown by a tap on their blanks.
+bool SavePresenting(TFormVennicort02& sheet, const std::string& path) {
+  sheet.MenuItemPresentClick(nullptr);
+  QWidget* view = OnProjector(*sheet.FullScreen);
+  for (int i : {2, 5}) {
+    const TLabel& blank = *sheet.AnswerBlank(i);
+    sheet.PresentingClick(blank.Left() + blank.Width() / 2, blank.Top() + blank.Height() / 2);
+  }
+  const bool saved = Save(view, path);
+  sheet.PresentingKey(VK_ESCAPE);
+  return saved;
+}
+
+// The demonstration thermometer moved from 15 down three lines and then up to 30.
+bool SaveDemo(TFormVennicort02& sheet, const std::string& path) {
+  auto& demo = sheet.ReplaceOwned<TFormDemo>(sheet.SheetSettings(), 15);
+  demo.Present();
+  QWidget* view = OnProjector(demo.View());
+  std::uint64_t now = 0;
+  demo.Clock = [&now] { return now; };
+  for (int press = 0; press < 3; ++press) demo.DemoKey(VK_UP);
+  now += 2 * TFormDemo::kKeyRunMilliseconds;
+  for (int press = 0; press < 12; ++press) demo.DemoKey(VK_UP);
+  const bool saved = Save(view, path);
+  demo.View().Close();
+  return saved;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,6 +94,8 @@ int main(int argc, char** argv) {
   FormVennicort02 = application.CreateForm<TFormVennicort02>();
   FormVennicort02->Show();
   if (!Save(*FormVennicort02, folder + "/worksheet.png")) return 1;
+  if (!SavePresenting(*FormVennicort02, folder + "/presenting.png")) return 1;
+  if (!SaveDemo(*FormVennicort02, folder + "/demo.png")) return 1;
   // The questions of the pictures are always the same ones.
   RandomClock = [] { return std::uint64_t{20261215}; };
   auto& practice = FormVennicort02->ReplaceOwned<TFormPractice>(FormVennicort02->SheetSettings());
@@ -62,6 +105,8 @@ int main(int argc, char** argv) {
   practice.Show();
   AnswerAndMark(practice);
   if (!Save(practice, folder + "/practice.png")) return 1;
+  // Nothing is left written, so the switch asks nothing.
+  for (int i = 1; i <= kGaugeCount; ++i) practice.Answer(i)->SetText("");
   practice.RadioGroupExercise->SetItemIndex(exSet);
   SetAndMark(practice);
   return Save(practice, folder + "/practice-set.png") ? 0 : 1;
