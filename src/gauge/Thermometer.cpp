@@ -19,19 +19,21 @@ TThermometer::TThermometer(TComponent* AOwner) : TCustomControl(AOwner) {
   SetHeight(kMinHeight);
   FMargin = 5;
   FFontSizeDegree = FontSizeForHeight(Height());
-  FValueMin = kLowestValue;
-  FValueMax = 100;
+  const TThermometerLooks looks;
+  static_assert(TThermometerLooks{}.ValueMin == kLowestValue, "a new gauge starts at the lowest scale");
+  FValueMin = looks.ValueMin;
+  FValueMax = looks.ValueMax;
   FValue = 0;
   FWidthOutline = 1;
   FWidthScale1Degree = 1;
   FWidthScale5Degree = 1;
   FWidthScale10Degree = 1;
   FBarWidth = 5;
-  FBarColor = clRed;
-  FBoardColor = clBtnFace;
-  FTypeCharacterDegree = cd10;
-  FTypeScaleInterval = si01;
-  FTypeUnitKind = ukJapanese;
+  FBarColor = looks.BarColor;
+  FBoardColor = looks.BoardColor;
+  FTypeCharacterDegree = looks.TypeCharacterDegree;
+  FTypeScaleInterval = looks.TypeScaleInterval;
+  FTypeUnitKind = looks.TypeUnitKind;
   SetDoubleBuffered(true);
 }
 

@@ -10,7 +10,8 @@ enum TTypeCharacterDegree : std::uint8_t { cd20, cd10 };
 enum TTypeScaleInterval : std::uint8_t { si01, si02, si05 };
 enum TTypeUnitKind : std::uint8_t { ukJapanese, ukSign };
 
-// What makes gauges look alike: the scale, its lines, numbers and unit, the colours.
+// What makes gauges look alike: the scale, its lines, numbers and unit, the colours; as
+// it stands, a new gauge's looks.
 struct TThermometerLooks {
   int ValueMin = -20;
   int ValueMax = 100;

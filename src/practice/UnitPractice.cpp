@@ -127,7 +127,7 @@ void TFormPractice::ShowQuestion(int index) {
   const bool open = question.State == qsOpen;
   const bool set = FRound.Exercise() == exSet;
   TLabel& mark = *Mark(index);
-  if (question.State == qsOpen) {
+  if (open) {
     mark.SetCaption("");
   } else {
     const bool right = question.State == qsRight;
