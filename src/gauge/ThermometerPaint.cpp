@@ -94,9 +94,8 @@ void TThermometer::PaintScaleLines(int W, const TLayout& layout) {
     const int left = R(W / 2.0L - halfLength), right = R(W / 2.0L + halfLength);
     for (long long i = FValueMin; i <= FValueMax; ++i) {
       if (!drawsAt(i)) continue;
-      const int y = R(UnroundedY(i, layout));
-      canvas.MoveTo(left, y);
-      canvas.LineTo(right, y);
+      const long double y = UnroundedY(i, layout);
+      canvas.Rule(left, right, R(y), y);
     }
   };
   const TTypeScaleInterval interval = FTypeScaleInterval;

@@ -11,6 +11,12 @@ void TCanvas::LineTo(int X, int Y) {
   if (FSurface) FSurface->LineTo(*this, from, FPenPos);
 }
 
+void TCanvas::Rule(int X1, int X2, int Y, long double exactY) {
+  MoveTo(X1, Y);
+  FPenPos = {X2, Y};
+  if (FSurface) FSurface->Rule(*this, {X1, Y}, FPenPos, exactY);
+}
+
 void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
   if (FSurface) FSurface->Rectangle(*this, {X1, Y1, X2, Y2});
 }

@@ -37,6 +37,13 @@ class TCanvasSurface {
   virtual void Rectangle(const TCanvas& canvas, TRect corners) = 0;
   virtual void Ellipse(const TCanvas& canvas, TRect corners) = 0;
   virtual void DrawText(const TCanvas& canvas, const std::string& text, TRect rect, unsigned format) = 0;
+  // A horizontal line from `from` to `to` whose row was rounded from `exactY`. Painted at
+  // another scale than 1:1 a surface may place it by `exactY` instead, so that rows evenly
+  // spaced in the layout stay evenly spaced on the device.
+  virtual void Rule(const TCanvas& canvas, TPoint from, TPoint to, long double exactY) {
+    static_cast<void>(exactY);
+    LineTo(canvas, from, to);
+  }
   // True when a layout pixel is smaller than a device pixel here, so that neighbouring
   // shapes may land on one pixel.
   virtual bool Reduced() const { return false; }
@@ -55,6 +62,8 @@ class TCanvas {
   void LineTo(int X, int Y);
   void Rectangle(int X1, int Y1, int X2, int Y2);
   void Ellipse(int X1, int Y1, int X2, int Y2);
+  // MoveTo(X1, Y) and LineTo(X2, Y), where Y was rounded from exactY (see Rule).
+  void Rule(int X1, int X2, int Y, long double exactY);
   // count -1 draws the whole text.
   void DrawText(const std::string& text, int count, const TRect& rect, unsigned format);
 

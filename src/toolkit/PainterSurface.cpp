@@ -67,11 +67,19 @@ bool TPainterSurface::Reduced() const {
   return device.m11() < 1 || device.m22() < 1;
 }
 
+bool TPainterSurface::OnPaper() const {
+  return FPainter.device() && FPainter.device()->devType() == QInternal::Printer;
+}
+
+bool TPainterSurface::OneToOne() const {
+  const QTransform device = FPainter.deviceTransform();
+  return device.m11() == 1 && device.m22() == 1;
+}
+
 void TPainterSurface::Fill(const QRectF& rect, const QColor& color) {
   if (!FPendingFills.empty() && color != FPendingColor) Flush();
   FPendingColor = color;
-  const bool paper = FPainter.device() && FPainter.device()->devType() == QInternal::Printer;
-  FPendingFills.push_back(paper ? rect : OnWholePixels(rect, FPainter.deviceTransform()));
+  FPendingFills.push_back(OnPaper() ? rect : OnWholePixels(rect, FPainter.deviceTransform()));
 }
 
 void TPainterSurface::Flush() {
@@ -103,6 +111,16 @@ void TPainterSurface::LineTo(const TCanvas& canvas, TPoint from, TPoint to) {
     FPainter.setPen(QPen(color, width, Qt::SolidLine, Qt::FlatCap));
     FPainter.drawLine(from.X, from.Y, to.X, to.Y);
   }
+}
+
+// Each rule's band is snapped once, from its exact row: snapping the layout's rounded
+// row again would let neighbouring gaps differ by two device pixels.
+void TPainterSurface::Rule(const TCanvas& canvas, TPoint from, TPoint to, long double exactY) {
+  if (OnPaper() || OneToOne() || from.X == to.X) return LineTo(canvas, from, to);
+  const int width = EffectiveWidth(canvas.Pen);
+  const int left = from.X < to.X ? from.X : to.X + 1;
+  const double top = static_cast<double>(exactY) - (width - 1) / 2;
+  Fill(QRectF(left, top, std::abs(to.X - from.X), width), ToQColor(canvas.Pen.Color));
 }
 
 void TPainterSurface::Rectangle(const TCanvas& canvas, TRect corners) {

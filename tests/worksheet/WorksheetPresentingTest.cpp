@@ -111,9 +111,9 @@ TEST_F(Presenting, TheSheetIsPaintedAtTheScaleNotStretched) {
   }
 }
 
-// At every scale lines of one kind are equally thick: children counting lines read
-// meaning into a thick one. Through gauge 1's 1-degree lines, every line is as thick as
-// the first.
+// At every scale lines of one kind are equally thick and evenly spaced: children counting
+// lines read meaning into a thick one or a wide gap. Through gauge 1's 1-degree lines,
+// every line is as thick as the first, and neighbouring gaps differ by a pixel at most.
 TEST_F(Presenting, ScaleLinesAreEvenAtEveryScale) {
   Open();
   View()->showNormal();
@@ -123,12 +123,13 @@ TEST_F(Presenting, ScaleLinesAreEvenAtEveryScale) {
     const auto origin = Form->FullScreen->Origin();
     const QImage image = View()->grab().toImage();
     const int x = int(origin.X + 137.5 * scale);  // right of the tube, through every line
-    std::vector<int> runs;
+    std::vector<int> runs, starts;
     int run = 0;
     int y = int(origin.Y + 100 * scale);
     while (qGray(image.pixel(x, y)) <= 60) ++y;  // a line cut by the start is no measure
     for (; y < int(origin.Y + 600 * scale); ++y) {
       if (qGray(image.pixel(x, y)) <= 60) {
+        if (!run) starts.push_back(y);
         ++run;
       } else {
         if (run) runs.push_back(run);
@@ -137,6 +138,10 @@ TEST_F(Presenting, ScaleLinesAreEvenAtEveryScale) {
     }
     ASSERT_GE(runs.size(), 50u) << scale;
     for (int thickness : runs) EXPECT_EQ(thickness, runs.front()) << scale;
+    for (std::size_t i = 2; i < starts.size(); ++i) {
+      const int gap = starts[i] - starts[i - 1], before = starts[i - 1] - starts[i - 2];
+      EXPECT_LE(std::abs(gap - before), 1) << scale << ": gaps " << before << " and " << gap << " at " << starts[i];
+    }
   }
 }
 

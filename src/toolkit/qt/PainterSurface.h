@@ -31,6 +31,7 @@ class TPainterSurface : public TCanvasSurface {
   void LineTo(const TCanvas& canvas, TPoint from, TPoint to) override;
   void Rectangle(const TCanvas& canvas, TRect corners) override;
   void Ellipse(const TCanvas& canvas, TRect corners) override;
+  void Rule(const TCanvas& canvas, TPoint from, TPoint to, long double exactY) override;
   void DrawText(const TCanvas& canvas, const std::string& text, TRect rect, unsigned format) override;
   bool Reduced() const override;
 
@@ -45,6 +46,8 @@ class TPainterSurface : public TCanvasSurface {
   // Fills of one colour in a row reach the painter as one call, so that a printer's
   // engine writes one fill for a whole scale instead of one per line.
   void Fill(const QRectF& rect, const QColor& color);
+  bool OnPaper() const;
+  bool OneToOne() const;
 
   QPainter& FPainter;
   std::optional<TFontInUse> FFontInUse;
