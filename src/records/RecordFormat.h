@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "RoundRecord.h"
+
+// A round's record as the text of one file: a first line naming the format and its
+// version, one field a line, and a last line that only a whole record has.
+std::string WriteRecord(const TRoundRecord& record);
+
+// The record a file's text holds; nullopt for a damaged or cut-off text, another
+// program's file or a later version of the format.
+std::optional<TRoundRecord> ReadRecord(const std::string& text);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "RoundRecord.h"
+
+// The pupils' rounds in one folder, one small file per round. A file is written under a
+// temporary name, synced and renamed into place, so that a record is whole or absent
+// whatever happens to the program or the machine, and writers on several machines (a
+// class folder on the school's network) never touch each other's files. A pupil's name
+// is only ever inside a file, never part of a path.
+class TResultStore {
+ public:
+  explicit TResultStore(std::filesystem::path folder);
+
+  // The user's own results folder: $XDG_DATA_HOME/vennicort02/results, or
+  // ~/.local/share/vennicort02/results.
+  static std::filesystem::path DefaultFolder();
+
+  const std::filesystem::path& Folder() const { return FFolder; }
+
+  // Keeps one round, creating the folder if needed. Empty on success, otherwise why not,
+  // as one English line ("cannot write into /x/y: Permission denied").
+  std::string Record(const TRoundRecord& record) const;
+
+  struct TLoaded {
+    std::vector<TRoundRecord> Records;  // oldest first
+    int Unreadable = 0;                 // damaged, foreign or later-version files
+  };
+  // Every record in the folder; a missing folder holds none.
+  TLoaded Load() const;
+
+  // Removes the records of one pupil ("" for those without a name), or all; how many.
+  int DeletePupil(const std::string& pupil) const;
+  int DeleteAll() const;
+
+  // The class list that the teacher keeps in the folder (kClassListFile), one name a
+  // line, blank lines and surrounding spaces left out; empty when there is none.
+  std::vector<std::string> ClassList() const;
+
+ private:
+  std::filesystem::path FFolder;
+};
+
+// The class list's file name in a class folder.
+inline constexpr const char* kClassListFile = "なまえ.txt";

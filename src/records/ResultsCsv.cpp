@@ -1,0 +1,3 @@
+#include "ResultsCsv.h"
+
+std::string ResultsCsv(const std::vector<TRoundRecord>&) { return {}; }
