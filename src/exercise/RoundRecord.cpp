@@ -1,5 +1,54 @@
 #include "RoundRecord.h"
 
-std::optional<TMistake> ClassifyMistake(int, int, const TRecordedScale&) { return std::nullopt; }
-std::optional<int> AnsweredValue(TExercise, const TAnswerRecord&) { return std::nullopt; }
-std::optional<TMistake> MistakeOf(TExercise, const TAnswerRecord&, const TRecordedScale&) { return std::nullopt; }
+#include <charconv>
+#include <cstdlib>
+
+namespace {
+
+// Rounds towards minus infinity, so that -3 with numbers every 10 lies between -10 and 0.
+long long FloorToMultiple(long long value, long long interval) {
+  const long long quotient = value / interval;
+  const long long lower = quotient * interval;
+  return lower > value ? lower - interval : lower;
+}
+
+}  // namespace
+
+std::optional<TMistake> ClassifyMistake(int value, int answer, const TRecordedScale& scale) {
+  if (value == answer) return std::nullopt;
+  // In long long, so that the sign of the smallest int or a far answer cannot overflow.
+  const long long asked = value;
+  const long long given = answer;
+  const long long distance = std::llabs(given - asked);
+  if (asked != 0 && given == -asked) return msSignMissed;
+  if (scale.LineInterval > 0 && distance == scale.LineInterval) return msOneLineOff;
+  if (scale.NumberInterval > 0) {
+    if (distance == scale.NumberInterval) return msNumberBeside;
+    const long long lower = FloorToMultiple(asked, scale.NumberInterval);
+    const long long upper = lower + scale.NumberInterval;
+    if (asked != lower && given == lower + upper - asked) return msWrongEnd;
+  }
+  return msOther;
+}
+
+std::optional<int> AnsweredValue(TExercise exercise, const TAnswerRecord& answer) {
+  if (exercise == exRead) {
+    const TReading reading = ReadReading(answer.Response);
+    if (reading.Kind != TReading::rkNumber || !reading.Whole) return std::nullopt;
+    return reading.Value;
+  }
+  const std::string& text = answer.Response;
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+  return value;
+}
+
+std::optional<TMistake> MistakeOf(TExercise exercise, const TAnswerRecord& answer,
+                                  const TRecordedScale& scale) {
+  if (answer.Mark != mkWrong) return std::nullopt;
+  const std::optional<int> value = AnsweredValue(exercise, answer);
+  if (!value) return std::nullopt;
+  return ClassifyMistake(answer.Asked, *value, scale);
+}
