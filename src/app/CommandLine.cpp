@@ -37,6 +37,10 @@ const std::vector<TProgramOption>& ProgramOptions() {
        Settings::Exercise.Help + " (default " + Settings::Exercise.Items[Settings::Exercise.Start].Word +
            ")"},
       {{"seed"}, "S", "repeatable temperatures (0 to 18446744073709551615)"},
+      {{"pupil"}, "NAME", "with --practice: the pupil's name, instead of asking for it"},
+      {{"class-folder"}, "DIR", "keep and read the pupils' results in DIR instead of the user's own folder"},
+      {{"results"}, "", "open the pupils' results"},
+      {{"results-csv"}, "FILE", "write the pupils' results as CSV into FILE (- for standard output)"},
       {{"h", "help"}, "", "show this text"},
       {{"v", "version"}, "", "show the version"},
   };
@@ -175,15 +179,38 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     result.Exercise = Settings::Exercise.ItemOfWord(given[exercise])->Value.Kind;
   }
 
+  if (given.count("class-folder")) {
+    result.ClassFolder = given["class-folder"];
+    if (result.ClassFolder.empty()) Fail("--class-folder needs a folder");
+  }
+  const bool results = given.count("results") != 0, csv = given.count("results-csv") != 0;
+  if (results || csv) {
+    const std::string mode = results ? "--results" : "--results-csv";
+    if (results && csv) Fail("--results and --results-csv cannot be given together");
+    for (const auto& option : given)
+      if (option.first != "results" && option.first != "results-csv" && option.first != "class-folder")
+        Fail(mode + " takes only --class-folder, not --" + option.first);
+    result.Mode = results ? TCommandLine::mResults : TCommandLine::mResultsCsv;
+    result.CsvPath = given["results-csv"];
+    if (csv && result.CsvPath.empty()) Fail("--results-csv needs a file name or -");
+    return result;
+  }
+
   const bool toPdf = given.count("print-to-pdf") != 0, toPrinter = given.count("print") != 0;
   const bool practice = given.count("practice") != 0;
+  if (given.count("pupil")) {
+    if (!practice) Fail("--pupil needs --practice");
+    result.Pupil = given["pupil"];
+    if (result.Pupil->empty()) Fail("--pupil needs a name");
+  }
   if (toPdf && toPrinter) Fail("--print-to-pdf and --print cannot be given together");
   if (practice && (toPdf || toPrinter)) Fail("--practice cannot be given with --print-to-pdf or --print");
   if (!toPdf && !toPrinter) {
     // The windows take the settings; the practice window also the exercise and the seed,
     // so that a class can all get the same questions. Everything else is for printing.
     const auto forTheWindow = [&](const std::string& name) {
-      return IsSetting(name) || name == "practice" || (practice && (name == exercise || name == "seed"));
+      return IsSetting(name) || name == "practice" || name == "class-folder" || name == "pupil" ||
+             (practice && (name == exercise || name == "seed"));
     };
     for (const auto& option : given)
       if (!forTheWindow(option.first))
@@ -192,6 +219,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     return result;
   }
   if (given.count("printer") && !toPrinter) Fail("--printer needs --print");
+  if (given.count("class-folder")) Fail("--class-folder is for the practice window and the results, not for printing");
   result.Mode = toPdf ? TCommandLine::mPrintToPdf : TCommandLine::mPrint;
   if (toPdf) {
     result.PdfPath = given["print-to-pdf"];
@@ -208,7 +236,9 @@ std::string UsageText() {
       "       vennicort02 --print-to-pdf FILE [options]\n"
       "       vennicort02 --print [--printer QUEUE] [options]\n"
       "       vennicort02 [settings]\n"
-      "       vennicort02 --practice [--exercise read|set] [--seed S] [settings]\n"
+      "       vennicort02 --practice [--exercise read|set] [--seed S] [--pupil NAME] [--class-folder DIR] [settings]\n"
+      "       vennicort02 --results [--class-folder DIR]\n"
+      "       vennicort02 --results-csv FILE [--class-folder DIR]\n"
       "       vennicort02 --help | --version\n"
       "\n"
       "Without options the worksheet window opens. --print-to-pdf writes the sheet into an\n"
@@ -236,5 +266,5 @@ std::string UsageText() {
   }
   return text +
          "A setting that the panel's rules change is reported on stderr.\n"
-         "Exit codes: 0 done, 1 printing failed, 2 bad command line.\n";
+         "Exit codes: 0 done, 1 printing or writing failed, 2 bad command line.\n";
 }

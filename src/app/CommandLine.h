@@ -11,7 +11,7 @@
 // What the command line asks for. Settings keep the panel's names and are applied after
 // start-up in the settings catalogue's order.
 struct TCommandLine {
-  enum TMode { mWindow, mHelp, mVersion, mPrintToPdf, mPrint, mPractice };
+  enum TMode { mWindow, mHelp, mVersion, mPrintToPdf, mPrint, mPractice, mResults, mResultsCsv };
   TMode Mode = mWindow;
   std::string PdfPath;
   std::string PrinterName;
@@ -19,6 +19,12 @@ struct TCommandLine {
   bool AnswerKey = false;
   std::optional<std::uint64_t> Seed;
   TExercise Exercise = exRead;
+  // With --practice: the pupil's name, not asked then.
+  std::optional<std::string> Pupil;
+  // Where the pupils' rounds are kept and read; empty: the user's own results folder.
+  std::string ClassFolder;
+  // With --results-csv: the file, or "-" for standard output.
+  std::string CsvPath;
   // Option name (without "--") and its value, in the catalogue's order.
   std::vector<std::pair<std::string, std::string>> Settings;
 

@@ -1,16 +1,42 @@
 #include "SheetWindows.h"
 
+#include "AskName.h"
+#include "ResultStore.h"
 #include "UnitDemo.h"
 #include "UnitPractice.h"
+#include "UnitResults.h"
 #include "UnitVennicort03.h"
 
-TFormPractice& OpenPractice(TFormVennicort02& sheet) {
+namespace {
+
+// Where the sheet's windows keep and read the pupils' rounds; owned by the sheet.
+class TResultsFolder : public TComponent {
+ public:
+  TResultsFolder(TComponent* AOwner, std::filesystem::path folder) : TComponent(AOwner), Folder(std::move(folder)) {}
+  std::filesystem::path Folder;
+};
+
+std::filesystem::path ResultsFolder(const TFormVennicort02& sheet) {
+  const auto* folder = sheet.FindOwned<TResultsFolder>();
+  return folder ? folder->Folder : TResultStore::DefaultFolder();
+}
+
+}  // namespace
+
+TFormPractice& OpenPractice(TFormVennicort02& sheet, const std::optional<std::string>& pupil) {
   if (auto* open = sheet.FindOwned<TFormPractice>()) {
     open->BringToFront();
     return *open;
   }
   auto& practice = sheet.ReplaceOwned<TFormPractice>(sheet.SheetSettings());
+  const TResultStore store(ResultsFolder(sheet));
+  practice.KeepRoundsIn(store);
   practice.Show();
+  const std::optional<std::string> name =
+      pupil ? pupil
+            : AskName(practice, "なまえを かいてね。リストから えらんでも いいよ。", store.ClassList(), "はじめる",
+                      "なまえなしで はじめる");
+  practice.SetPupil(name.value_or(std::string()));
   return practice;
 }
 
@@ -20,9 +46,27 @@ TFormDemo& OpenDemo(TFormVennicort02& sheet) {
   return demo;
 }
 
-void BindSheetWindows(TFormVennicort02& sheet) {
+TFormResults& OpenResults(TFormVennicort02& sheet) {
+  if (auto* open = sheet.FindOwned<TFormResults>()) {
+    open->ButtonReloadClick(open);
+    open->Show();
+    open->BringToFront();
+    return *open;
+  }
+  auto& results = sheet.ReplaceOwned<TFormResults>(ResultsFolder(sheet));
+  results.OnFolderChange = [&sheet, &results](TObject*) {
+    sheet.ReplaceOwned<TResultsFolder>(results.Store().Folder());
+    if (auto* practice = sheet.FindOwned<TFormPractice>()) practice->KeepRoundsIn(results.Store());
+  };
+  results.Show();
+  return results;
+}
+
+void BindSheetWindows(TFormVennicort02& sheet, const std::filesystem::path& resultsFolder) {
+  sheet.ReplaceOwned<TResultsFolder>(resultsFolder);
   sheet.OnPractice = [&sheet](TObject*) { OpenPractice(sheet); };
   sheet.OnDemo = [&sheet](TObject*) { OpenDemo(sheet); };
+  sheet.OnResults = [&sheet](TObject*) { OpenResults(sheet); };
   sheet.OnSettingsChange = [&sheet](TObject*) {
     if (auto* practice = sheet.FindOwned<TFormPractice>()) practice->SetSheetSettings(sheet.SheetSettings());
   };

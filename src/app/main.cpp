@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QIcon>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <stdexcept>
 
@@ -7,8 +9,11 @@
 #include "CommandLine.h"
 #include "CommandLineSettings.h"
 #include "Headless.h"
+#include "ResultStore.h"
+#include "ResultsCsv.h"
 #include "SheetWindows.h"
 #include "UnitPractice.h"
+#include "UnitResults.h"
 #include "UnitVennicort03.h"
 
 namespace {
@@ -18,27 +23,63 @@ void DropQtMessages(QtMsgType type, const QMessageLogContext&, const QString& me
   if (type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
 }
 
-TFormVennicort02& CreateSheet() {
+std::filesystem::path ResultsFolder(const TCommandLine& commandLine) {
+  return commandLine.ClassFolder.empty() ? TResultStore::DefaultFolder()
+                                         : std::filesystem::path(commandLine.ClassFolder);
+}
+
+TFormVennicort02& CreateSheet(const TCommandLine& commandLine) {
   FormVennicort02 = Application().CreateForm<TFormVennicort02>();
-  BindSheetWindows(*FormVennicort02);
+  BindSheetWindows(*FormVennicort02, ResultsFolder(commandLine));
   return *FormVennicort02;
 }
 
 int RunWindow(const TCommandLine& commandLine) {
-  ApplySettings(CreateSheet(), commandLine.Settings, std::cerr);
+  ApplySettings(CreateSheet(commandLine), commandLine.Settings, std::cerr);
   return Application().Run();
 }
 
 // The practice window alone, with the sheet's settings as the command line gives them.
 int RunPractice(const TCommandLine& commandLine) {
-  TFormVennicort02& sheet = CreateSheet();
+  TFormVennicort02& sheet = CreateSheet(commandLine);
   ApplySettings(sheet, commandLine.Settings, std::cerr);
   // A seed gives every pupil the same rounds, one after another.
   if (commandLine.Seed) RandomClock = [next = *commandLine.Seed]() mutable { return next++; };
-  TFormPractice& practice = OpenPractice(sheet);
+  TFormPractice& practice = OpenPractice(sheet, commandLine.Pupil);
   practice.RadioGroupExercise->SetItemIndex(commandLine.Exercise);
   Application().SetMainForm(&practice);
   return Application().Run();
+}
+
+// The results view alone, for the teacher.
+int RunResults(const TCommandLine& commandLine) {
+  TFormResults& results = OpenResults(CreateSheet(commandLine));
+  Application().SetMainForm(&results);
+  return Application().Run();
+}
+
+// Needs no display: a teacher may run it over a remote shell.
+int WriteResultsCsv(const TCommandLine& commandLine) {
+  const TResultStore store(ResultsFolder(commandLine));
+  if (!std::filesystem::is_directory(store.Folder())) {
+    std::cerr << "vennicort02: no results folder " << store.Folder().string() << '\n';
+    return 1;
+  }
+  const TResultStore::TLoaded loaded = store.Load();
+  if (loaded.Unreadable > 0)
+    std::cerr << "vennicort02: " << loaded.Unreadable << " record(s) in " << store.Folder().string()
+              << " could not be read and were left out\n";
+  const std::string csv = ResultsCsv(loaded.Records);
+  if (commandLine.CsvPath == "-") {
+    std::cout << csv << std::flush;
+    return std::cout ? 0 : 1;
+  }
+  std::ofstream file(commandLine.CsvPath, std::ios::binary | std::ios::trunc);
+  file << csv;
+  file.close();
+  if (file) return 0;
+  std::cerr << "vennicort02: cannot write " << commandLine.CsvPath << '\n';
+  return 1;
 }
 
 }  // namespace
@@ -59,6 +100,7 @@ int main(int argc, char** argv) {
     std::cout << "vennicort02 " << VENNICORT_VERSION << '\n';
     return 0;
   }
+  if (commandLine.Mode == TCommandLine::mResultsCsv) return WriteResultsCsv(commandLine);
   const bool headless =
       commandLine.Mode == TCommandLine::mPrintToPdf || commandLine.Mode == TCommandLine::mPrint;
   // Printing needs no display, whatever this machine has.
@@ -70,5 +112,6 @@ int main(int argc, char** argv) {
   qtApplication.setWindowIcon(QIcon(":/vennicort02.png"));
   TApplication application;
   if (headless) return RunHeadless(commandLine);
+  if (commandLine.Mode == TCommandLine::mResults) return RunResults(commandLine);
   return commandLine.Mode == TCommandLine::mPractice ? RunPractice(commandLine) : RunWindow(commandLine);
 }

@@ -10,6 +10,9 @@ enum TTypeCharacterDegree : std::uint8_t { cd20, cd10 };
 enum TTypeScaleInterval : std::uint8_t { si01, si02, si05 };
 enum TTypeUnitKind : std::uint8_t { ukJapanese, ukSign };
 
+// Degrees between the scale's numbers.
+constexpr int NumberInterval(TTypeCharacterDegree type) { return type == cd20 ? 20 : 10; }
+
 // What makes gauges look alike: the scale, its lines, numbers and unit, the colours; as
 // it stands, a new gauge's looks.
 struct TThermometerLooks {

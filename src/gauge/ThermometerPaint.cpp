@@ -133,7 +133,7 @@ void TThermometer::PaintScaleNumbers(int W, const TLayout& layout) {
   if (!ScaleDrawable() || !FShowNumbers) return;
   TCanvas& canvas = Canvas();
   const long double offset = 2 * static_cast<long double>(FFontSizeDegree) / 3;
-  const int every = FTypeCharacterDegree == cd20 ? 20 : 10;
+  const int every = NumberInterval(FTypeCharacterDegree);
   for (long long i = FValueMin; i <= FValueMax; ++i) {
     const long double y = UnroundedY(i, layout);
     const int top = R(y - offset), bottom = R(y + offset);

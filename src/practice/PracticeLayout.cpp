@@ -50,6 +50,8 @@ const std::vector<TComponentDescription>& PracticeComponents() {
   static const std::vector<TComponentDescription> components{
       {FORM_MEMBER(F, LabelTitle), "",
        At(56, 6, 400, 26, {{"Caption", std::string("おんどけいを よみましょう")}, {"Font", MakeFont(-24)}})},
+      {FORM_MEMBER(F, LabelPupil), "",
+       At(560, 10, 480, 20, {{"Caption", std::string()}, {"Font", MakeFont(-18)}})},
       {FORM_MEMBER(F, Thermometer1), "", Gauge(0)},
       {FORM_MEMBER(F, Thermometer2), "", Gauge(1)},
       {FORM_MEMBER(F, Thermometer3), "", Gauge(2)},

@@ -1,10 +1,14 @@
 #include "UnitPractice.h"
 
 #include <algorithm>
+#include <ctime>
+#include <iostream>
 #include <utility>
 
 #include "Confirm.h"
+#include "MarkingRecord.h"
 #include "PracticeLayout.h"
+#include "PracticeRecord.h"
 #include "Questions.h"
 
 namespace {
@@ -25,6 +29,17 @@ int ExerciseItem(TExercise exercise) {
   for (std::size_t i = 0; i < items.size(); ++i)
     if (items[i].Value.Kind == exercise) return static_cast<int>(i);
   return Settings::Exercise.Start;
+}
+
+// A name as long as a sentence would run over the title: its start stands for it.
+std::string ShortName(const std::string& name) {
+  constexpr int kShownCharacters = 16;
+  int characters = 0;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if ((static_cast<unsigned char>(name[i]) & 0xC0) == 0x80) continue;
+    if (++characters > kShownCharacters) return name.substr(0, i) + "…";
+  }
+  return name;
 }
 
 std::string HintFor(const TQuestion& question, TExercise exercise) {
@@ -90,6 +105,8 @@ void TFormPractice::FitToScreen() {
 void TFormPractice::TakeSettings() {
   for (int i = 1; i <= kGaugeCount; ++i) {
     Gauge(i)->AssignLooks(FSettings.Looks);
+    // A wrong column's right height must be seen at a glance.
+    Gauge(i)->SetMarkerThickness(3);
     Unit(i)->SetCaption(FSettings.UnitText(utAlone));
   }
 }
@@ -183,8 +200,10 @@ void TFormPractice::ButtonNextClick(TObject*) {
 void TFormPractice::ButtonMarkClick(TObject*) {
   std::array<TResponse, kGaugeCount> responses;
   for (int i = 1; i <= kGaugeCount; ++i) responses[i - 1] = Response(i);
+  const TRound before = FRound;
   const TMarking marking = FRound.Mark(responses);
   FTally.Add(marking);
+  if (marking.Counted > 0) KeepRound(before);
   for (int i = 1; i <= kGaugeCount; ++i) ShowQuestion(i);
   if (FRound.AllRight()) LabelScore->SetCaption("ぜんぶ せいかい！");
   else if (marking.Counted > 0)
@@ -225,4 +244,24 @@ void TFormPractice::EditAnswerReturn(TObject* Sender) {
       return;
     }
   ButtonMarkClick(Sender);
+}
+
+void TFormPractice::SetPupil(const std::string& name) {
+  FPupil = name;
+  LabelPupil->SetCaption(name.empty() ? std::string() : "なまえ：" + ShortName(name));
+}
+
+void TFormPractice::KeepRound(const TRound& before) {
+  if (!FStore) return;
+  const TRoundRecord record{FPupil,
+                            LocalTimeStamp(std::time(nullptr)),
+                            MachineName(),
+                            FRound.Exercise(),
+                            FSettings.Summary,
+                            RecordedScale(FSettings),
+                            MarkedAnswers(before, FRound)};
+  const std::string failure = FStore->Record(record);
+  if (failure.empty() || std::exchange(FToldNotKept, true)) return;
+  std::cerr << "vennicort02: " << failure << '\n';
+  ShowNotice("せいせきを のこせません。せんせいに しらせてね。");
 }

@@ -9,6 +9,7 @@
 #include "Form.h"
 #include "Label.h"
 #include "RadioGroup.h"
+#include "ResultStore.h"
 #include "Round.h"
 #include "SheetSettings.h"
 #include "Thermometer.h"
@@ -21,8 +22,15 @@ class TFormPractice : public TForm {
   TFormPractice(TComponent* AOwner, const TSheetSettings& settings);
   // The sheet's settings changed: the next round takes them, the one open keeps its own.
   void SetSheetSettings(const TSheetSettings& settings) { FNextSettings = settings; }
+  // Who practises: shown in the window and kept with every round; "" for no name.
+  void SetPupil(const std::string& name);
+  const std::string& Pupil() const { return FPupil; }
+  // Every marking that counts something is kept there from now on; without a store
+  // nothing is kept.
+  void KeepRoundsIn(const TResultStore& store) { FStore = store; }
 
   TLabel* LabelTitle = nullptr;
+  TLabel* LabelPupil = nullptr;
   TThermometer* Thermometer1 = nullptr;
   TThermometer* Thermometer2 = nullptr;
   TThermometer* Thermometer3 = nullptr;
@@ -97,6 +105,7 @@ class TFormPractice : public TForm {
   TResponse Response(int index) const;
   // True when an open question holds an answer that was not marked yet.
   bool AnswersNotMarked() const;
+  void KeepRound(const TRound& before);
 
   TSheetSettings FSettings;
   std::optional<TSheetSettings> FNextSettings;
@@ -104,4 +113,8 @@ class TFormPractice : public TForm {
   bool FKeepingExercise = false;
   TRound FRound;
   TTally FTally;
+  std::string FPupil;
+  std::optional<TResultStore> FStore;
+  // A folder that cannot be written is told once; the pupil goes on practising.
+  bool FToldNotKept = false;
 };

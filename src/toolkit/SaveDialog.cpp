@@ -22,8 +22,9 @@ bool TSaveDialog::Execute() {
   QFileDialog dialog(QApplication::activeWindow(), ToQString(FTitle));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilter("PDF (*.pdf)");
-  dialog.setDefaultSuffix("pdf");
+  const QString suffix = ToQString(FSuffix);
+  dialog.setNameFilter(suffix.toUpper() + " (*." + suffix + ")");
+  dialog.setDefaultSuffix(suffix);
   const QString proposed = ToQString(FFileName);
   const QDir folder = FFolder.empty() ? DocumentsFolder() : QDir(ToQString(FFolder));
   dialog.selectFile(QDir::isAbsolutePath(proposed) ? proposed : folder.filePath(proposed));

@@ -17,12 +17,17 @@ class TSaveDialog : public TComponent {
   const std::string& FileName() const { return FFileName; }
   void SetFileName(const std::string& name) { FFileName = name; }
 
-  // Runs the dialog modally; true when the user chose a file (".pdf" added when the
-  // name has no suffix). Replacing an existing file is confirmed in the dialog.
+  // The kind of file saved, as its name's suffix without the dot: "pdf" unless set.
+  const std::string& Suffix() const { return FSuffix; }
+  void SetSuffix(const std::string& suffix) { FSuffix = suffix; }
+
+  // Runs the dialog modally; true when the user chose a file (the suffix added when the
+  // name has none). Replacing an existing file is confirmed in the dialog.
   bool Execute();
 
  private:
   std::string FTitle;
+  std::string FSuffix = "pdf";
   std::string FFileName;
   std::string FFolder;
 };

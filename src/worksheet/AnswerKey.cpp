@@ -1,22 +1,14 @@
 #include "AnswerKey.h"
 
 #include <algorithm>
-#include <ctime>
 #include <iterator>
 
 #include "Canvas.h"
 #include "PrintJob.h"
 #include "Thermometer.h"
+#include "Today.h"
 
 namespace {
-
-std::string TodayText() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return std::to_string(local.tm_year + 1900) + "年" + std::to_string(local.tm_mon + 1) + "月" +
-         std::to_string(local.tm_mday) + "日";
-}
 
 // The key: a heading, then one row per sheet under the gauges' numbers, ruled so that
 // the eye keeps to its row; every fifth rule is darker.

@@ -93,6 +93,9 @@ class TFormVennicort02 : public TForm {
   TMenuItem* MenuItemDemo = nullptr;
   // Opens the demonstration thermometer with this sheet's looks; bound by the program.
   TNotifyEvent OnDemo;
+  TMenuItem* MenuItemResults = nullptr;
+  // Opens the pupils' results; bound by the program.
+  TNotifyEvent OnResults;
   // A setting changed, and with it the summary line; bound by the program, so that the
   // windows opened from the sheet follow it.
   TNotifyEvent OnSettingsChange;

@@ -1,18 +1,50 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "ResultStore.h"
 #include "SheetWindows.h"
 #include "UnitPractice.h"
+#include "UnitResults.h"
 #include "WorksheetFixture.h"
 
 namespace {
 
-// The practice window opened from the sheet's menu, as the program binds it.
+// The windows opened from the sheet's menu, as the program binds them, keeping their
+// rounds in a folder of the test's own.
 class SheetWindows : public WorksheetFixture {
  protected:
-  SheetWindows() { BindSheetWindows(*Form); }
+  SheetWindows() { BindSheetWindows(*Form, Folder.path().toStdString()); }
   TFormPractice& Practice() { return *Form->FindOwned<TFormPractice>(); }
+  // Opens the practice window from the menu; the pupil types `name` into the question
+  // that comes up, or goes on without one when it is empty.
+  void OpenPractice(const QString& name) {
+    QTimer::singleShot(0, [name] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_TRUE(dialog) << "the name is asked";
+      auto* box = dialog->findChild<QComboBox*>();
+      ASSERT_TRUE(box);
+      box->setEditText(name);
+      const auto role = name.isEmpty() ? QDialogButtonBox::RejectRole : QDialogButtonBox::AcceptRole;
+      auto* buttons = dialog->findChild<QDialogButtonBox*>();
+      for (QAbstractButton* button : buttons->buttons())
+        if (buttons->buttonRole(button) == role) QTest::keyClick(button, Qt::Key_Return);
+    });
+    Form->OnPractice(Form.get());
+  }
+  void AnswerAllRight() {
+    for (int i = 1; i <= kGaugeCount; ++i) Practice().Answer(i)->SetText(std::to_string(Practice().Asked(i)));
+    ClickButton(Practice().ButtonMark);
+  }
+  QTemporaryDir Folder;
 };
 
 TEST_F(SheetWindows, ThePracticeWindowTakesTheSheetsNewSettingsAtItsNextRound) {
-  Form->OnPractice(Form.get());
+  OpenPractice("");
   const int asked = Practice().Asked(1);
   Pick(Form->RadioGroupUnit, 1);
   Pick(Form->RadioGroupBarColor, 1);
@@ -25,15 +57,38 @@ TEST_F(SheetWindows, ThePracticeWindowTakesTheSheetsNewSettingsAtItsNextRound) {
 }
 
 TEST_F(SheetWindows, ChoosingPracticeAgainBringsTheOpenWindowWithItsTally) {
-  Form->OnPractice(Form.get());
+  OpenPractice("");
   TFormPractice* first = &Practice();
   first->Answer(1)->SetText(std::to_string(first->Asked(1)));
   ClickButton(first->ButtonMark);
   ASSERT_EQ(first->Tally().Rounds, 1);
   Form->OnPractice(Form.get());
-  EXPECT_EQ(&Practice(), first);
+  EXPECT_EQ(&Practice(), first) << "asks no name again";
   EXPECT_EQ(Practice().Tally().Rounds, 1);
   EXPECT_TRUE(Practice().Visible());
+}
+
+// The pupil's name, asked as the window opens, goes with every round into the folder;
+// the results view opened from the same menu shows it.
+TEST_F(SheetWindows, APupilsRoundsAreKeptUnderTheNameAndShownInTheResults) {
+  OpenPractice("  はなこ ");
+  EXPECT_EQ(Practice().Pupil(), "はなこ");
+  EXPECT_EQ(Practice().LabelPupil->Caption(), "なまえ：はなこ");
+  AnswerAllRight();
+  ClickButton(Practice().ButtonNext);
+  ClickButton(Practice().ButtonMark);  // nothing written: nothing counted, nothing kept
+  Practice().Answer(1)->SetText(std::to_string(Practice().Asked(1) + 1));
+  ClickButton(Practice().ButtonMark);
+  const auto loaded = TResultStore(Folder.path().toStdString()).Load();
+  ASSERT_EQ(loaded.Records.size(), 2u);
+  EXPECT_EQ(loaded.Records[0].Pupil, "はなこ");
+  EXPECT_EQ(loaded.Records[1].Answers[0].Mark, mkWrong);
+  Form->OnResults(Form.get());
+  TFormResults& results = *Form->FindOwned<TFormResults>();
+  ASSERT_EQ(results.TablePupils->RowCount(), 1);
+  EXPECT_EQ(results.TablePupils->Cell(0, 0), "はなこ");
+  EXPECT_EQ(results.TablePupils->Cell(0, 1), "2") << "rounds";
+  EXPECT_EQ(results.TableWrongAnswers->RowCount(), 1);
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#include "MarkingRecord.h"
+
+#include <string>
+
+std::vector<TAnswerRecord> MarkedAnswers(const TRound& before, const TRound& after) {
+  std::vector<TAnswerRecord> answers;
+  for (int i = 1; i <= kGaugeCount; ++i) {
+    const TQuestion& question = after.Question(i);
+    const TResponse& response = question.Response;
+    std::string given = response.Text;
+    if (after.Exercise() == exSet) given = response.Set ? std::to_string(*response.Set) : std::string();
+    const bool markedNow = before.Question(i).State == qsOpen;
+    answers.push_back({question.Asked, given, markedNow ? question.Mark : mkNone});
+  }
+  return answers;
+}

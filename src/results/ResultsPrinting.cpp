@@ -1,0 +1,84 @@
+#include "ResultsPrinting.h"
+
+#include <algorithm>
+
+#include "Canvas.h"
+#include "PrintJob.h"
+#include "ResultsRows.h"
+#include "Today.h"
+
+namespace {
+
+constexpr int kHeadingHeight = 60;
+constexpr int kRowHeight = 22;
+
+void PaintHeading(TCanvas& canvas, const std::string& title, int width) {
+  canvas.Brush.Style = bsClear;
+  canvas.Font = TFont{kProportionalGothic, -22, false, clWindowText};
+  canvas.DrawText(title, -1, {0, 0, width, 30}, DT_LEFT);
+  canvas.Font = TFont{kProportionalGothic, -13, false, clWindowText};
+  canvas.DrawText(TodayText(), -1, {0, 8, width, 30}, DT_RIGHT);
+}
+
+// A ruled table at `top`, columns sharing the width by `weights`; rows lower than
+// kRowHeight when that is what it takes to fit `bottom`. Where it ends.
+int PaintTable(TCanvas& canvas, int top, int bottom, int width, const std::vector<int>& weights,
+               const std::vector<std::string>& headings, const std::vector<std::vector<TTableCell>>& rows) {
+  const int rowCount = static_cast<int>(rows.size()) + 1;
+  const int height = std::clamp((bottom - top) / std::max(1, rowCount), 12, kRowHeight);
+  int total = 0;
+  for (int weight : weights) total += weight;
+  std::vector<int> lefts{0};
+  for (int weight : weights) lefts.push_back(lefts.back() + width * weight / std::max(1, total));
+  canvas.Brush.Style = bsClear;
+  canvas.Pen = {psSolid, clBlack, 1};
+  const auto paintRow = [&](int y, const std::vector<std::string>& texts, bool heading) {
+    canvas.Font = TFont{kProportionalGothic, -(height * 2 / 3), heading, clWindowText};
+    for (std::size_t c = 0; c < texts.size() && c + 1 < lefts.size(); ++c)
+      canvas.DrawText(texts[c], -1, {lefts[c] + 4, y + height / 6, lefts[c + 1] - 2, y + height}, DT_LEFT);
+    canvas.MoveTo(0, y + height);
+    canvas.LineTo(width, y + height);
+  };
+  paintRow(top, headings, true);
+  int y = top + height;
+  for (const auto& row : rows) {
+    if (y + height > bottom) break;
+    std::vector<std::string> texts;
+    for (const TTableCell& cell : row) texts.push_back(cell.Text);
+    paintRow(y, texts, false);
+    y += height;
+  }
+  return y;
+}
+
+}  // namespace
+
+void PrintClassTable(TPrintJob& job, const std::vector<TPupilSummary>& pupils) {
+  TCanvas& canvas = job.PageCanvas();
+  const int width = job.PageWidth(), height = job.PageHeight();
+  PaintHeading(canvas, "せいせき　クラスの表", width);
+  std::vector<std::vector<TTableCell>> rows;
+  for (const TPupilSummary& pupil : pupils) rows.push_back(PupilRow(pupil));
+  const int mistakesHeight = (kMistakeKinds + 1) * kRowHeight + 12;
+  const int end = PaintTable(canvas, kHeadingHeight, height - mistakesHeight, width, {24, 8, 10, 8, 10, 11, 11, 18},
+                             PupilHeadings(), rows);
+  const TMistakeCounts mistakes = ClassMistakes(pupils);
+  std::vector<std::vector<TTableCell>> mistakeRows;
+  for (int kind = 0; kind < kMistakeKinds; ++kind)
+    mistakeRows.push_back({MistakeCaption(static_cast<TMistake>(kind)), mistakes[static_cast<std::size_t>(kind)]});
+  PaintTable(canvas, end + 12, height, width / 2, {3, 1}, {"まちがいの種類", "クラス"}, mistakeRows);
+}
+
+void PrintPupilSlip(TPrintJob& job, const TPupilSummary& pupil, const std::vector<TRoundRecord>& records) {
+  TCanvas& canvas = job.PageCanvas();
+  const int width = job.PageWidth(), height = job.PageHeight();
+  PaintHeading(canvas, "せいせき　" + PupilCaption(pupil.Pupil), width);
+  int y = PaintTable(canvas, kHeadingHeight, height, width, {24, 8, 10, 8, 10, 11, 11, 18}, PupilHeadings(),
+                     {PupilRow(pupil)});
+  std::vector<std::vector<TTableCell>> mistakeRows;
+  for (int kind = 0; kind < kMistakeKinds; ++kind)
+    mistakeRows.push_back({MistakeCaption(static_cast<TMistake>(kind)), pupil.Mistakes[static_cast<std::size_t>(kind)]});
+  y = PaintTable(canvas, y + 16, height, width / 2, {3, 1}, {"まちがいの種類", "回数"}, mistakeRows);
+  PaintTable(canvas, y + 16, height, width, {22, 12, 8, 10, 14, 20}, WrongAnswerHeadings(),
+             WrongAnswerRows(records, pupil.Pupil));
+}

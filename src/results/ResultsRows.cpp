@@ -1,0 +1,69 @@
+#include "ResultsRows.h"
+
+namespace {
+
+TTableCell PercentCell(const TCount& count) {
+  if (count.Questions == 0) return TTableCell("－");
+  return TTableCell(count.Percent());
+}
+
+std::string ExerciseCaption(TExercise exercise) { return exercise == exSet ? "あらわす" : "よみとる"; }
+
+}  // namespace
+
+std::string PupilCaption(const std::string& pupil) { return pupil.empty() ? "（名前なし）" : pupil; }
+
+const std::vector<std::string>& PupilHeadings() {
+  static const std::vector<std::string> headings{"名前",    "回数",     "問題数",   "正答",
+                                                 "正答率%", "よみとる%", "あらわす%", "最後の練習"};
+  return headings;
+}
+
+std::vector<TTableCell> PupilRow(const TPupilSummary& pupil) {
+  return {PupilCaption(pupil.Pupil), pupil.Rounds,           pupil.All.Questions,    pupil.All.Right,
+          PercentCell(pupil.All),    PercentCell(pupil.Read), PercentCell(pupil.Set), ShownTime(pupil.LastTime)};
+}
+
+const std::vector<std::string>& WrongAnswerHeadings() {
+  static const std::vector<std::string> headings{"日時", "練習", "問題", "温度", "こたえ", "まちがいの種類"};
+  return headings;
+}
+
+std::vector<std::vector<TTableCell>> WrongAnswerRows(const std::vector<TRoundRecord>& records,
+                                                     const std::string& pupil) {
+  std::vector<std::vector<TTableCell>> rows;
+  for (auto record = records.rbegin(); record != records.rend(); ++record) {
+    if (record->Pupil != pupil) continue;
+    for (std::size_t i = 0; i < record->Answers.size(); ++i) {
+      const TAnswerRecord& answer = record->Answers[i];
+      if (answer.Mark != mkWrong) continue;
+      const auto mistake = MistakeOf(record->Exercise, answer, record->Scale);
+      rows.push_back({ShownTime(record->Time), ExerciseCaption(record->Exercise), static_cast<int>(i + 1),
+                      answer.Asked, answer.Response, mistake ? MistakeCaption(*mistake) : ""});
+    }
+  }
+  return rows;
+}
+
+const std::vector<std::string>& MistakeHeadings() {
+  static const std::vector<std::string> headings{"まちがいの種類", "この子", "クラス"};
+  return headings;
+}
+
+std::vector<std::vector<TTableCell>> MistakeRows(const TMistakeCounts& pupil, const TMistakeCounts& wholeClass) {
+  std::vector<std::vector<TTableCell>> rows;
+  for (int kind = 0; kind < kMistakeKinds; ++kind) {
+    const auto i = static_cast<std::size_t>(kind);
+    rows.push_back({MistakeCaption(static_cast<TMistake>(kind)), pupil[i], wholeClass[i]});
+  }
+  return rows;
+}
+
+std::string ShownTime(const std::string& stamp) {
+  // yyyy-mm-ddThh:mm...
+  if (stamp.size() < 16 || stamp[4] != '-' || stamp[7] != '-' || stamp[10] != 'T') return stamp;
+  std::string hour = stamp.substr(11, 2);
+  if (hour[0] == '0') hour.erase(0, 1);
+  return stamp.substr(0, 4) + "/" + stamp.substr(5, 2) + "/" + stamp.substr(8, 2) + " " + hour + ":" +
+         stamp.substr(14, 2);
+}

@@ -1,0 +1,149 @@
+#include "UnitResults.h"
+
+#include <fstream>
+
+#include "ChooseFolder.h"
+#include "Confirm.h"
+#include "PrintJob.h"
+#include "Printer.h"
+#include "ResultsCsv.h"
+#include "ResultsLayout.h"
+#include "ResultsPrinting.h"
+#include "ResultsRows.h"
+#include "SaveDialog.h"
+
+namespace {
+
+constexpr double kPageMarginMillimetres = 10;
+
+// Prints on the application's printer in portrait, and leaves its orientation as it was
+// for the sheets.
+template <class Paint>
+void PrintPortrait(const std::string& title, Paint paint) {
+  TPrinter& printer = Printer();
+  const TPrinterOrientation before = printer.Orientation();
+  const std::string titleBefore = printer.Title();
+  printer.SetOrientation(poPortrait);
+  printer.SetTitle(title);
+  try {
+    TPrintJob job(printer, kPageMarginMillimetres);
+    paint(job);
+    job.End();
+  } catch (...) {
+    printer.SetOrientation(before);
+    printer.SetTitle(titleBefore);
+    throw;
+  }
+  printer.SetOrientation(before);
+  printer.SetTitle(titleBefore);
+}
+
+}  // namespace
+
+TFormResults::TFormResults(TComponent* AOwner, const std::filesystem::path& folder)
+    : TForm(AOwner), FStore(folder) {
+  LoadFromDescription(ResultsWindowProperties(), ResultsComponents(), ResultsEvents(*this));
+  SetScaleToFit(kResultsContentWidth, kResultsContentHeight);
+  KeepInWorkArea();
+  AddShortcut("F5", [this](TObject*) { Reload(); });
+  TablePupils->SetColumns(PupilHeadings(), {130, 50, 60, 50, 70, 80, 80});
+  TableMistakes->SetColumns(MistakeHeadings(), {150, 70});
+  TableWrongAnswers->SetColumns(WrongAnswerHeadings(), {170, 90, 60, 70, 140});
+  Reload();
+}
+
+void TFormResults::Reload() {
+  LabelFolder->SetCaption("記録のフォルダ：" + FStore.Folder().string());
+  FLoaded = FStore.Load();
+  FPupils = SummarizeByPupil(FLoaded.Records);
+  std::vector<std::vector<TTableCell>> rows;
+  std::vector<std::string> keys;
+  for (const TPupilSummary& pupil : FPupils) {
+    rows.push_back(PupilRow(pupil));
+    keys.push_back(pupil.Pupil);
+  }
+  TablePupils->SetRows(rows, keys);
+  if (!TablePupils->ChosenKey() && !FPupils.empty()) TablePupils->ChooseKey(TablePupils->Key(0));
+  LabelUnreadable->SetCaption(FLoaded.Unreadable == 0 ? std::string()
+                                                      : "読めない記録が " + std::to_string(FLoaded.Unreadable) +
+                                                            "件 ありました（とばしました）。");
+  ButtonCsv->SetEnabled(!FLoaded.Records.empty());
+  ButtonPrintClass->SetEnabled(!FPupils.empty());
+  ButtonDeleteAll->SetEnabled(!FLoaded.Records.empty());
+  ShowChosenPupil();
+}
+
+const TPupilSummary* TFormResults::ChosenPupil() const {
+  const auto key = TablePupils->ChosenKey();
+  if (!key) return nullptr;
+  for (const TPupilSummary& pupil : FPupils)
+    if (pupil.Pupil == *key) return &pupil;
+  return nullptr;
+}
+
+void TFormResults::ShowChosenPupil() {
+  const TPupilSummary* pupil = ChosenPupil();
+  const TMistakeCounts none{};
+  TableMistakes->SetRows(MistakeRows(pupil ? pupil->Mistakes : none, ClassMistakes(FPupils)));
+  LabelWrongAnswers->SetCaption(pupil ? PupilCaption(pupil->Pupil) + "の まちがえた問題" : std::string());
+  TableWrongAnswers->SetRows(pupil ? WrongAnswerRows(FLoaded.Records, pupil->Pupil)
+                                   : std::vector<std::vector<TTableCell>>{});
+  ButtonPrintPupil->SetEnabled(pupil != nullptr);
+  ButtonDeletePupil->SetEnabled(pupil != nullptr);
+}
+
+void TFormResults::TablePupilsChoose(TObject*) { ShowChosenPupil(); }
+
+void TFormResults::ButtonReloadClick(TObject*) { Reload(); }
+
+void TFormResults::ButtonFolderClick(TObject*) {
+  const auto chosen = ChooseFolder(*this, "記録のフォルダを選ぶ", FStore.Folder().string());
+  if (!chosen) return;
+  FStore = TResultStore(*chosen);
+  Reload();
+  FireEvent(OnFolderChange, this);
+}
+
+void TFormResults::ButtonCsvClick(TObject*) {
+  TSaveDialog dialog(nullptr);
+  dialog.SetTitle("CSVに保存");
+  dialog.SetSuffix("csv");
+  dialog.SetFileName("せいせき.csv");
+  if (!dialog.Execute()) return;
+  std::ofstream file(dialog.FileName(), std::ios::binary | std::ios::trunc);
+  file << ResultsCsv(FLoaded.Records);
+  file.close();
+  if (!file) ShowNotice("「" + dialog.FileName() + "」に保存できませんでした。別の場所を選んでください。");
+  else ShowNotice("「" + dialog.FileName() + "」に保存しました。");
+}
+
+void TFormResults::ButtonPrintClassClick(TObject*) {
+  PrintPortrait("せいせき", [&](TPrintJob& job) { PrintClassTable(job, FPupils); });
+  ShowNotice("クラスの表を印刷しました。");
+}
+
+void TFormResults::ButtonPrintPupilClick(TObject*) {
+  const TPupilSummary* pupil = ChosenPupil();
+  if (!pupil) return;
+  PrintPortrait("せいせき " + PupilCaption(pupil->Pupil),
+                [&](TPrintJob& job) { PrintPupilSlip(job, *pupil, FLoaded.Records); });
+  ShowNotice(PupilCaption(pupil->Pupil) + "の表を印刷しました。");
+}
+
+void TFormResults::ButtonDeletePupilClick(TObject*) {
+  const TPupilSummary* pupil = ChosenPupil();
+  if (!pupil) return;
+  const std::string name = pupil->Pupil;
+  if (!Confirm(*this, PupilCaption(name) + "の記録を すべて消します。もとに もどせません。", "消す", "やめる"))
+    return;
+  FStore.DeletePupil(name);
+  Reload();
+}
+
+void TFormResults::ButtonDeleteAllClick(TObject*) {
+  if (!Confirm(*this, "このフォルダの記録を すべて消します。もとに もどせません。", "すべて消す", "やめる")) return;
+  FStore.DeleteAll();
+  Reload();
+}
+
+void TFormResults::ButtonCloseClick(TObject*) { Hide(); }

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Button.h"
+#include "Form.h"
+#include "Label.h"
+#include "ResultStore.h"
+#include "ResultSummary.h"
+#include "Table.h"
+
+// The teacher's view of the pupils' practice in one folder: the class at a glance, a
+// pupil's wrong answers, and what went wrong for the pupil and for the class; saved as
+// CSV, printed, or deleted.
+class TFormResults : public TForm {
+ public:
+  TFormResults(TComponent* AOwner, const std::filesystem::path& folder);
+
+  TLabel* LabelTitle = nullptr;
+  TLabel* LabelFolder = nullptr;
+  TButton* ButtonFolder = nullptr;
+  TTable* TablePupils = nullptr;
+  TTable* TableMistakes = nullptr;
+  TLabel* LabelWrongAnswers = nullptr;
+  TTable* TableWrongAnswers = nullptr;
+  TLabel* LabelUnreadable = nullptr;
+  TButton* ButtonCsv = nullptr;
+  TButton* ButtonPrintClass = nullptr;
+  TButton* ButtonPrintPupil = nullptr;
+  TButton* ButtonReload = nullptr;
+  TButton* ButtonDeletePupil = nullptr;
+  TButton* ButtonDeleteAll = nullptr;
+  TButton* ButtonClose = nullptr;
+
+  void ButtonFolderClick(TObject* Sender);
+  void TablePupilsChoose(TObject* Sender);
+  void ButtonCsvClick(TObject* Sender);
+  void ButtonPrintClassClick(TObject* Sender);
+  void ButtonPrintPupilClick(TObject* Sender);
+  void ButtonReloadClick(TObject* Sender);
+  void ButtonDeletePupilClick(TObject* Sender);
+  void ButtonDeleteAllClick(TObject* Sender);
+  void ButtonCloseClick(TObject* Sender);
+
+  const TResultStore& Store() const { return FStore; }
+  // Runs when the teacher chose another folder.
+  TNotifyEvent OnFolderChange;
+
+ private:
+  // Reads the folder again and shows what it holds.
+  void Reload();
+  void ShowChosenPupil();
+  const TPupilSummary* ChosenPupil() const;
+
+  TResultStore FStore;
+  TResultStore::TLoaded FLoaded;
+  std::vector<TPupilSummary> FPupils;
+};

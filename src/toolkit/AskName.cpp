@@ -1,0 +1,43 @@
+#include "AskName.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "Form.h"
+#include "QtConvert.h"
+
+std::optional<std::string> AskName(const TForm& over, const std::string& question,
+                                   const std::vector<std::string>& names, const std::string& start,
+                                   const std::string& noName) {
+  QDialog dialog(over.Widget());
+  dialog.setWindowTitle(over.Widget()->windowTitle());
+  // Large enough for a child's finger and eyes, on a tablet as on a netbook.
+  dialog.setStyleSheet("QWidget { font-size: 20px; } QPushButton, QComboBox { min-height: 44px; }");
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(new QLabel(ToQString(question), &dialog));
+  auto* name = new QComboBox(&dialog);
+  name->setEditable(true);
+  name->setInsertPolicy(QComboBox::NoInsert);
+  name->setMinimumWidth(360);
+  for (const std::string& each : names) name->addItem(ToQString(each));
+  name->setCurrentIndex(-1);
+  name->setEditText(QString());
+  layout->addWidget(name);
+  auto* buttons = new QDialogButtonBox(&dialog);
+  QPushButton* go = buttons->addButton(ToQString(start), QDialogButtonBox::AcceptRole);
+  buttons->addButton(ToQString(noName), QDialogButtonBox::RejectRole);
+  go->setDefault(true);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  layout->addWidget(buttons);
+  name->setFocus();
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QString typed = name->currentText().trimmed();
+  if (typed.isEmpty()) return std::nullopt;
+  return FromQString(typed);
+}

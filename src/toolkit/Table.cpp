@@ -1,0 +1,97 @@
+#include "Table.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+#include "QtConvert.h"
+
+namespace {
+
+QTableWidget& TableWidget(const TTable& table) { return *static_cast<QTableWidget*>(table.Widget()); }
+
+constexpr int kKeyRole = Qt::UserRole + 1;
+
+QTableWidgetItem* NewItem(const TTableCell& cell) {
+  auto* item = new QTableWidgetItem;
+  // A number is kept as one, so that sorting puts 9 before 10.
+  if (cell.Number) item->setData(Qt::DisplayRole, *cell.Number);
+  else item->setText(ToQString(cell.Text));
+  item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+  return item;
+}
+
+}  // namespace
+
+TTable::TTable(TComponent* AOwner) : TControl(AOwner) {
+  auto* table = new QTableWidget;
+  table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table->setSelectionMode(QAbstractItemView::SingleSelection);
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->verticalHeader()->hide();
+  table->horizontalHeader()->setStretchLastSection(true);
+  table->setSortingEnabled(true);
+  QObject::connect(table, &QTableWidget::itemSelectionChanged, [this] { FireEvent(OnChoose, this); });
+  SetWidget(table);
+  SetTabOrder(0);
+}
+
+void TTable::SetColumns(const std::vector<std::string>& headings, const std::vector<int>& widths) {
+  QTableWidget& table = TableWidget(*this);
+  QStringList labels;
+  for (const std::string& heading : headings) labels << ToQString(heading);
+  table.setColumnCount(labels.size());
+  table.setHorizontalHeaderLabels(labels);
+  for (std::size_t i = 0; i < widths.size() && i < headings.size(); ++i)
+    table.setColumnWidth(static_cast<int>(i), widths[i]);
+}
+
+void TTable::SetRows(const std::vector<std::vector<TTableCell>>& rows, const std::vector<std::string>& keys) {
+  QTableWidget& table = TableWidget(*this);
+  const std::optional<std::string> chosen = ChosenKey();
+  const QSignalBlocker quiet(table);
+  // Filled unsorted, or each row would move while it is being filled.
+  table.setSortingEnabled(false);
+  table.clearContents();
+  table.setRowCount(static_cast<int>(rows.size()));
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    for (std::size_t c = 0; c < rows[r].size() && static_cast<int>(c) < table.columnCount(); ++c) {
+      QTableWidgetItem* item = NewItem(rows[r][c]);
+      if (c == 0 && r < keys.size()) item->setData(kKeyRole, ToQString(keys[r]));
+      table.setItem(static_cast<int>(r), static_cast<int>(c), item);
+    }
+  }
+  table.setSortingEnabled(true);
+  if (chosen) ChooseKey(*chosen);
+}
+
+int TTable::RowCount() const { return TableWidget(*this).rowCount(); }
+
+std::string TTable::Cell(int row, int column) const {
+  const QTableWidgetItem* item = TableWidget(*this).item(row, column);
+  return item ? FromQString(item->text()) : std::string();
+}
+
+std::string TTable::Key(int row) const {
+  const QTableWidgetItem* item = TableWidget(*this).item(row, 0);
+  return item ? FromQString(item->data(kKeyRole).toString()) : std::string();
+}
+
+std::optional<std::string> TTable::ChosenKey() const {
+  const QList<QTableWidgetItem*> chosen = TableWidget(*this).selectedItems();
+  if (chosen.isEmpty()) return std::nullopt;
+  return Key(chosen.front()->row());
+}
+
+void TTable::ChooseKey(const std::string& key) {
+  for (int row = 0; row < RowCount(); ++row)
+    if (Key(row) == key) return TableWidget(*this).selectRow(row);
+}
+
+void TTable::SortBy(int column, bool ascending) {
+  TableWidget(*this).sortByColumn(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+TNotifyEvent* TTable::FindEvent(const std::string& name) {
+  if (name == "OnChoose") return &OnChoose;
+  return TControl::FindEvent(name);
+}
