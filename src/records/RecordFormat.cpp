@@ -1,4 +1,224 @@
 #include "RecordFormat.h"
 
-std::string WriteRecord(const TRoundRecord&) { return {}; }
-std::optional<TRoundRecord> ReadRecord(const std::string&) { return std::nullopt; }
+#include <charconv>
+#include <string_view>
+#include <vector>
+
+// The text, line by line:
+//   vennicort02 round 1
+//   pupil<TAB>…  time<TAB>…  machine<TAB>…  exercise<TAB>read|set  settings<TAB>…
+//   scale<TAB>min<TAB>max<TAB>line interval<TAB>number interval
+//   question<TAB>asked<TAB>response<TAB>mark     (one a question, in order)
+//   end
+// Text fields escape backslash, tab, CR, LF and NUL, so that every field is one line and
+// the text holds no NUL.
+
+namespace {
+
+constexpr std::string_view kFormatName = "vennicort02 round ";
+constexpr int kFormatVersion = 1;
+
+// A character escaped, and the letter that stands for it after a backslash.
+constexpr std::string_view kEscaped{"\\\t\r\n\0", 5};
+constexpr std::string_view kEscapeLetters = "\\trn0";
+
+void AppendEscaped(std::string& out, std::string_view text) {
+  for (const char c : text) {
+    const std::size_t escape = kEscaped.find(c);
+    if (escape == std::string_view::npos) {
+      out += c;
+    } else {
+      out += '\\';
+      out += kEscapeLetters[escape];
+    }
+  }
+}
+
+std::optional<std::string> Unescaped(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] != '\\') {
+      out += text[at];
+      continue;
+    }
+    if (++at == text.size()) return std::nullopt;
+    const std::size_t escape = kEscapeLetters.find(text[at]);
+    if (escape == std::string_view::npos) return std::nullopt;
+    out += kEscaped[escape];
+  }
+  return out;
+}
+
+// A decimal int as the writer writes it: an optional minus and digits, nothing else.
+std::optional<int> RecordInt(std::string_view text) {
+  if (text.empty() || text[0] == '+') return std::nullopt;
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  return value;
+}
+
+const char* MarkWord(TMark mark) {
+  switch (mark) {
+    case mkUnanswered:
+      return "unanswered";
+    case mkRight:
+      return "right";
+    case mkWrong:
+      return "wrong";
+    case mkNotANumber:
+      return "notanumber";
+    case mkNone:
+      break;
+  }
+  return "none";
+}
+
+std::optional<TMark> MarkOfWord(std::string_view word) {
+  for (const TMark mark : {mkNone, mkUnanswered, mkRight, mkWrong, mkNotANumber})
+    if (word == MarkWord(mark)) return mark;
+  return std::nullopt;
+}
+
+std::vector<std::string_view> SplitOn(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  for (;;) {
+    const std::size_t stop = text.find(separator);
+    parts.push_back(text.substr(0, stop));
+    if (stop == std::string_view::npos) return parts;
+    text.remove_prefix(stop + 1);
+  }
+}
+
+bool ReadVersionLine(std::string_view line) {
+  return line.starts_with(kFormatName) && RecordInt(line.substr(kFormatName.size())) == kFormatVersion;
+}
+
+// The fields that a record holds exactly once.
+enum TSingleField : unsigned {
+  sfPupil = 1,
+  sfTime = 2,
+  sfMachine = 4,
+  sfExercise = 8,
+  sfSettings = 16,
+  sfScale = 32
+};
+constexpr unsigned kAllSingleFields = 63;
+
+class TRecordReader {
+ public:
+  // False for a line that is not a field of this version, or repeats one.
+  bool ReadField(std::string_view line) {
+    const std::vector<std::string_view> parts = SplitOn(line, '\t');
+    const std::string_view key = parts[0];
+    if (key == "question") return parts.size() == 4 && ReadQuestion(parts);
+    if (key == "pupil") return ReadText(parts, sfPupil, FRecord.Pupil);
+    if (key == "time") return ReadText(parts, sfTime, FRecord.Time);
+    if (key == "machine") return ReadText(parts, sfMachine, FRecord.Machine);
+    if (key == "settings") return ReadText(parts, sfSettings, FRecord.Settings);
+    if (key == "exercise") return parts.size() == 2 && Once(sfExercise) && ReadExercise(parts[1]);
+    if (key == "scale") return parts.size() == 5 && Once(sfScale) && ReadScale(parts);
+    return false;
+  }
+
+  std::optional<TRoundRecord> Record() const {
+    if (FSeen != kAllSingleFields) return std::nullopt;
+    return FRecord;
+  }
+
+ private:
+  bool Once(TSingleField field) {
+    if (FSeen & field) return false;
+    FSeen |= field;
+    return true;
+  }
+
+  bool ReadText(const std::vector<std::string_view>& parts, TSingleField field, std::string& into) {
+    if (parts.size() != 2 || !Once(field)) return false;
+    std::optional<std::string> text = Unescaped(parts[1]);
+    if (!text) return false;
+    into = std::move(*text);
+    return true;
+  }
+
+  bool ReadExercise(std::string_view word) {
+    if (word == "read") {
+      FRecord.Exercise = exRead;
+    } else if (word == "set") {
+      FRecord.Exercise = exSet;
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  bool ReadScale(const std::vector<std::string_view>& parts) {
+    const std::optional<int> min = RecordInt(parts[1]), max = RecordInt(parts[2]);
+    const std::optional<int> lines = RecordInt(parts[3]), numbers = RecordInt(parts[4]);
+    if (!min || !max || !lines || !numbers) return false;
+    FRecord.Scale = {*min, *max, *lines, *numbers};
+    return true;
+  }
+
+  bool ReadQuestion(const std::vector<std::string_view>& parts) {
+    if (FRecord.Answers.size() >= static_cast<std::size_t>(kMaxRecordQuestions)) return false;
+    const std::optional<int> asked = RecordInt(parts[1]);
+    std::optional<std::string> response = Unescaped(parts[2]);
+    const std::optional<TMark> mark = MarkOfWord(parts[3]);
+    if (!asked || !response || !mark) return false;
+    FRecord.Answers.push_back({*asked, std::move(*response), *mark});
+    return true;
+  }
+
+  TRoundRecord FRecord;
+  unsigned FSeen = 0;
+};
+
+}  // namespace
+
+std::string WriteRecord(const TRoundRecord& record) {
+  std::string text{kFormatName};
+  text += std::to_string(kFormatVersion) + '\n';
+  const auto field = [&text](const char* key, std::string_view value) {
+    text += key;
+    text += '\t';
+    AppendEscaped(text, value);
+    text += '\n';
+  };
+  field("pupil", record.Pupil);
+  field("time", record.Time);
+  field("machine", record.Machine);
+  text += record.Exercise == exSet ? "exercise\tset\n" : "exercise\tread\n";
+  field("settings", record.Settings);
+  const TRecordedScale& scale = record.Scale;
+  text += "scale\t" + std::to_string(scale.Min) + '\t' + std::to_string(scale.Max) + '\t' +
+          std::to_string(scale.LineInterval) + '\t' + std::to_string(scale.NumberInterval) + '\n';
+  for (const TAnswerRecord& answer : record.Answers) {
+    text += "question\t" + std::to_string(answer.Asked) + '\t';
+    AppendEscaped(text, answer.Response);
+    text += '\t';
+    text += MarkWord(answer.Mark);
+    text += '\n';
+  }
+  text += "end\n";
+  return text;
+}
+
+std::optional<TRoundRecord> ReadRecord(const std::string& text) {
+  // Only a whole text ends with the end line and its line feed.
+  constexpr std::string_view kEndLine = "\nend\n";
+  // The writer escapes both; either raw is damage, a CRLF conversion say.
+  if (text.find_first_of(std::string_view("\0\r", 2)) != std::string::npos) return std::nullopt;
+  if (text.size() < kEndLine.size() ||
+      text.compare(text.size() - kEndLine.size(), kEndLine.size(), kEndLine) != 0)
+    return std::nullopt;
+  const std::string_view body{text.data(), text.size() - kEndLine.size()};
+  const std::vector<std::string_view> lines = SplitOn(body, '\n');
+  if (!ReadVersionLine(lines[0])) return std::nullopt;
+  TRecordReader reader;
+  for (std::size_t at = 1; at < lines.size(); ++at)
+    if (!reader.ReadField(lines[at])) return std::nullopt;
+  return reader.Record();
+}

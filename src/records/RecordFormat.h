@@ -12,3 +12,6 @@ std::string WriteRecord(const TRoundRecord& record);
 // The record a file's text holds; nullopt for a damaged or cut-off text, another
 // program's file or a later version of the format.
 std::optional<TRoundRecord> ReadRecord(const std::string& text);
+
+// The most questions a record holds; a text with more is taken for damaged.
+inline constexpr int kMaxRecordQuestions = 100;

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <random>
+
+#include "RecordFormat.h"
+#include "RecordSamples.h"
+
+namespace {
+
+TRoundRecord Named(const std::string& pupil) { return SampleRecord(pupil, "2026-12-15T09:40:02+09:00"); }
+
+std::vector<TRoundRecord> AwkwardRecords() {
+  std::vector<TRoundRecord> records;
+  for (const std::string& pupil :
+       std::vector<std::string>{"", "a/b", ".", "..", "../x", "/etc/passwd", "tab\there", "two\nlines",
+                                "cr\rlf\r\n", "back\\slash", "\\n is not a line feed", "\\",
+                                std::string("nul\0inside", 10), "end", "question\t1\t2\tright"})
+    records.push_back(Named(pupil));
+  std::string sixty;
+  for (int i = 0; i < 60; ++i) sixty += "漢";
+  records.push_back(Named(sixty));
+
+  TRoundRecord set = Named("やまだ はると");
+  set.Exercise = exSet;
+  set.Settings = "あらわす\t-40〜100 ℃\n2行目";
+  set.Scale = {-40, -10, 5, 20};
+  set.Answers = {{INT_MIN, "-2147483648", mkWrong}, {INT_MAX, "", mkUnanswered}, {-35, "-25", mkWrong}};
+  records.push_back(set);
+
+  TRoundRecord extremes = Named("x");
+  extremes.Time = "";
+  extremes.Machine = "";
+  extremes.Settings = "";
+  extremes.Scale = {INT_MIN, INT_MAX, 0, -1};
+  extremes.Answers.clear();
+  records.push_back(extremes);
+
+  TRoundRecord longest = Named("y");
+  longest.Answers.assign(kMaxRecordQuestions, {7, "7\t\\", mkRight});
+  records.push_back(longest);
+  return records;
+}
+
+TEST(RecordFormat, ReadsBackEveryRecordExactlyWithOneLineAField) {
+  for (const TRoundRecord& record : AwkwardRecords()) {
+    const std::string text = WriteRecord(record);
+    EXPECT_EQ(ReadRecord(text), record) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 8 + static_cast<long>(record.Answers.size()))
+        << text;
+    EXPECT_EQ(text.find('\0'), std::string::npos);
+  }
+}
+
+// Files written today must stay readable: this is version 1 as it is written by hand.
+TEST(RecordFormat, ReadsTheFirstVersionAsWritten) {
+  const std::string text =
+      "vennicort02 round 1\n"
+      "pupil\tやまだ はると\n"
+      "time\t2026-12-15T09:40:02+09:00\n"
+      "machine\troom-3-pc07\n"
+      "exercise\tset\n"
+      "settings\tあらわす　-20〜40 ℃\n"
+      "scale\t-20\t40\t2\t10\n"
+      "question\t-5\t-5\tright\n"
+      "question\t12\ta\\tb\\\\c\\nd\\r\\0\twrong\n"
+      "question\t30\t\tunanswered\n"
+      "question\t0\tぜろ\tnotanumber\n"
+      "question\t8\t8\tnone\n"
+      "end\n";
+  TRoundRecord expected{"やまだ はると",
+                        "2026-12-15T09:40:02+09:00",
+                        "room-3-pc07",
+                        exSet,
+                        "あらわす　-20〜40 ℃",
+                        {-20, 40, 2, 10},
+                        {}};
+  expected.Answers = {{-5, "-5", mkRight},
+                      {12, std::string("a\tb\\c\nd\r\0", 9), mkWrong},
+                      {30, "", mkUnanswered},
+                      {0, "ぜろ", mkNotANumber},
+                      {8, "8", mkNone}};
+  EXPECT_EQ(ReadRecord(text), expected);
+  EXPECT_EQ(WriteRecord(expected), text);
+}
+
+TEST(RecordFormat, RejectsEveryCutOffText) {
+  const std::string text = WriteRecord(Named("../x"));
+  for (std::size_t length = 0; length < text.size(); ++length)
+    EXPECT_EQ(ReadRecord(text.substr(0, length)), std::nullopt) << text.substr(0, length);
+}
+
+// The sample's text with one line changed ("" drops it), or with a line added after it.
+std::string Changed(const std::string& line, const std::string& replacement) {
+  std::string text = WriteRecord(Named("はると"));
+  const std::size_t at = text.find(line + "\n");
+  EXPECT_NE(at, std::string::npos) << line;
+  text.replace(at, line.size() + 1, replacement.empty() ? "" : replacement + "\n");
+  return text;
+}
+
+std::string Added(const std::string& line, const std::string& added) {
+  return Changed(line, line + "\n" + added);
+}
+
+TEST(RecordFormat, RejectsDamagedForeignAndLaterTexts) {
+  TRoundRecord tooMany = Named("はると");
+  tooMany.Answers.assign(kMaxRecordQuestions + 1, {1, "1", mkRight});
+
+  const std::string damaged[] = {
+      "",
+      "\xff\xfe\x00\x01",
+      "end\n",
+      Changed("vennicort02 round 1", "othertool round 1"),
+      Changed("vennicort02 round 1", "vennicort02 round 2"),
+      Changed("vennicort02 round 1", "vennicort02 round 0"),
+      Changed("vennicort02 round 1", "vennicort02 round 1 "),
+      Changed("vennicort02 round 1", "vennicort02 round"),
+      Changed("vennicort02 round 1", ""),
+      Changed("pupil\tはると", ""),
+      Changed("pupil\tはると", "pupil"),
+      Changed("pupil\tはると", "pupil\tは\tると"),
+      Changed("pupil\tはると", "pupil\tはると\\"),
+      Changed("pupil\tはると", "pupil\tは\\xると"),
+      Changed("pupil\tはると", std::string("pupil\tは") + '\0' + "ると"),
+      Changed("pupil\tはると", "pupil\tはると\r"),
+      Added("pupil\tはると", "pupil\tあおい"),
+      Added("pupil\tはると", "colour\tred"),
+      Added("pupil\tはると", ""),
+      Added("pupil\tはると", "end"),
+      Changed("exercise\tread", "exercise\twrite"),
+      Changed("exercise\tread", ""),
+      Added("exercise\tread", "exercise\tread"),
+      Changed("scale\t-20\t40\t1\t10", "scale\t-20\t40\t1"),
+      Changed("scale\t-20\t40\t1\t10", "scale\t-20\t40\t1\t10\t5"),
+      Changed("scale\t-20\t40\t1\t10", "scale\t-20\t4O\t1\t10"),
+      Changed("scale\t-20\t40\t1\t10", "scale\t-20\t2147483648\t1\t10"),
+      Changed("scale\t-20\t40\t1\t10", "scale\t+20\t40\t1\t10"),
+      Changed("scale\t-20\t40\t1\t10", "scale\t-20\t40\t\t10"),
+      Changed("scale\t-20\t40\t1\t10", "scale\t-20\t 40\t1\t10"),
+      Changed("question\t-5\t-5\tright", "question\t-5\t-5\tmaybe"),
+      Changed("question\t-5\t-5\tright", "question\t-5\t-5\tRight"),
+      Changed("question\t-5\t-5\tright", "question\t-5\t-5"),
+      Changed("question\t-5\t-5\tright", "question\t-5\t-5\tright\t"),
+      Changed("question\t-5\t-5\tright", "question\t-5x\t-5\tright"),
+      Changed("question\t-5\t-5\tright", "question\t-99999999999\t-5\tright"),
+      Changed("end", "END"),
+      Added("end", ""),
+      Added("end", "end"),
+      WriteRecord(Named("はると")) + "x",
+      WriteRecord(tooMany),
+  };
+  for (const std::string& text : damaged) EXPECT_EQ(ReadRecord(text), std::nullopt) << text;
+}
+
+// Bytes changed at random anywhere: never a crash, and whatever is accepted is a record
+// that writes and reads back as itself.
+TEST(RecordFormat, SurvivesRandomDamage) {
+  const std::string whole = WriteRecord(Named("a\\b\tc"));
+  std::mt19937 random(20261215);
+  for (int round = 0; round < 5000; ++round) {
+    std::string text = whole;
+    const int changes = 1 + static_cast<int>(random() % 4);
+    for (int i = 0; i < changes; ++i) {
+      const std::size_t at = random() % text.size();
+      switch (random() % 3) {
+        case 0:
+          text[at] = static_cast<char>(random());
+          break;
+        case 1:
+          text.erase(at, 1);
+          break;
+        default:
+          text.insert(at, 1, "\\\t\n\r\0-9"[random() % 8]);
+      }
+    }
+    if (const std::optional<TRoundRecord> record = ReadRecord(text)) {
+      EXPECT_EQ(ReadRecord(WriteRecord(*record)), record);
+    }
+  }
+}
+
+}  // namespace
