@@ -1,9 +1,136 @@
 #include "ResultStore.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+#include <tuple>
+
+#include "ClassListText.h"
+#include "NewFile.h"
+#include "RecordFileName.h"
+#include "RecordFormat.h"
+#include "SmallFile.h"
+
+namespace {
+
+// Far above any record or class list; a larger file is not ours to hold in memory.
+constexpr std::size_t kMaxFileBytes = 1 << 20;
+// A name already taken is all but impossible with 64 random bits; a few tries end it.
+constexpr int kNameTries = 3;
+
+// The path in a message that must stay on one line.
+std::string OneLine(const std::filesystem::path& folder) {
+  std::string text = folder.string();
+  std::replace_if(
+      text.begin(), text.end(), [](char c) { return (c >= 0 && c < ' ') || c == 0x7F; }, '?');
+  return text;
+}
+
+std::string CannotWrite(const std::filesystem::path& folder, const std::string& reason) {
+  return "cannot write into " + OneLine(folder) + ": " + reason;
+}
+
+// The names of the files named as records; none when the folder cannot be listed.
+std::vector<std::string> RecordFileNames(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    std::string name = entry->path().filename().string();
+    if (IsRecordFileName(name)) names.push_back(std::move(name));
+  }
+  return names;
+}
+
+std::filesystem::path HomeFolder() {
+  const char* home = std::getenv("HOME");
+  if (home && *home) return home;
+  long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::string buffer(size > 0 ? static_cast<std::size_t>(size) : 16384, '\0');
+  passwd entry{};
+  passwd* found = nullptr;
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir)
+    return found->pw_dir;
+  // No home at all: the working folder rather than a folder that everyone can read.
+  return {};
+}
+
+}  // namespace
+
 TResultStore::TResultStore(std::filesystem::path folder) : FFolder(std::move(folder)) {}
-std::filesystem::path TResultStore::DefaultFolder() { return "/tmp/vennicort02-results"; }
-std::string TResultStore::Record(const TRoundRecord&) const { return {}; }
-TResultStore::TLoaded TResultStore::Load() const { return {}; }
-int TResultStore::DeletePupil(const std::string&) const { return 0; }
-int TResultStore::DeleteAll() const { return 0; }
-std::vector<std::string> TResultStore::ClassList() const { return {}; }
+
+std::filesystem::path TResultStore::DefaultFolder() {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  const std::filesystem::path data =
+      dataHome && *dataHome == '/' ? std::filesystem::path(dataHome) : HomeFolder() / ".local/share";
+  return data / "vennicort02/results";
+}
+
+std::string TResultStore::Record(const TRoundRecord& record) const {
+  if (record.Answers.size() > static_cast<std::size_t>(kMaxRecordQuestions))
+    return CannotWrite(FFolder, "a round has at most " + std::to_string(kMaxRecordQuestions) + " questions");
+  std::error_code made;
+  std::filesystem::create_directories(FFolder, made);
+  if (made) return CannotWrite(FFolder, made.message());
+  const std::string text = WriteRecord(record);
+  int error = EEXIST;
+  for (int tries = 0; tries < kNameTries && error == EEXIST; ++tries)
+    error = WriteNewFile(FFolder, NewRecordFileName(), text);
+  return error == 0 ? std::string() : CannotWrite(FFolder, std::generic_category().message(error));
+}
+
+TResultStore::TLoaded TResultStore::Load() const {
+  struct TFound {
+    std::string Name;
+    TRoundRecord Record;
+  };
+  std::vector<TFound> found;
+  TLoaded loaded;
+  std::string text;
+  for (std::string& name : RecordFileNames(FFolder)) {
+    const TFileRead read = ReadSmallFile(FFolder / name, kMaxFileBytes, text);
+    // A file deleted meanwhile, by another teacher say, was never there.
+    if (read == frGone || read == frNotRegular) continue;
+    std::optional<TRoundRecord> record = read == frText ? ReadRecord(text) : std::nullopt;
+    if (record) {
+      found.push_back({std::move(name), std::move(*record)});
+    } else {
+      ++loaded.Unreadable;
+    }
+  }
+  std::sort(found.begin(), found.end(), [](const TFound& a, const TFound& b) {
+    return std::tie(a.Record.Time, a.Name) < std::tie(b.Record.Time, b.Name);
+  });
+  loaded.Records.reserve(found.size());
+  for (TFound& each : found) loaded.Records.push_back(std::move(each.Record));
+  return loaded;
+}
+
+int TResultStore::DeletePupil(const std::string& pupil) const {
+  int deleted = 0;
+  std::string text;
+  for (const std::string& name : RecordFileNames(FFolder)) {
+    const std::filesystem::path path = FFolder / name;
+    if (ReadSmallFile(path, kMaxFileBytes, text) != frText) continue;
+    const std::optional<TRoundRecord> record = ReadRecord(text);
+    if (record && record->Pupil == pupil && unlink(path.c_str()) == 0) ++deleted;
+  }
+  return deleted;
+}
+
+int TResultStore::DeleteAll() const {
+  int deleted = 0;
+  for (const std::string& name : RecordFileNames(FFolder))
+    if (unlink((FFolder / name).c_str()) == 0) ++deleted;
+  return deleted;
+}
+
+std::vector<std::string> TResultStore::ClassList() const {
+  std::string text;
+  if (ReadSmallFile(FFolder / kClassListFile, kMaxFileBytes, text) != frText) return {};
+  return ClassListNames(text);
+}

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <regex>
+
+#include "RecordFormat.h"
+#include "RecordSamples.h"
+#include "ResultStore.h"
+#include "TempFolder.h"
+
+namespace {
+
+const std::regex kRecordName{R"(round-\d{8}T\d{6}-\d{9}-[A-Za-z0-9-]+-\d+-[0-9a-f]{16}\.txt)"};
+
+TEST(ResultStore, LoadsWhatItRecordedOldestFirst) {
+  TTempFolder temp;
+  const TResultStore store(temp.Path() / "class 1" / "結果");
+  const TRoundRecord newest = SampleRecord("はると", "2026-12-15T10:00:00+09:00");
+  TRoundRecord oldest = SampleRecord("あおい", "2026-12-14T09:00:00+09:00");
+  oldest.Exercise = exSet;
+  const TRoundRecord middle = SampleRecord("", "2026-12-15T09:00:00+09:00");
+  for (const TRoundRecord& record : {newest, oldest, middle}) ASSERT_EQ(store.Record(record), "");
+
+  const TResultStore::TLoaded loaded = store.Load();
+  EXPECT_EQ(loaded.Records, (std::vector<TRoundRecord>{oldest, middle, newest}));
+  EXPECT_EQ(loaded.Unreadable, 0);
+}
+
+TEST(ResultStore, KeepsEveryRecordInsideItsFolderWhateverThePupilIsCalled) {
+  TTempFolder temp;
+  const std::filesystem::path folder = temp.Path() / "results";
+  const TResultStore store(folder);
+  const std::vector<std::string> pupils{"../x", "a/b", "/etc/passwd", "..", ".", "../../../../../../tmp/y",
+                                        "..\\z"};
+  for (const std::string& pupil : pupils) ASSERT_EQ(store.Record(SampleRecord(pupil, "t")), "");
+
+  EXPECT_EQ(FolderEntries(temp.Path()), std::vector<std::string>{"results"});
+  const std::vector<std::string> names = FolderEntries(folder);
+  EXPECT_EQ(names.size(), pupils.size());
+  for (const std::string& name : names) {
+    EXPECT_TRUE(std::regex_match(name, kRecordName)) << name;
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / name)) << name;
+  }
+  std::vector<std::string> loaded;
+  for (const TRoundRecord& record : store.Load().Records) loaded.push_back(record.Pupil);
+  std::sort(loaded.begin(), loaded.end());
+  std::vector<std::string> expected = pupils;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(loaded, expected);
+}
+
+TEST(ResultStore, CountsDamagedRecordsAndIgnoresOtherFiles) {
+  TTempFolder temp;
+  const TResultStore store(temp.Path());
+  const TRoundRecord kept = SampleRecord("はると", "2026-12-15T09:40:02+09:00");
+  ASSERT_EQ(store.Record(kept), "");
+  const std::string whole = WriteRecord(kept);
+  WriteTextFile(temp.Path() / "round-cut.txt", whole.substr(0, whole.size() - 2));
+  WriteTextFile(temp.Path() / "round-foreign.txt", "othertool round 1\nend\n");
+  WriteTextFile(temp.Path() / "round-later.txt", "vennicort02 round 2\nhue\tblue\nend\n");
+  WriteTextFile(temp.Path() / "round-empty.txt", "");
+  WriteTextFile(temp.Path() / ".round-20261215T000000-1-h-1-00.txt", whole.substr(0, 30));
+  WriteTextFile(temp.Path() / ".round-whole-temporary.txt", whole);
+  WriteTextFile(temp.Path() / "notes.txt", "not a record");
+  WriteTextFile(temp.Path() / "round-1.csv", whole);
+  WriteTextFile(temp.Path() / kClassListFile, "はると\n");
+  std::filesystem::create_directory(temp.Path() / "round-folder.txt");
+  ASSERT_EQ(mkfifo((temp.Path() / "round-pipe.txt").c_str(), 0600), 0);
+
+  const TResultStore::TLoaded loaded = store.Load();
+  EXPECT_EQ(loaded.Records, std::vector<TRoundRecord>{kept});
+  EXPECT_EQ(loaded.Unreadable, 4);
+}
+
+TEST(ResultStore, FindsNothingInAMissingFolderAndLeavesItMissing) {
+  TTempFolder temp;
+  const TResultStore store(temp.Path() / "never");
+  const TResultStore::TLoaded loaded = store.Load();
+  EXPECT_TRUE(loaded.Records.empty());
+  EXPECT_EQ(loaded.Unreadable, 0);
+  EXPECT_EQ(store.DeletePupil("はると"), 0);
+  EXPECT_EQ(store.DeleteAll(), 0);
+  EXPECT_TRUE(store.ClassList().empty());
+  EXPECT_FALSE(std::filesystem::exists(temp.Path() / "never"));
+}
+
+std::vector<std::string> LoadedPupils(const TResultStore& store) {
+  std::vector<std::string> pupils;
+  for (const TRoundRecord& record : store.Load().Records) pupils.push_back(record.Pupil);
+  return pupils;
+}
+
+TEST(ResultStore, DeletesOnePupilsRecordsOrAll) {
+  TTempFolder temp;
+  const TResultStore store(temp.Path());
+  ASSERT_EQ(store.Record(SampleRecord("はると", "1")), "");
+  ASSERT_EQ(store.Record(SampleRecord("はると", "2")), "");
+  ASSERT_EQ(store.Record(SampleRecord("はると ", "3")), "");
+  ASSERT_EQ(store.Record(SampleRecord("", "4")), "");
+  ASSERT_EQ(store.Record(SampleRecord("あおい", "5")), "");
+  WriteTextFile(temp.Path() / "round-cut.txt", "vennicort02 round 1\npupil\tはると\n");
+  WriteTextFile(temp.Path() / kClassListFile, "はると\n");
+  WriteTextFile(temp.Path() / ".round-temporary.txt", "");
+
+  EXPECT_EQ(store.DeletePupil("はると"), 2);
+  EXPECT_EQ(LoadedPupils(store), (std::vector<std::string>{"はると ", "", "あおい"}));
+  EXPECT_EQ(store.DeletePupil(""), 1);
+  EXPECT_EQ(store.DeletePupil("だれ"), 0);
+  EXPECT_EQ(LoadedPupils(store), (std::vector<std::string>{"はると ", "あおい"}));
+
+  EXPECT_EQ(store.DeleteAll(), 3);  // the damaged file with the records
+  EXPECT_EQ(FolderEntries(temp.Path()), (std::vector<std::string>{".round-temporary.txt", kClassListFile}));
+}
+
+struct ClassListCase {
+  std::string Text;
+  std::vector<std::string> Names;
+};
+
+TEST(ResultStore, ReadsTheClassListAsTeachersWriteIt) {
+  const ClassListCase cases[] = {
+      {"\xEF\xBB\xBFやまだ はると\r\n\r\n　あおい　\r\n  \t\r\nやまだ はると\r\n\tけん \r\n　\r\n",
+       {"やまだ はると", "あおい", "けん"}},
+      {"あおい\nけん\nあおい", {"あおい", "けん"}},
+      {"\n\n", {}},
+      {"\xEF\xBB\xBF", {}},
+      {"", {}},
+  };
+  for (const ClassListCase& c : cases) {
+    TTempFolder temp;
+    WriteTextFile(temp.Path() / kClassListFile, c.Text);
+    EXPECT_EQ(TResultStore(temp.Path()).ClassList(), c.Names) << c.Text;
+  }
+}
+
+TEST(ResultStore, SaysInOneLineWhyItCannotWrite) {
+  TTempFolder temp;
+  WriteTextFile(temp.Path() / "file", "");
+  for (const std::filesystem::path& folder :
+       {temp.Path() / "file" / "sub", temp.Path() / "file" / "two\nlines"}) {
+    const std::string error = TResultStore(folder).Record(SampleRecord("はると", "t"));
+    EXPECT_TRUE(error.starts_with("cannot write into " + temp.Path().string() + "/file/")) << error;
+    EXPECT_TRUE(error.ends_with(": Not a directory")) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+  }
+  EXPECT_EQ(FolderEntries(temp.Path()), std::vector<std::string>{"file"});
+}
+
+TEST(ResultStore, RefusesARoundTooLongToReadBack) {
+  TTempFolder temp;
+  TRoundRecord record = SampleRecord("はると", "t");
+  record.Answers.assign(kMaxRecordQuestions + 1, {1, "1", mkRight});
+  EXPECT_NE(TResultStore(temp.Path()).Record(record), "");
+  EXPECT_TRUE(FolderEntries(temp.Path()).empty());
+}
+
+// Sets or unsets environment variables for one test.
+class TEnvironment {
+ public:
+  void Set(const char* name, const char* value) {
+    const char* old = std::getenv(name);
+    FSaved.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+    if (value) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  ~TEnvironment() {
+    for (auto at = FSaved.rbegin(); at != FSaved.rend(); ++at) {
+      if (at->second) {
+        setenv(at->first.c_str(), at->second->c_str(), 1);
+      } else {
+        unsetenv(at->first.c_str());
+      }
+    }
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> FSaved;
+};
+
+struct DefaultFolderCase {
+  const char* DataHome;
+  const char* Home;
+  std::filesystem::path Folder;  // empty: the password database's home
+};
+
+TEST(ResultStore, FindsTheUsersOwnFolder) {
+  const passwd* user = getpwuid(getuid());
+  ASSERT_NE(user, nullptr);
+  const std::filesystem::path databaseHome = user->pw_dir;
+  const DefaultFolderCase cases[] = {
+      {"/data/home", "/home/sensei", "/data/home/vennicort02/results"},
+      {"relative/data", "/home/sensei", "/home/sensei/.local/share/vennicort02/results"},
+      {"", "/home/sensei", "/home/sensei/.local/share/vennicort02/results"},
+      {nullptr, "/home/sensei", "/home/sensei/.local/share/vennicort02/results"},
+      {nullptr, nullptr, databaseHome / ".local/share/vennicort02/results"},
+      {"/data/home", nullptr, "/data/home/vennicort02/results"},
+  };
+  for (const DefaultFolderCase& c : cases) {
+    TEnvironment environment;
+    environment.Set("XDG_DATA_HOME", c.DataHome);
+    environment.Set("HOME", c.Home);
+    EXPECT_EQ(TResultStore::DefaultFolder(), c.Folder)
+        << (c.DataHome ? c.DataHome : "(unset)") << ", " << (c.Home ? c.Home : "(unset)");
+  }
+}
+
+}  // namespace
