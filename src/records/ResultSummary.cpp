@@ -1,6 +1,67 @@
 #include "ResultSummary.h"
 
-int TCount::Percent() const { return 0; }
-std::vector<TPupilSummary> SummarizeByPupil(const std::vector<TRoundRecord>&) { return {}; }
-TMistakeCounts ClassMistakes(const std::vector<TPupilSummary>&) { return {}; }
-const char* MistakeCaption(TMistake) { return ""; }
+#include <map>
+
+int TCount::Percent() const {
+  if (Questions <= 0) return 0;
+  // In long long, as a count near the int's limit times 200 would overflow.
+  return static_cast<int>((200LL * Right + Questions) / (2LL * Questions));
+}
+
+namespace {
+
+void Count(TCount& count, bool right) {
+  ++count.Questions;
+  if (right) ++count.Right;
+}
+
+void AddRecord(TPupilSummary& summary, const TRoundRecord& record) {
+  ++summary.Rounds;
+  if (record.Time > summary.LastTime) summary.LastTime = record.Time;
+  for (const TAnswerRecord& answer : record.Answers) {
+    if (answer.Mark != mkRight && answer.Mark != mkWrong) continue;
+    const bool right = answer.Mark == mkRight;
+    Count(record.Exercise == exSet ? summary.Set : summary.Read, right);
+    Count(summary.All, right);
+    if (const std::optional<TMistake> mistake = MistakeOf(record.Exercise, answer, record.Scale))
+      ++summary.Mistakes[*mistake];
+  }
+}
+
+}  // namespace
+
+std::vector<TPupilSummary> SummarizeByPupil(const std::vector<TRoundRecord>& records) {
+  std::map<std::string, TPupilSummary> byPupil;
+  for (const TRoundRecord& record : records) {
+    TPupilSummary& summary = byPupil[record.Pupil];
+    summary.Pupil = record.Pupil;
+    AddRecord(summary, record);
+  }
+  std::vector<TPupilSummary> summaries;
+  summaries.reserve(byPupil.size());
+  for (auto& [pupil, summary] : byPupil) summaries.push_back(std::move(summary));
+  return summaries;
+}
+
+TMistakeCounts ClassMistakes(const std::vector<TPupilSummary>& pupils) {
+  TMistakeCounts total{};
+  for (const TPupilSummary& pupil : pupils)
+    for (int kind = 0; kind < kMistakeKinds; ++kind) total[kind] += pupil.Mistakes[kind];
+  return total;
+}
+
+const char* MistakeCaption(TMistake mistake) {
+  switch (mistake) {
+    case msSignMissed:
+      return "マイナスの 見落とし";
+    case msOneLineOff:
+      return "1目もり ずれ";
+    case msNumberBeside:
+      return "となりの 数字";
+    case msWrongEnd:
+      return "反対から 数えた";
+    case msOther:
+      break;
+  }
+  return "その他";
+}

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "RecordSamples.h"
+#include "ResultSummary.h"
+
+namespace {
+
+struct PercentCase {
+  TCount Count;
+  int Percent;
+};
+
+TEST(ResultSummary, RoundsPercentsHalfUp) {
+  const PercentCase cases[] = {
+      {{0, 0}, 0},
+      {{3, 0}, 0},
+      {{3, 1}, 33},
+      {{3, 2}, 67},
+      {{8, 1}, 13},
+      {{200, 1}, 1},
+      {{400, 1}, 0},
+      {{6, 6}, 100},
+      {{INT_MAX, INT_MAX}, 100},
+      {{INT_MAX, INT_MAX / 2}, 50},
+  };
+  for (const PercentCase& c : cases)
+    EXPECT_EQ(c.Count.Percent(), c.Percent) << c.Count.Right << " of " << c.Count.Questions;
+}
+
+// はると reads once and sets once, あおい reads once, and a round without a name.
+std::vector<TRoundRecord> ClassRecords() {
+  TRoundRecord set = SampleRecord("はると", "2026-12-16T08:00:00+09:00");
+  set.Exercise = exSet;
+  set.Scale = {-20, 40, 2, 10};
+  set.Answers = {{12, "14", mkWrong}, {12, "22", mkWrong},   {30, "7", mkWrong},
+                 {20, "20", mkRight}, {5, "", mkUnanswered}, {-8, "8", mkWrong}};
+  TRoundRecord aoi = SampleRecord("あおい", "2026-12-15T10:00:00+09:00");
+  aoi.Answers = {{10, "10", mkRight}, {20, "20", mkRight}, {12, "12.5", mkWrong}, {-3, "-7", mkWrong}};
+  TRoundRecord nameless = SampleRecord("", "2026-12-14T10:00:00+09:00");
+  nameless.Answers = {{10, "10", mkRight}};
+  // Newest first, as no store gives them, so that the order must not matter.
+  return {set, aoi, SampleRecord("はると", "2026-12-15T09:00:00+09:00"), nameless};
+}
+
+TEST(ResultSummary, SumsUpEachPupilsRounds) {
+  const std::vector<TPupilSummary> pupils = SummarizeByPupil(ClassRecords());
+  ASSERT_EQ(pupils.size(), 3u);
+
+  EXPECT_EQ(pupils[0].Pupil, "");
+  EXPECT_EQ(pupils[0].Rounds, 1);
+  EXPECT_EQ(pupils[0].All, (TCount{1, 1}));
+
+  const TPupilSummary& aoi = pupils[1];
+  EXPECT_EQ(aoi.Pupil, "あおい");
+  EXPECT_EQ(aoi.Rounds, 1);
+  EXPECT_EQ(aoi.Read, (TCount{4, 2}));
+  EXPECT_EQ(aoi.Set, (TCount{0, 0}));
+  EXPECT_EQ(aoi.All.Percent(), 50);
+  EXPECT_EQ(aoi.LastTime, "2026-12-15T10:00:00+09:00");
+  EXPECT_EQ(aoi.Mistakes, (TMistakeCounts{0, 0, 0, 1, 0}));  // 12.5 is wrong but no number
+
+  const TPupilSummary& haruto = pupils[2];
+  EXPECT_EQ(haruto.Pupil, "はると");
+  EXPECT_EQ(haruto.Rounds, 2);
+  EXPECT_EQ(haruto.Read, (TCount{3, 1}));  // neither unanswered, not a number nor unmarked counts
+  EXPECT_EQ(haruto.Set, (TCount{5, 1}));
+  EXPECT_EQ(haruto.All, (TCount{8, 2}));
+  EXPECT_EQ(haruto.All.Percent(), 25);
+  EXPECT_EQ(haruto.LastTime, "2026-12-16T08:00:00+09:00");
+  EXPECT_EQ(haruto.Mistakes, (TMistakeCounts{2, 1, 1, 1, 1}));
+
+  EXPECT_EQ(ClassMistakes(pupils), (TMistakeCounts{2, 1, 1, 2, 1}));
+}
+
+TEST(ResultSummary, HasNothingToSayWithoutRecords) {
+  EXPECT_TRUE(SummarizeByPupil({}).empty());
+  EXPECT_EQ(ClassMistakes({}), TMistakeCounts{});
+}
+
+}  // namespace
