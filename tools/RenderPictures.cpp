@@ -1,15 +1,20 @@
 // Renders the README's pictures offscreen into a folder: the worksheet window as it
-// opens, the practice window after marking in both exercises, and on a 1920x1080 screen
-// the full-screen sheet with two answers shown and the demonstration thermometer after a
-// move.
+// opens, the practice window after marking in both exercises, on a 1920x1080 screen the
+// full-screen sheet with two answers shown and the demonstration thermometer after a
+// move, and the results of a made-up class.
 #include <QApplication>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <iostream>
 #include <string>
 
 #include "Application.h"
 #include "FullScreenView.h"
+#include "MadeUpClass.h"
+#include "ResultStore.h"
+#include "ResultsLayout.h"
+#include "UnitResults.h"
 #include "PracticeLayout.h"
 #include "UnitDemo.h"
 #include "UnitPractice.h"
@@ -80,6 +85,18 @@ bool SaveDemo(TFormVennicort02& sheet, const std::string& path) {
   return saved;
 }
 
+// The results of a made-up class of 30, the first pupil chosen.
+bool SaveResults(TFormVennicort02& sheet, const std::string& path) {
+  const QTemporaryDir folder;
+  const TResultStore store(folder.path().toStdString());
+  for (const TRoundRecord& record : MadeUpClass(30, 20))
+    if (!store.Record(record).empty()) return false;
+  auto& results = sheet.ReplaceOwned<TFormResults>(store.Folder());
+  results.SetBounds(0, 0, kResultsContentWidth + TForm::kFrameWidth, kResultsContentHeight + TForm::kFrameHeight);
+  results.Show();
+  return Save(results, path);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -109,5 +126,6 @@ int main(int argc, char** argv) {
   for (int i = 1; i <= kGaugeCount; ++i) practice.Answer(i)->SetText("");
   practice.RadioGroupExercise->SetItemIndex(exSet);
   SetAndMark(practice);
-  return Save(practice, folder + "/practice-set.png") ? 0 : 1;
+  if (!Save(practice, folder + "/practice-set.png")) return 1;
+  return SaveResults(*FormVennicort02, folder + "/results.png") ? 0 : 1;
 }

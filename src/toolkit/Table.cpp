@@ -28,6 +28,9 @@ TTable::TTable(TComponent* AOwner) : TControl(AOwner) {
   table->setSelectionMode(QAbstractItemView::SingleSelection);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->verticalHeader()->hide();
+  // One line a row: a wrapped cell would double its row and halve what the table shows.
+  table->setWordWrap(false);
+  table->setTextElideMode(Qt::ElideRight);
   table->horizontalHeader()->setStretchLastSection(true);
   table->setSortingEnabled(true);
   QObject::connect(table, &QTableWidget::itemSelectionChanged, [this] { FireEvent(OnChoose, this); });

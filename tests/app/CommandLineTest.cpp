@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 #include "CommandLine.h"
+#include "ResultStore.h"
 #include "CommandLineSettings.h"
 
 #include "WorksheetFixture.h"
@@ -57,6 +58,13 @@ TEST(CommandLine, EveryOptionTakesItsAcceptedValues) {
   EXPECT_EQ(window.Settings.size(), 2u);
   EXPECT_EQ(Parse({"-h"}).Mode, TCommandLine::mHelp);
   EXPECT_EQ(Parse({"-v"}).Mode, TCommandLine::mVersion);
+  const TCommandLine pupil = Parse({"--practice", "--pupil", "../x/はなこ", "--class-folder", "/srv/3-1"});
+  EXPECT_EQ(pupil.Pupil, "../x/はなこ") << "a name is only ever a name";
+  EXPECT_EQ(pupil.ClassFolder, "/srv/3-1");
+  EXPECT_EQ(Parse({"--results", "--class-folder=/srv/3-1"}).Mode, TCommandLine::mResults);
+  const TCommandLine csv = Parse({"--results-csv", "-"});
+  EXPECT_EQ(csv.Mode, TCommandLine::mResultsCsv);
+  EXPECT_EQ(csv.CsvPath, "-");
 }
 
 // A value may follow its option after "=", as with every program on this system.
@@ -113,6 +121,13 @@ TEST(CommandLine, EachBadInputIsNamedInOneLine) {
       {{"--print-to-pdf=a.pdf", "--answer-key=yes"}, "option --answer-key takes no value"},
       {{"--print-to-pdf=a.pdf", "--sheets=150"}, "--sheets 150 is outside 1 to 99"},
       {{"--print-to-pdf=a.pdf", "--lines="}, "--lines takes 1|2|5, not \"\""},
+      {{"--pupil", "はなこ"}, "--pupil needs --practice"},
+      {{"--practice", "--pupil="}, "--pupil needs a name"},
+      {{"--results", "--class-folder="}, "--class-folder needs a folder"},
+      {{"--results", "--results-csv", "a.csv"}, "cannot be given together"},
+      {{"--results", "--unit", "celsius"}, "--results takes only --class-folder, not --unit"},
+      {{"--results-csv", "a.csv", "--practice"}, "--results-csv takes only --class-folder, not --practice"},
+      {{"--print-to-pdf", "a.pdf", "--class-folder", "/srv"}, "--class-folder is for the practice window"},
   };
   for (const auto& c : cases) {
     try {
@@ -222,6 +237,26 @@ TEST_F(CommandLineProcess, HelpAndVersionGoToStdoutAndExit0) {
   const TResult version = Run({"--version"});
   EXPECT_EQ(version.ExitCode, 0);
   EXPECT_TRUE(version.Out.startsWith("vennicort02 1."));
+}
+
+// The results as CSV without a display; a folder that is not there is said in one line.
+TEST_F(CommandLineProcess, ResultsAsCsvGoToTheFileOrStdout) {
+  TRoundRecord record;
+  record.Pupil = "はなこ";
+  record.Time = "2026-12-15T09:40:02+09:00";
+  record.Answers = {{25, "25", mkRight}};
+  ASSERT_EQ(TResultStore(Folder.filePath("class").toStdString()).Record(record), "");
+  const TResult out = Run({"--results-csv", "-", "--class-folder", Folder.filePath("class")});
+  EXPECT_EQ(out.ExitCode, 0) << out.Err.toStdString();
+  EXPECT_TRUE(out.Out.startsWith(QChar(0xFEFF))) << "a byte-order mark first";
+  EXPECT_TRUE(out.Out.contains("はなこ"));
+  const QString file = Folder.filePath("results.csv");
+  EXPECT_EQ(Run({"--results-csv", file, "--class-folder", Folder.filePath("class")}).ExitCode, 0);
+  EXPECT_TRUE(QFile::exists(file));
+  const TResult missing = Run({"--results-csv", "-", "--class-folder", Folder.filePath("none")});
+  EXPECT_EQ(missing.ExitCode, 1);
+  EXPECT_TRUE(missing.Err.startsWith("vennicort02: no results folder")) << missing.Err.toStdString();
+  EXPECT_EQ(missing.Err.count('\n'), 1);
 }
 
 TEST_F(CommandLineProcess, ACorrectedSettingIsReportedAndNoError) {

@@ -1,0 +1,90 @@
+#include <QLabel>
+#include <QTemporaryDir>
+#include <fstream>
+
+#include "NewPractice.h"
+#include "PracticeRecord.h"
+#include "ResultStore.h"
+#include "WorksheetFixture.h"
+
+namespace {
+
+// What the practice window leaves for the teacher.
+class PracticeRecord : public WorksheetFixture {
+ protected:
+  PracticeRecord() : Practice(NewPractice(*Form)) {}
+  TResultStore Store() const { return TResultStore(Folder.path().toStdString()); }
+  QLabel* Notice() const { return Practice.Widget()->findChild<QLabel*>("Notice"); }
+  QTemporaryDir Folder;
+  TFormPractice& Practice;
+};
+
+// One record a counted marking, with this press's verdicts only; a press that counts
+// nothing keeps nothing.
+TEST_F(PracticeRecord, EachCountedMarkingIsKeptWithTheNameTheSettingsAndThePressesVerdicts) {
+  Practice.KeepRoundsIn(Store());
+  Practice.SetPupil("たろう");
+  ClickButton(Practice.ButtonMark);
+  EXPECT_TRUE(Store().Load().Records.empty()) << "all blanks empty: nothing counted";
+  Practice.Answer(1)->SetText(std::to_string(Practice.Asked(1)));
+  Practice.Answer(2)->SetText(std::to_string(Practice.Asked(2) + 1));
+  Practice.Answer(3)->SetText("x");
+  ClickButton(Practice.ButtonMark);
+  Practice.Answer(3)->SetText(std::to_string(Practice.Asked(3)));
+  ClickButton(Practice.ButtonMark);
+  const auto loaded = Store().Load();
+  ASSERT_EQ(loaded.Records.size(), 2u);
+  const TRoundRecord& first = loaded.Records[0];
+  EXPECT_EQ(first.Pupil, "たろう");
+  EXPECT_EQ(first.Exercise, exRead);
+  EXPECT_EQ(first.Settings, Summary());
+  EXPECT_EQ(first.Scale, (TRecordedScale{-20, 50, 1, 10}));
+  ASSERT_EQ(first.Answers.size(), 6u);
+  EXPECT_EQ(first.Answers[0], (TAnswerRecord{Practice.Asked(1), std::to_string(Practice.Asked(1)), mkRight}));
+  EXPECT_EQ(first.Answers[1].Mark, mkWrong);
+  EXPECT_EQ(first.Answers[2], (TAnswerRecord{Practice.Asked(3), "x", mkNotANumber}));
+  EXPECT_EQ(first.Answers[3].Mark, mkUnanswered);
+  const TRoundRecord& second = loaded.Records[1];
+  EXPECT_EQ(second.Answers[0].Mark, mkNone) << "closed by the first press";
+  EXPECT_EQ(second.Answers[2].Mark, mkRight);
+}
+
+TEST_F(PracticeRecord, ASetRoundKeepsTheHeightsSet) {
+  Practice.KeepRoundsIn(Store());
+  Practice.RadioGroupExercise->SetItemIndex(1);
+  Practice.Gauge(1)->SetAccessibleValue(Practice.Asked(1));
+  ClickButton(Practice.ButtonMark);
+  const auto loaded = Store().Load();
+  ASSERT_EQ(loaded.Records.size(), 1u);
+  EXPECT_EQ(loaded.Records[0].Exercise, exSet);
+  EXPECT_EQ(loaded.Records[0].Answers[0], (TAnswerRecord{Practice.Asked(1), std::to_string(Practice.Asked(1)), mkRight}));
+  EXPECT_EQ(loaded.Records[0].Answers[1], (TAnswerRecord{Practice.Asked(2), "", mkUnanswered}));
+}
+
+// A folder that cannot be written is said once, in the pupil's words, and practice goes on.
+TEST_F(PracticeRecord, AFolderThatCannotBeWrittenIsToldOnceAndPracticeGoesOn) {
+  const std::string file = Folder.filePath("file").toStdString();
+  std::ofstream(file) << "x";
+  Practice.KeepRoundsIn(TResultStore(file + "/class"));
+  Practice.Answer(1)->SetText(std::to_string(Practice.Asked(1)));
+  ClickButton(Practice.ButtonMark);
+  ASSERT_TRUE(Notice() && Notice()->isVisible());
+  EXPECT_EQ(Notice()->text().toStdString(), "せいせきを のこせません。せんせいに しらせてね。");
+  EXPECT_EQ(Practice.Tally().Rounds, 1);
+  Notice()->hide();
+  ClickButton(Practice.ButtonNext);
+  Practice.Answer(1)->SetText(std::to_string(Practice.Asked(1)));
+  ClickButton(Practice.ButtonMark);
+  EXPECT_FALSE(Notice()->isVisible()) << "said once";
+  EXPECT_EQ(Practice.Tally().Rounds, 2);
+}
+
+TEST(RecordStamp, LocalTimeWithItsOffsetInTheExtendedForm) {
+  const std::string stamp = LocalTimeStamp(0);
+  ASSERT_EQ(stamp.size(), 25u) << stamp;
+  EXPECT_EQ(stamp[10], 'T');
+  EXPECT_EQ(stamp[22], ':') << stamp;
+  EXPECT_FALSE(MachineName().empty());
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+#include <QApplication>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <QtTest/QTest>
+
+#include "Application.h"
+#include "Button.h"
+#include "MadeUpClass.h"
+#include "PdfFile.h"
+#include "Printer.h"
+#include "ResultStore.h"
+#include "ResultsLayout.h"
+#include "TextFit.h"
+#include "UnitResults.h"
+
+namespace {
+
+// The results view over a folder of a made-up class's practice.
+class ResultsView : public ::testing::Test {
+ protected:
+  ResultsView() {
+    const int pupils = 30, rounds = 4;
+    for (const TRoundRecord& record : MadeUpClass(pupils, rounds)) EXPECT_EQ(Store().Record(record), "");
+  }
+  ~ResultsView() override { ReleasePrinter(); }
+  TResultStore Store() const { return TResultStore(Folder.path().toStdString()); }
+  TFormResults& Open() {
+    View = std::make_unique<TFormResults>(nullptr, Store().Folder());
+    View->Show();
+    return *View;
+  }
+  // Answers the question that the next step asks, going on or staying.
+  static void Answer(bool goOn) {
+    QTimer::singleShot(0, [goOn] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_TRUE(box) << "a question is asked";
+      for (QAbstractButton* button : box->buttons())
+        if ((box->buttonRole(button) == QMessageBox::AcceptRole) == goOn) button->click();
+    });
+  }
+  static void Click(TButton* button) { static_cast<QPushButton*>(button->Widget())->click(); }
+  std::string PrintToPdf(TButton* button, const std::string& name) {
+    const std::string path = Folder.filePath(QString::fromStdString(name)).toStdString();
+    Printer().SetOutputFile(path);
+    Click(button);
+    return path;
+  }
+
+  QTemporaryDir Folder;
+  std::unique_ptr<TFormResults> View;
+};
+
+TEST_F(ResultsView, ShowsEveryPupilSortsByAColumnAndAPupilsWrongAnswers) {
+  TFormResults& view = Open();
+  ASSERT_EQ(view.TablePupils->RowCount(), 30);
+  EXPECT_EQ(view.TablePupils->Cell(0, 1), "4") << "rounds";
+  EXPECT_EQ(view.TablePupils->Cell(0, 2), "24") << "questions";
+  view.TablePupils->SortBy(4, false);
+  for (int row = 1; row < 30; ++row)
+    EXPECT_GE(std::stoi(view.TablePupils->Cell(row - 1, 4)), std::stoi(view.TablePupils->Cell(row, 4)))
+        << "sorted as numbers, not as text";
+  const std::string pupil = view.TablePupils->Key(29);
+  view.TablePupils->ChooseKey(pupil);
+  EXPECT_EQ(view.LabelWrongAnswers->Caption(), pupil + "の まちがえた問題");
+  const int wrong = 24 - std::stoi(view.TablePupils->Cell(29, 3));
+  EXPECT_EQ(view.TableWrongAnswers->RowCount(), wrong);
+  int pupilMistakes = 0, classMistakes = 0;
+  for (int row = 0; row < view.TableMistakes->RowCount(); ++row) {
+    pupilMistakes += std::stoi(view.TableMistakes->Cell(row, 1));
+    classMistakes += std::stoi(view.TableMistakes->Cell(row, 2));
+  }
+  EXPECT_EQ(pupilMistakes, wrong) << "every wrong answer has a kind";
+  EXPECT_GT(classMistakes, pupilMistakes);
+}
+
+// A damaged record is skipped and counted, never shown as a pupil's.
+TEST_F(ResultsView, ADamagedRecordIsCountedAndSkipped) {
+  TRoundRecord record = MadeUpClass(1, 1).front();
+  record.Pupil = "けされる";
+  ASSERT_EQ(Store().Record(record), "");
+  for (const auto& entry : std::filesystem::directory_iterator(Store().Folder())) {
+    std::ifstream in(entry.path());
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    if (text.find("けされる") != std::string::npos) std::filesystem::resize_file(entry.path(), text.size() / 2);
+  }
+  TFormResults& view = Open();
+  EXPECT_EQ(view.TablePupils->RowCount(), 30);
+  EXPECT_NE(view.LabelUnreadable->Caption().find("読めない記録が 1件"), std::string::npos);
+}
+
+TEST_F(ResultsView, DeletingAsksFirstAndRemovesOnlyWhatWasChosen) {
+  TFormResults& view = Open();
+  const std::string pupil = view.TablePupils->Key(3);
+  view.TablePupils->ChooseKey(pupil);
+  Answer(false);
+  Click(view.ButtonDeletePupil);
+  EXPECT_EQ(view.TablePupils->RowCount(), 30) << "stayed";
+  Answer(true);
+  Click(view.ButtonDeletePupil);
+  ASSERT_EQ(view.TablePupils->RowCount(), 29);
+  for (int row = 0; row < 29; ++row) EXPECT_NE(view.TablePupils->Key(row), pupil);
+  EXPECT_EQ(Store().Load().Records.size(), 29u * 4);
+  Answer(true);
+  Click(view.ButtonDeleteAll);
+  EXPECT_EQ(view.TablePupils->RowCount(), 0);
+  EXPECT_TRUE(Store().Load().Records.empty());
+  EXPECT_FALSE(view.ButtonDeletePupil->Enabled());
+}
+
+// On the screens of schools the whole view is in sight, its texts whole.
+TEST_F(ResultsView, FitsTheScreensOfSchools) {
+  TFormResults& view = Open();
+  ExpectTextsFit(view.Controls(), QRectF(0, 0, kResultsContentWidth, kResultsContentHeight), "30 pupils");
+  for (const auto& [width, height] : {std::pair{1024, 600}, std::pair{1920, 1080}}) {
+    view.SetBounds(0, 0, width - TForm::kFrameWidth, height - TForm::kFrameHeight);
+    const double scale = view.ContentScale();
+    EXPECT_LE(kResultsContentWidth * scale, view.ClientWidth() + 1) << width;
+    EXPECT_LE(kResultsContentHeight * scale, view.ClientHeight() + 1) << width;
+    EXPECT_GE(34 * scale, 28) << width << ": buttons large enough to tap";
+  }
+}
+
+// The class table and a pupil's slip, each on one A4 portrait page.
+TEST_F(ResultsView, TheClassTableAndAPupilsSlipPrintOnOnePageEach) {
+  TFormResults& view = Open();
+  Printer().SetOrientation(poLandscape);
+  const PdfFile table(PrintToPdf(view.ButtonPrintClass, "class.pdf"));
+  EXPECT_EQ(table.Info("Pages"), "1");
+  EXPECT_NE(table.Info("Page size").find("595"), std::string::npos) << "portrait A4: " << table.Info("Page size");
+  const std::string text = table.Text();
+  EXPECT_NE(text.find("わたなべ けんと"), std::string::npos) << "the last of 30 pupils is on the page";
+  EXPECT_NE(text.find("マイナスの"), std::string::npos);
+  view.TablePupils->ChooseKey("あおき はると");
+  const PdfFile slip(PrintToPdf(view.ButtonPrintPupil, "slip.pdf"));
+  EXPECT_EQ(slip.Info("Pages"), "1");
+  EXPECT_NE(slip.Text().find("あおき はると"), std::string::npos);
+  EXPECT_EQ(Printer().Orientation(), poLandscape) << "the sheets' printer is left as it was";
+}
+
+}  // namespace
