@@ -202,13 +202,14 @@ class CommandLineProcess : public ::testing::Test {
   struct TResult {
     int ExitCode;
     QString Out, Err;
+    QByteArray RawOut;
   };
   TResult Run(const QStringList& arguments) {
     QProcess process;
     process.start(VENNICORT_EXE, arguments);
     process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    const QByteArray out = process.readAllStandardOutput();
+    return {process.exitCode(), QString::fromUtf8(out), QString::fromUtf8(process.readAllStandardError()), out};
   }
   QTemporaryDir Folder;
 };
@@ -248,7 +249,7 @@ TEST_F(CommandLineProcess, ResultsAsCsvGoToTheFileOrStdout) {
   ASSERT_EQ(TResultStore(Folder.filePath("class").toStdString()).Record(record), "");
   const TResult out = Run({"--results-csv", "-", "--class-folder", Folder.filePath("class")});
   EXPECT_EQ(out.ExitCode, 0) << out.Err.toStdString();
-  EXPECT_TRUE(out.Out.startsWith(QChar(0xFEFF))) << "a byte-order mark first";
+  EXPECT_TRUE(out.RawOut.startsWith("\xEF\xBB\xBF")) << "a byte-order mark first";
   EXPECT_TRUE(out.Out.contains("はなこ"));
   const QString file = Folder.filePath("results.csv");
   EXPECT_EQ(Run({"--results-csv", file, "--class-folder", Folder.filePath("class")}).ExitCode, 0);

@@ -22,6 +22,10 @@ class PracticeTextFit : public WorksheetFixture {
 TEST_F(PracticeTextFit, EveryTextInItsPlaceInEveryState) {
   TFormPractice* practice = &NewPractice(*Form);
   ExpectEveryTextFits(*practice, "start-up");
+  std::string longName;
+  for (int i = 0; i < 60; ++i) longName += "ゆ";
+  practice->SetPupil(longName);
+  ExpectEveryTextFits(*practice, "a name of 60 characters");
 
   // The widest numbers: a scale to 200 in ℃, readings all wrong, one that is no number.
   Pick(Form->RadioGroupUnit, 1);
