@@ -34,7 +34,7 @@ TFormPractice& OpenPractice(TFormVennicort02& sheet, const std::optional<std::st
   practice.Show();
   const std::optional<std::string> name =
       pupil ? pupil
-            : AskName(practice, "なまえを かいてね。リストから えらんでも いいよ。", store.ClassList(), "はじめる",
+            : AskName(practice, "なまえを かくか、▼を おして えらんでね。", store.ClassList(), "はじめる",
                       "なまえなしで はじめる");
   practice.SetPupil(name.value_or(std::string()));
   return practice;
