@@ -57,7 +57,11 @@ TFormPractice::TFormPractice(TComponent* AOwner, const TSheetSettings& settings)
   FitToScreen();
   AddShortcut("F11", [this](TObject*) { SetFullScreen(!FullScreen()); });
   TakeSettings();
-  for (int i = 1; i <= kGaugeCount; ++i) Gauge(i)->SetAccessibleName("温度計 " + std::to_string(i));
+  for (int i = 1; i <= kGaugeCount; ++i) {
+    const std::string gauge = "温度計 " + std::to_string(i);
+    Gauge(i)->SetAccessibleName(gauge);
+    Answer(i)->SetAccessibleName(gauge + " の こたえ");
+  }
   RadioGroupExercise->SetItemIndex(Settings::Exercise.Start);
 }
 
@@ -158,6 +162,13 @@ void TFormPractice::ShowQuestion(int index) {
   if (set && question.State == qsWrong) Gauge(index)->SetMarker(question.Asked);
   Answer(index)->SetEnabled(open);
   Gauge(index)->SetInteractive(set && open);
+  // What the marks show, in words for a screen reader: a ○ alone says nothing.
+  std::string spoken = HintFor(question, FRound.Exercise());
+  if (question.State == qsRight) spoken = "せいかい";
+  if (question.State == qsWrong) spoken = "ちがいます。" + FSettings.UnitText(utCorrection, question.Asked);
+  mark.SetAccessibleName(spoken);
+  Gauge(index)->SetAccessibleDescription(set ? FSettings.UnitText(utReading, question.Asked) + "に しましょう"
+                                             : std::string());
 }
 
 bool TFormPractice::AnswersNotMarked() const {

@@ -212,6 +212,14 @@ void TControl::SetCaption(const std::string& caption) {
   CaptionChanged();
 }
 
+void TControl::SetAccessibleName(const std::string& name) {
+  if (Widget()) Widget()->setAccessibleName(ToQString(name));
+}
+
+void TControl::SetAccessibleDescription(const std::string& description) {
+  if (Widget()) Widget()->setAccessibleDescription(ToQString(description));
+}
+
 TNotifyEvent* TControl::FindEvent(const std::string& name) { return name == "OnClick" ? &OnClick : nullptr; }
 
 void TControl::Invalidate() {

@@ -53,6 +53,11 @@ class TControl : public TComponent {
   const std::string& Caption() const { return FCaption; }
   void SetCaption(const std::string& caption);
 
+  // What screen readers say of the control: its name (for a blank, whose answer it is)
+  // and a description (what to do with it). Changing either tells them at once.
+  void SetAccessibleName(const std::string& name);
+  void SetAccessibleDescription(const std::string& description);
+
   // The tooltip text, shown while ShowHint is on.
   const std::string& Hint() const { return FHint; }
   void SetHint(const std::string& hint);

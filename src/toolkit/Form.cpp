@@ -17,6 +17,7 @@
 #include <stdexcept>
 
 #include "Events.h"
+#include "FitViewAccessible.h"
 #include "FormPainting.h"
 #include "PopupMenu.h"
 #include "QtConvert.h"
@@ -79,6 +80,7 @@ class FitView : public QGraphicsView {
     setScene(&FScene);
     // The scene's proxy owns the content from now on, and releases it with the view.
     FScene.addWidget(&content);
+    MakeContentAccessible(*this, content);
   }
   bool MoveFocus(bool forward) {
     QWidget* from = FContent.focusWidget() ? FContent.focusWidget() : &FContent;

@@ -13,6 +13,7 @@
 
 #include "Events.h"
 #include "Form.h"
+#include "Label.h"
 #include "PaintedControl.h"
 #include "QtConvert.h"
 
@@ -148,7 +149,31 @@ void TFullScreenView::SetKeyHint(const std::string& hint) {
   widget.ArrangeButtons();
 }
 
+namespace {
+
+// The texts that the view shows of the form, in the order laid out, one sentence each.
+void CollectShownTexts(const TControl& control, std::string& texts) {
+  if (!control.Visible()) return;
+  if (const auto* label = dynamic_cast<const TLabel*>(&control); label && !label->Caption().empty())
+    texts += label->Caption() + "。";
+  if (const auto* parent = dynamic_cast<const TWinControl*>(&control))
+    for (const TControl* child : parent->Controls()) CollectShownTexts(*child, texts);
+}
+
+// The view is painted, not built of widgets: screen readers get its texts as its
+// description, and hear it change.
+void DescribeForScreenReaders(FullScreenViewWidget& widget) {
+  std::string texts;
+  // The form itself stays hidden while the view shows it.
+  for (const TControl* child : widget.Form().Controls()) CollectShownTexts(*child, texts);
+  widget.setAccessibleName(ToQString(widget.Form().Caption()));
+  widget.setAccessibleDescription(ToQString(texts));
+}
+
+}  // namespace
+
 void TFullScreenView::Show() {
+  DescribeForScreenReaders(*FState->Widget);
   // Named as the window it shows, so that the desktop's task list tells them apart.
   FState->Widget->setWindowTitle(ToQString(FState->Widget->Form().Caption()));
   FState->Widget->showFullScreen();
@@ -160,6 +185,9 @@ void TFullScreenView::Close() { FState->Widget->hide(); }
 
 bool TFullScreenView::Showing() const { return FState->Widget->isVisible(); }
 
-void TFullScreenView::Refresh() { FState->Widget->update(); }
+void TFullScreenView::Refresh() {
+  DescribeForScreenReaders(*FState->Widget);
+  FState->Widget->update();
+}
 
 QWidget* TFullScreenView::Widget() const { return FState->Widget.get(); }

@@ -17,6 +17,7 @@ void TLabel::Paint() {
 void TLabel::CaptionChanged() {
   AdjustSize();
   Invalidate();
+  AccessibleTextChanged();
 }
 
 void TLabel::FontChanged() {

@@ -7,6 +7,7 @@ class TLabel : public TGraphicControl {
  public:
   explicit TLabel(TComponent* AOwner);
   void Loaded() override;
+  std::optional<std::string> AccessibleText() const override { return Caption(); }
 
  protected:
   void Paint() override;

@@ -90,7 +90,7 @@ class PaintedWidget : public QWidget {
 };
 
 // What screen readers see of a painted control: a slider with its value where the control
-// has one.
+// has one, a static text where it shows one.
 class PaintedAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
   explicit PaintedAccessible(PaintedWidget* widget)
@@ -98,7 +98,13 @@ class PaintedAccessible : public QAccessibleWidget, public QAccessibleValueInter
 
   QAccessible::Role role() const override {
     TPaintedControl::TAccessibleValue value;
-    return FControl.AccessibleValue(value) ? QAccessible::Slider : QAccessibleWidget::role();
+    if (FControl.AccessibleValue(value)) return QAccessible::Slider;
+    return FControl.AccessibleText() ? QAccessible::StaticText : QAccessibleWidget::role();
+  }
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+      if (const auto shown = FControl.AccessibleText()) return ToQString(*shown);
+    return QAccessibleWidget::text(kind);
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
     TPaintedControl::TAccessibleValue value;
@@ -160,8 +166,10 @@ void TPaintedControl::SetTakesFocus(bool value) {
   if (Widget()) Widget()->setFocusPolicy(value ? Qt::StrongFocus : Qt::NoFocus);
 }
 
-void TPaintedControl::SetAccessibleName(const std::string& name) {
-  if (Widget()) Widget()->setAccessibleName(ToQString(name));
+void TPaintedControl::AccessibleTextChanged() {
+  if (!Widget() || !Widget()->accessibleName().isEmpty()) return;
+  QAccessibleEvent event(Widget(), QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&event);
 }
 
 TCustomControl::TCustomControl(TComponent* AOwner) : TPaintedControl(AOwner, true) {}

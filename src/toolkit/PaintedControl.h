@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "Canvas.h"
 #include "Control.h"
 
@@ -27,8 +30,6 @@ class TPaintedControl : public TControl {
 
   // Whether the control takes the keyboard focus (by Tab and by a click).
   void SetTakesFocus(bool value);
-  // The name that screen readers say.
-  void SetAccessibleName(const std::string& name);
 
   // Input, in the control's own coordinates; touch arrives as the left button. Key
   // codes are the platform's virtual keys below.
@@ -49,6 +50,11 @@ class TPaintedControl : public TControl {
   virtual void SetAccessibleValue(int /*value*/) {}
   // Tells them that the value changed.
   void AccessibleValueChanged();
+  // A control that shows a text gives it to screen readers as its name, unless it has
+  // an accessible name of its own; nullopt for a control that shows none.
+  virtual std::optional<std::string> AccessibleText() const { return std::nullopt; }
+  // Tells them that the text changed, so that they say it.
+  void AccessibleTextChanged();
 
  protected:
   TPaintedControl(TComponent* AOwner, bool fillsBackground);

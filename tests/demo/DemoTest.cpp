@@ -1,5 +1,8 @@
+#include <QAccessible>
 #include <QPushButton>
+#include <vector>
 
+#include "AccessibilityOn.h"
 #include "FullScreenView.h"
 #include "OpenDemo.h"
 #include "UnitDemo.h"
@@ -131,6 +134,34 @@ TEST_F(Demo, TouchButtonsHideTheNumbersAndEnd) {
   EXPECT_FALSE(Gauge().ShowNumbers());
   QTest::mouseClick(end, Qt::LeftButton);
   EXPECT_FALSE(Thermometer->View().Showing());
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string>* gDescriptions = nullptr;
+void HearDescription(QAccessibleEvent* event) {
+  if (gDescriptions && event->type() == QAccessible::DescriptionChanged && event->accessibleInterface())
+    gDescriptions->push_back(event->accessibleInterface()->text(QAccessible::Description).toStdString());
+}
+
+// A screen reader hears the change text: the painted view describes what it shows.
+TEST_F(Demo, TheChangeIsToldToScreenReaders) {
+  TurnAccessibilityOn();
+  std::vector<std::string> heard;
+  gDescriptions = &heard;
+  QAccessible::installUpdateHandler(HearDescription);
+  QTest::keyClick(View(), Qt::Key_Down);
+  QAccessible::installUpdateHandler(nullptr);
+  gDescriptions = nullptr;
+  QAccessibleInterface* view = QAccessible::queryAccessibleInterface(View());
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->text(QAccessible::Name).toStdString(), Thermometer->Caption());
+  const std::string description = view->text(QAccessible::Description).toStdString();
+  EXPECT_NE(description.find(Change() + "。"), std::string::npos) << description;
+  ASSERT_FALSE(heard.empty()) << "announced";
+  EXPECT_NE(heard.back().find(Change()), std::string::npos);
 }
 
 }  // namespace
