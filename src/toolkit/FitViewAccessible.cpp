@@ -4,6 +4,9 @@
 #include <QGraphicsView>
 #include <QPointer>
 #include <QVariant>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -31,14 +34,37 @@ class ViewAccessible : public QAccessibleWidget {
   QPointer<QWidget> FContent;
 };
 
+// The content's children in reading order, row by row as laid out, rather than in the
+// order of their stacking, which puts every text beneath the controls and backwards.
 class ContentAccessible : public QAccessibleWidget {
  public:
   ContentAccessible(QWidget* content, QWidget* view) : QAccessibleWidget(content), FView(view) {}
   QAccessibleInterface* parent() const override {
     return FView ? QAccessible::queryAccessibleInterface(FView) : QAccessibleWidget::parent();
   }
+  int childCount() const override { return static_cast<int>(Children().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const std::vector<QWidget*> children = Children();
+    if (index < 0 || index >= static_cast<int>(children.size())) return nullptr;
+    return QAccessible::queryAccessibleInterface(children[static_cast<std::size_t>(index)]);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    const std::vector<QWidget*> children = Children();
+    const auto found = std::find(children.begin(), children.end(), child ? child->object() : nullptr);
+    return found == children.end() ? -1 : static_cast<int>(found - children.begin());
+  }
 
  private:
+  std::vector<QWidget*> Children() const {
+    std::vector<QWidget*> children;
+    for (QObject* object : widget()->children())
+      if (auto* child = qobject_cast<QWidget*>(object); child && !child->isWindow()) children.push_back(child);
+    std::stable_sort(children.begin(), children.end(), [](const QWidget* a, const QWidget* b) {
+      return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    return children;
+  }
+
   QPointer<QWidget> FView;
 };
 
@@ -60,4 +86,9 @@ void MakeContentAccessible(QGraphicsView& view, QWidget& content) {
   (void)installed;
   view.setProperty(kContentProperty, QVariant::fromValue<QObject*>(&content));
   content.setProperty(kViewProperty, QVariant::fromValue<QObject*>(&view));
+  // With a screen reader listening, both were described as they were created, before
+  // they were linked; those descriptions are dropped, to be made again through the link.
+  for (QObject* linked : {static_cast<QObject*>(&view), static_cast<QObject*>(&content)})
+    if (QAccessibleInterface* cached = QAccessible::queryAccessibleInterface(linked))
+      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
 }

@@ -1,9 +1,12 @@
 #include "Form.h"
 
+#include <QAbstractButton>
 #include <QContextMenuEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QGroupBox>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -71,6 +74,20 @@ class FitView : public QGraphicsView {
     }
     return QGraphicsView::event(event);
   }
+  // Keys reach a control in the scene without passing the view, so access keys are
+  // looked for on their way to any control of the content.
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    if (!widget || (widget != &FContent && !FContent.isAncestorOf(widget))) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (event->type() == QEvent::ShortcutOverride) {
+      // Claimed here, so that the key press itself comes and can be taken.
+      if (MnemonicTarget(*key)) event->accept();
+      return false;
+    }
+    return PressMnemonic(*key);
+  }
   FitView(QWidget& content, QSize size) : FContent(content), FSize(size) {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -78,6 +95,7 @@ class FitView : public QGraphicsView {
     setAlignment(Qt::AlignCenter);
     setRenderHint(QPainter::TextAntialiasing);
     setScene(&FScene);
+    qApp->installEventFilter(this);
     // The scene's proxy owns the content from now on, and releases it with the view.
     FScene.addWidget(&content);
     MakeContentAccessible(*this, content);
@@ -93,6 +111,35 @@ class FitView : public QGraphicsView {
         return true;
       }
     }
+  }
+  // Qt finds no access key inside a scene: Alt and the underlined letter of a button
+  // presses it, of a group moves the focus into it, as anywhere else.
+  QWidget* MnemonicTarget(const QKeyEvent& key) const {
+    if (key.modifiers() != Qt::AltModifier || key.key() < Qt::Key_A || key.key() > Qt::Key_Z) return nullptr;
+    const QKeySequence pressed(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(key.key())));
+    const auto usable = [this](const QWidget* widget) {
+      return widget->isEnabled() && widget->isVisibleTo(&FContent);
+    };
+    for (QAbstractButton* button : FContent.findChildren<QAbstractButton*>())
+      if (usable(button) && QKeySequence::mnemonic(button->text()) == pressed) return button;
+    for (QGroupBox* group : FContent.findChildren<QGroupBox*>())
+      if (usable(group) && QKeySequence::mnemonic(group->title()) == pressed) return group;
+    return nullptr;
+  }
+  bool PressMnemonic(const QKeyEvent& key) {
+    QWidget* target = MnemonicTarget(key);
+    if (auto* button = qobject_cast<QAbstractButton*>(target)) {
+      button->setFocus(Qt::ShortcutFocusReason);
+      button->click();
+    } else if (target) {
+      QAbstractButton* first = nullptr;
+      for (QAbstractButton* item : target->findChildren<QAbstractButton*>()) {
+        if (!first) first = item;
+        if (item->isChecked()) first = item;
+      }
+      if (first) first->setFocus(Qt::ShortcutFocusReason);
+    }
+    return target != nullptr;
   }
   double Scale() const { return transform().m11(); }
   QPointF Origin() const { return mapFromScene(QPointF(0, 0)); }

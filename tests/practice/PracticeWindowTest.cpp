@@ -1,6 +1,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 
 #include "NewPractice.h"
 #include "UnitPractice.h"
@@ -152,6 +153,19 @@ TEST_F(PracticeWindow, EnterOnTheFocusedMarkButtonMarks) {
   EXPECT_FALSE(framed(Practice->ButtonNext->Widget()));
   QTest::keyClick(mark, Qt::Key_Return);
   EXPECT_EQ(Practice->LabelScore->Caption(), "ぜんぶ せいかい！");
+}
+
+// The access keys that the buttons show work from a blank, as in every window.
+TEST_F(PracticeWindow, AltAndTheUnderlinedLetterPressesTheButton) {
+  for (int i = 1; i <= kGaugeCount; ++i) Type(i, std::to_string(Shown(i)));
+  Blank(2)->setFocus();
+  QWindow* window = Practice->Widget()->windowHandle();
+  QTest::keyClick(window, Qt::Key_M, Qt::AltModifier);
+  EXPECT_EQ(Practice->LabelScore->Caption(), "ぜんぶ せいかい！");
+  EXPECT_EQ(Blank(2)->text().toStdString(), std::to_string(Shown(2))) << "no letter typed";
+  const int asked = Practice->Asked(1);
+  QTest::keyClick(window, Qt::Key_N, Qt::AltModifier);
+  EXPECT_TRUE(Practice->Answer(1)->Text().empty() && Practice->Tally().Rounds == 1) << asked;
 }
 
 // In the set exercise the tube that the keys move is framed on the screen, and Tab moves
