@@ -64,9 +64,12 @@ void TFormResults::Reload() {
   }
   TablePupils->SetRows(rows, keys);
   if (!TablePupils->ChosenKey() && !FPupils.empty()) TablePupils->ChooseKey(TablePupils->Key(0));
-  LabelUnreadable->SetCaption(FLoaded.Unreadable == 0 ? std::string()
-                                                      : "読めない記録が " + std::to_string(FLoaded.Unreadable) +
-                                                            "件 ありました（とばしました）。");
+  std::string notice;
+  if (FLoaded.Unreadable > 0)
+    notice = "読めない記録が " + std::to_string(FLoaded.Unreadable) + "件 ありました（とばしました）。";
+  else if (FLoaded.Records.empty())
+    notice = "このフォルダには まだ記録がありません。子どもが「れんしゅう」で こたえあわせをすると 記録されます。";
+  LabelUnreadable->SetCaption(notice);
   ButtonCsv->SetEnabled(!FLoaded.Records.empty());
   ButtonPrintClass->SetEnabled(!FPupils.empty());
   ButtonDeleteAll->SetEnabled(!FLoaded.Records.empty());

@@ -111,6 +111,7 @@ TEST_F(ResultsView, DeletingAsksFirstAndRemovesOnlyWhatWasChosen) {
   Click(view.ButtonDeleteAll);
   EXPECT_EQ(view.TablePupils->RowCount(), 0);
   EXPECT_TRUE(Store().Load().Records.empty());
+  EXPECT_NE(view.LabelUnreadable->Caption().find("まだ記録がありません"), std::string::npos) << "says why it is empty";
   EXPECT_FALSE(view.ButtonDeletePupil->Enabled());
 }
 
