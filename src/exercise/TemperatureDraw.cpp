@@ -4,10 +4,7 @@
 #include <climits>
 #include <random>
 
-namespace {
-
-// A whole number drawn evenly from 0 .. n - 1 (n >= 1), the same on every platform:
-// the draws that would favour the low numbers are rejected.
+// The draws that would favour the low numbers are rejected.
 std::uint64_t DrawBelow(std::mt19937_64& generator, std::uint64_t n) {
   const std::uint64_t uneven = (UINT64_MAX % n + 1) % n;
   std::uint64_t x = generator();
@@ -15,8 +12,6 @@ std::uint64_t DrawBelow(std::mt19937_64& generator, std::uint64_t n) {
     while (x >= 0 - uneven) x = generator();
   return x % n;
 }
-
-}  // namespace
 
 std::vector<long long> DrawTemperatureValues(std::uint64_t seed, const TDrawRule& rule, int count) {
   std::vector<long long> drawn;

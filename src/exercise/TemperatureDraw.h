@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <vector>
 
 // What the random temperatures are drawn from: the range and the step of the panel.
@@ -13,6 +14,9 @@ struct TDrawRule {
   // An empty range (maximum below minimum) leaves only the minimum.
   bool Empty() const { return Maximum < Minimum; }
 };
+
+// A whole number drawn evenly from 0 .. n - 1 (n >= 1), the same on every platform.
+std::uint64_t DrawBelow(std::mt19937_64& generator, std::uint64_t n);
 
 // `count` temperatures drawn evenly from the rule's range in its steps, the same for a
 // seed on every platform; empty for an empty range.

@@ -1,0 +1,133 @@
+#include "DayTemperatures.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace {
+
+using TSteps = std::array<int, kGaugeCount - 1>;
+
+int Hottest(const TAskedValues& values) {
+  return static_cast<int>(std::max_element(values.begin(), values.end()) - values.begin());
+}
+
+bool OneHottest(const TAskedValues& values) {
+  return std::count(values.begin(), values.end(), *std::max_element(values.begin(), values.end())) == 1;
+}
+
+bool Sunny(const TAskedValues& v) {
+  const int peak = Hottest(v);
+  if (!OneHottest(v) || peak < 4) return false;
+  int flat = 0;
+  for (int i = 1; i <= peak; ++i) {
+    const int rise = v[i] - v[i - 1];
+    if (rise < 0 || rise > 3) return false;
+    if (rise == 0) ++flat;
+  }
+  const int total = v[peak] - v[0];
+  return flat <= 1 && total >= 5 && total <= 10;
+}
+
+bool Cloudy(const TAskedValues& v) {
+  bool rose = false, fell = false;
+  for (int i = 1; i < kGaugeCount; ++i) {
+    const int step = v[i] - v[i - 1];
+    if (step > 2 || step < -2) return false;
+    rose = rose || step > 0;
+    fell = fell || step < 0;
+  }
+  const auto [low, high] = std::minmax_element(v.begin(), v.end());
+  return rose && fell && *high - *low <= 3 && OneHottest(v);
+}
+
+bool Rainy(const TAskedValues& v) {
+  for (int i = 1; i < kGaugeCount; ++i)
+    if (v[i] > v[i - 1] || v[i] < v[i - 1] - 2) return false;
+  return OneHottest(v);
+}
+
+// Every way the day can go from hour to hour, in steps of whole lines.
+std::vector<TSteps> Shapes(TWeather weather, int line) {
+  std::vector<int> steps;
+  for (int step = -2; step <= 3; ++step)
+    if (step % line == 0) steps.push_back(step);
+  std::vector<TSteps> shapes;
+  TSteps shape{};
+  const auto build = [&](auto&& self, std::size_t at) -> void {
+    if (at == shape.size()) {
+      TAskedValues values{};
+      for (std::size_t i = 0; i < shape.size(); ++i) values[i + 1] = values[i] + shape[i];
+      if (KeepsWeather(weather, values)) shapes.push_back(shape);
+      return;
+    }
+    for (int step : steps) {
+      shape[at] = step;
+      self(self, at + 1);
+    }
+  };
+  build(build, 0);
+  return shapes;
+}
+
+long long CeilToLine(long long value, int line) {
+  const long long floor = value >= 0 ? value / line * line : -((-value + line - 1) / line) * line;
+  return floor == value ? value : floor + line;
+}
+
+}  // namespace
+
+bool KeepsWeather(TWeather weather, const TAskedValues& values) {
+  switch (weather) {
+    case wtSunny: return Sunny(values);
+    case wtCloudy: return Cloudy(values);
+    case wtRainy: return Rainy(values);
+  }
+  return false;
+}
+
+std::optional<TDay> DrawDay(std::uint64_t seed, TWeather weather, const TDrawRule& rule, const TScale& scale) {
+  const int line = scale.LineInterval > 0 ? scale.LineInterval : 1;
+  const long long low = std::max<long long>(scale.Min, rule.Minimum);
+  const long long high = std::min<long long>(scale.Max, rule.Empty() ? rule.Minimum : rule.Maximum);
+  if (low > high) return std::nullopt;
+  // Each shape with every start on a line that keeps the whole day inside the range.
+  struct TCandidate {
+    TSteps Shape;
+    long long FirstStart, Starts;
+  };
+  std::vector<TCandidate> candidates;
+  std::uint64_t total = 0;
+  for (const TSteps& shape : Shapes(weather, line)) {
+    long long lowest = 0, highest = 0, at = 0;
+    for (int step : shape) {
+      at += step;
+      lowest = std::min(lowest, at);
+      highest = std::max(highest, at);
+    }
+    const long long first = CeilToLine(low - lowest, line), last = high - highest;
+    if (first > last) continue;
+    const long long starts = (last - first) / line + 1;
+    candidates.push_back({shape, first, starts});
+    total += static_cast<std::uint64_t>(starts);
+  }
+  if (candidates.empty()) return std::nullopt;
+  std::mt19937_64 generator(seed);
+  std::uint64_t pick = DrawBelow(generator, total);
+  for (const TCandidate& candidate : candidates) {
+    if (pick >= static_cast<std::uint64_t>(candidate.Starts)) {
+      pick -= static_cast<std::uint64_t>(candidate.Starts);
+      continue;
+    }
+    TDay day{weather, {}};
+    day.Values[0] = static_cast<int>(candidate.FirstStart + static_cast<long long>(pick) * line);
+    for (std::size_t i = 0; i < candidate.Shape.size(); ++i)
+      day.Values[i + 1] = day.Values[i] + candidate.Shape[i];
+    return day;
+  }
+  return std::nullopt;
+}
+
+int HottestHour(const TDay& day) { return kFirstHour + Hottest(day.Values); }
+
+int DayChange(const TDay& day) { return day.Values[kGaugeCount - 1] - day.Values[0]; }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "Exercise.h"
+#include "Scale.h"
+#include "TemperatureDraw.h"
+
+// A school day's temperatures, read every hour from 9時 to 14時, in the shape that its
+// weather gives them.
+
+enum TWeather : unsigned char { wtSunny, wtCloudy, wtRainy };
+constexpr int kWeatherCount = 3;
+constexpr int kFirstHour = 9;
+
+// The six temperatures, 9時 first.
+struct TDay {
+  TWeather Weather = wtSunny;
+  TAskedValues Values{};
+  bool operator==(const TDay&) const = default;
+};
+
+// A day of that weather, drawn from the seed: each temperature on a line of the scale and
+// inside both the scale and the rule's range. Sunny: rising by 1 to 3 degrees an hour, at
+// most one hour without a rise, to the day's one highest at 13時 or 14時, 5 to 10 degrees in
+// all. Cloudy: up and down by at most 2 degrees an hour, at most 3 between the lowest and
+// the highest. Rainy: flat or falling, by at most 2 degrees an hour, highest at 9時. Every
+// day has one hottest hour. Nullopt where the lines or the range cannot hold such a day.
+std::optional<TDay> DrawDay(std::uint64_t seed, TWeather weather, const TDrawRule& rule, const TScale& scale);
+
+// True when the temperatures keep the weather's shape as DrawDay draws it.
+bool KeepsWeather(TWeather weather, const TAskedValues& values);
+
+// The answers the sheet asks for: the hottest hour, and the change from 9時 to 14時.
+int HottestHour(const TDay& day);
+int DayChange(const TDay& day);

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "DayTemperatures.h"
+
+namespace {
+
+const char* Name(TWeather weather) {
+  return weather == wtSunny ? "sunny" : weather == wtCloudy ? "cloudy" : "rainy";
+}
+
+// Over many seeds, every weather on the settings that can hold it: each temperature on a
+// line, inside the scale and the range, the weather's shape, one hottest hour.
+TEST(DayTemperatures, EveryDrawnDayKeepsItsWeatherOnTheLinesAndInsideTheRange) {
+  const struct {
+    TScale Scale;
+    TDrawRule Rule;
+  } settings[] = {
+      {{-20, 50, 1}, {0, 50, 1}},
+      {{-20, 50, 2}, {0, 50, 1}},
+      {{-20, 40, 1}, {-20, -5, 5}},  // the step of single sheets does not bind a day
+      {{0, 200, 1}, {150, 200, 10}},
+      {{-20, 50, 1}, {10, 16, 1}},  // just wide enough for a sunny day
+  };
+  for (const auto& s : settings)
+    for (int w = 0; w < kWeatherCount; ++w) {
+      const auto weather = static_cast<TWeather>(w);
+      for (std::uint64_t seed = 0; seed < 300; ++seed) {
+        const auto day = DrawDay(seed, weather, s.Rule, s.Scale);
+        ASSERT_TRUE(day) << Name(weather) << " seed " << seed << " range " << s.Rule.Minimum;
+        EXPECT_EQ(day->Weather, weather);
+        EXPECT_TRUE(KeepsWeather(weather, day->Values)) << Name(weather) << " seed " << seed;
+        for (int value : day->Values) {
+          EXPECT_EQ(value % s.Scale.LineInterval, 0) << "on a line: " << value;
+          EXPECT_GE(value, std::max<long long>(s.Scale.Min, s.Rule.Minimum));
+          EXPECT_LE(value, std::min<long long>(s.Scale.Max, s.Rule.Maximum));
+        }
+        EXPECT_EQ(DrawDay(seed, weather, s.Rule, s.Scale), day) << "a seed repeats its day";
+      }
+    }
+}
+
+TEST(DayTemperatures, TheShapesAsATeacherWouldCheckThem) {
+  const struct {
+    TWeather Weather;
+    TAskedValues Values;
+    bool Keeps;
+  } cases[] = {
+      {wtSunny, {10, 12, 14, 15, 17, 18}, true},
+      {wtSunny, {10, 12, 12, 15, 17, 16}, true},   // highest at 13時, one hour flat
+      {wtSunny, {10, 12, 12, 12, 15, 17}, false},  // two hours flat
+      {wtSunny, {10, 11, 12, 13, 14, 14}, false},  // two hottest hours
+      {wtSunny, {10, 14, 15, 16, 17, 18}, false},  // a rise of 4
+      {wtSunny, {10, 11, 12, 13, 14, 13}, false},  // only 4 degrees in all
+      {wtSunny, {10, 12, 15, 17, 19, 18}, true},
+      {wtSunny, {10, 13, 16, 19, 21, 20}, false},  // 11 degrees in all
+      {wtCloudy, {15, 16, 15, 17, 16, 16}, true},
+      {wtCloudy, {15, 16, 17, 18, 19, 18}, false},  // 4 between lowest and highest
+      {wtCloudy, {15, 15, 15, 15, 16, 16}, false},  // never falls
+      {wtRainy, {15, 14, 14, 13, 13, 12}, true},
+      {wtRainy, {15, 15, 14, 13, 13, 12}, false},  // 9時 and 10時 both hottest
+      {wtRainy, {15, 14, 15, 13, 13, 12}, false},  // a rise
+      {wtRainy, {15, 12, 12, 12, 12, 12}, false},  // a fall of 3 in an hour
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(KeepsWeather(c.Weather, c.Values), c.Keeps) << Name(c.Weather) << " " << c.Values[0] << ","
+                                                            << c.Values[5];
+}
+
+// Lines every 5 degrees cannot show a day's small changes, and a narrow range cannot hold
+// a sunny day's rise: nothing is drawn.
+TEST(DayTemperatures, SettingsThatCannotHoldADayDrawNone) {
+  for (int w = 0; w < kWeatherCount; ++w)
+    EXPECT_FALSE(DrawDay(1, static_cast<TWeather>(w), {0, 50, 1}, {-20, 50, 5})) << Name(static_cast<TWeather>(w));
+  EXPECT_FALSE(DrawDay(1, wtSunny, {10, 14, 1}, {-20, 50, 1})) << "4 degrees of range";
+  EXPECT_TRUE(DrawDay(1, wtRainy, {10, 14, 1}, {-20, 50, 1}));
+  EXPECT_FALSE(DrawDay(1, wtRainy, {10, 10, 1}, {-20, 50, 1})) << "no room to fall";
+  EXPECT_FALSE(DrawDay(1, wtSunny, {60, 80, 1}, {-20, 50, 1})) << "range beyond the scale";
+}
+
+TEST(DayTemperatures, TheAnswersOfTheSheet) {
+  const TDay sunny{wtSunny, {10, 12, 12, 15, 17, 16}};
+  EXPECT_EQ(HottestHour(sunny), 13);
+  EXPECT_EQ(DayChange(sunny), 6);
+  const TDay rainy{wtRainy, {15, 14, 14, 13, 13, 12}};
+  EXPECT_EQ(HottestHour(rainy), 9);
+  EXPECT_EQ(DayChange(rainy), -3);
+}
+
+}  // namespace
