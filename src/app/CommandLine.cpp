@@ -36,6 +36,8 @@ const std::vector<TProgramOption>& ProgramOptions() {
        QString::fromStdString(Joined(Settings::Exercise.Words())),
        Settings::Exercise.Help + " (default " + Settings::Exercise.Items[Settings::Exercise.Start].Word +
            ")"},
+      {{QString::fromStdString(Settings::Weather.Option)},
+       QString::fromStdString(Joined(Settings::Weather.Words())), Settings::Weather.Help},
       {{"seed"}, "S", "repeatable temperatures (0 to 18446744073709551615)"},
       {{"pupil"}, "NAME", "with --practice: the pupil's name, instead of asking for it"},
       {{"class-folder"}, "DIR", "keep and read the pupils' results in DIR instead of the user's own folder"},
@@ -178,6 +180,12 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     CheckWord(exercise, Settings::Exercise.Words(), given[exercise]);
     result.Exercise = Settings::Exercise.ItemOfWord(given[exercise])->Value.Kind;
   }
+  const std::string& weather = Settings::Weather.Option;
+  if (given.count(weather)) {
+    CheckWord(weather, Settings::Weather.Words(), given[weather]);
+    if (result.Exercise != exDay) Fail("--weather needs --exercise day");
+    result.Weather = Settings::Weather.ItemOfWord(given[weather])->Value.Kind;
+  }
 
   if (given.count("class-folder")) {
     result.ClassFolder = given["class-folder"];
@@ -205,6 +213,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   }
   if (toPdf && toPrinter) Fail("--print-to-pdf and --print cannot be given together");
   if (practice && (toPdf || toPrinter)) Fail("--practice cannot be given with --print-to-pdf or --print");
+  if (practice && result.Exercise == exDay) Fail("--exercise day is printed; the practice window offers read and set");
   if (!toPdf && !toPrinter) {
     // The windows take the settings; the practice window also the exercise and the seed,
     // so that a class can all get the same questions. Everything else is for printing.
@@ -236,6 +245,7 @@ std::string UsageText() {
       "       vennicort02 --print-to-pdf FILE [options]\n"
       "       vennicort02 --print [--printer QUEUE] [options]\n"
       "       vennicort02 [settings]\n"
+      "       vennicort02 --print-to-pdf FILE --exercise day [--weather W] [options]\n"
       "       vennicort02 --practice [--exercise read|set] [--seed S] [--pupil NAME] [--class-folder DIR] [settings]\n"
       "       vennicort02 --results [--class-folder DIR]\n"
       "       vennicort02 --results-csv FILE [--class-folder DIR]\n"

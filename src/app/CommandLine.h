@@ -19,6 +19,8 @@ struct TCommandLine {
   bool AnswerKey = false;
   std::optional<std::uint64_t> Seed;
   TExercise Exercise = exRead;
+  // With the day exercise: the weather of every sheet; none: drawn for each.
+  std::optional<TWeather> Weather;
   // With --practice: the pupil's name, not asked then.
   std::optional<std::string> Pupil;
   // Where the pupils' rounds are kept and read; empty: the user's own results folder.
@@ -28,9 +30,9 @@ struct TCommandLine {
   // Option name (without "--") and its value, in the catalogue's order.
   std::vector<std::pair<std::string, std::string>> Settings;
 
-  // True when it asks for more than one plain read sheet: numbers, a key, a seed or the
-  // set exercise.
-  bool IsClassSet() const { return Sheets || AnswerKey || Seed || Exercise == exSet; }
+  // True when it asks for more than one plain read sheet: numbers, a key, a seed or
+  // another exercise.
+  bool IsClassSet() const { return Sheets || AnswerKey || Seed || Exercise != exRead; }
 };
 
 // Parses the arguments after the program name. Throws std::invalid_argument with a

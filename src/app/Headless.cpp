@@ -22,6 +22,7 @@ std::string PrintAndTellFailure(const TCommandLine& commandLine) {
       classSet.AnswerKey = commandLine.AnswerKey;
       classSet.Seed = commandLine.Seed;
       classSet.Exercise = commandLine.Exercise;
+      classSet.Weather = commandLine.Weather;
       FormVennicort02->PrintClassSet(classSet);
     } else {
       FormVennicort02->PrintWholeSheet(Printer());

@@ -46,7 +46,7 @@ int RunPractice(const TCommandLine& commandLine) {
   // A seed gives every pupil the same rounds, one after another.
   if (commandLine.Seed) RandomClock = [next = *commandLine.Seed]() mutable { return next++; };
   TFormPractice& practice = OpenPractice(sheet, commandLine.Pupil);
-  practice.RadioGroupExercise->SetItemIndex(commandLine.Exercise);
+  practice.ChooseExercise(commandLine.Exercise);
   Application().SetMainForm(&practice);
   return Application().Run();
 }

@@ -131,3 +131,20 @@ std::optional<TDay> DrawDay(std::uint64_t seed, TWeather weather, const TDrawRul
 int HottestHour(const TDay& day) { return kFirstHour + Hottest(day.Values); }
 
 int DayChange(const TDay& day) { return day.Values[kGaugeCount - 1] - day.Values[0]; }
+
+namespace {
+
+// Rounded down to a multiple of 5, for negative numbers too.
+int FloorToFive(int value) { return value >= 0 ? value / 5 * 5 : -((-value + 4) / 5) * 5; }
+int CeilToFive(int value) { return -FloorToFive(-value); }
+
+}  // namespace
+
+TDayGraphRange DayGraphRange(const TDay& day) {
+  const auto [lowest, highest] = std::minmax_element(day.Values.begin(), day.Values.end());
+  int low = FloorToFive(*lowest - 1);
+  // A day near 0 starts at 0, and a day of 0 and above does not reach below it.
+  if ((low > 0 && low <= 5) || (low < 0 && *lowest >= 0)) low = 0;
+  const int high = std::max(low + 10, CeilToFive(*highest + 1));
+  return {low, high, low > 0 || high < 0};
+}

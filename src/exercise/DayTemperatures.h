@@ -35,3 +35,15 @@ bool KeepsWeather(TWeather weather, const TAskedValues& values);
 // The answers the sheet asks for: the hottest hour, and the change from 9時 to 14時.
 int HottestHour(const TDay& day);
 int DayChange(const TDay& day);
+
+// The side of a day's line graph: a line every degree from Low to High, a stronger one
+// every 5. It fits the day with a degree to spare (none below 0 for a day of 0 and above),
+// at least 10 degrees tall, and starts at 0 only when the day lies near it; Broken when
+// the side leaves 0 out, for the graph's break mark.
+struct TDayGraphRange {
+  int Low = 0;
+  int High = 10;
+  bool Broken = false;
+  bool operator==(const TDayGraphRange&) const = default;
+};
+TDayGraphRange DayGraphRange(const TDay& day);

@@ -26,11 +26,28 @@ TStoredProperties Correction(int i) {
 TStoredProperties Target(int i) {
   return At(Column(i) + 30, 634, 100, 30, {{"Caption", std::string()}, {"Font", MakeFont(-26)}});
 }
+std::vector<std::string> PractisedCaptions() {
+  std::vector<std::string> captions;
+  for (const auto& item : Settings::Exercise.Items)
+    if (item.Value.Practised) captions.push_back(item.Caption);
+  return captions;
+}
+
 TStoredProperties Button(int left, int width, const std::string& caption, int tabOrder) {
   return At(left, 698, width, 40, {{"Caption", caption}, {"Font", MakeFont(-16)}, {"TabOrder", tabOrder}});
 }
 
 }  // namespace
+
+const std::vector<TExercise>& PractisedExercises() {
+  static const std::vector<TExercise> exercises = [] {
+    std::vector<TExercise> offered;
+    for (const auto& item : Settings::Exercise.Items)
+      if (item.Value.Practised) offered.push_back(item.Value.Kind);
+    return offered;
+  }();
+  return exercises;
+}
 
 const TStoredProperties& PracticeWindowProperties() {
   static const TStoredProperties properties{
@@ -93,7 +110,7 @@ const std::vector<TComponentDescription>& PracticeComponents() {
           {{"Caption", std::string("れんしゅう(&E)")},
            {"Font", MakeFont(-16)},
            {"TabOrder", 9},
-           {"Items", Settings::Exercise.Captions()}})},
+           {"Items", PractisedCaptions()}})},
       {FORM_MEMBER(F, ButtonMark), "", Button(56, 150, "こたえあわせ(&M)", 6)},
       {FORM_MEMBER(F, ButtonRetry), "", Button(218, 290, "まちがえたもんだいを もういちど(&W)", 7)},
       {FORM_MEMBER(F, ButtonNext), "", Button(520, 170, "つぎのもんだい(&N)", 8)},

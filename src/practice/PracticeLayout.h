@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Exercise.h"
 #include "Form.h"
 
 class TFormPractice;
@@ -9,6 +10,9 @@ class TFormPractice;
 // The content as laid out; the window shows it whole at the scale that fits.
 constexpr int kPracticeContentWidth = 1083;
 constexpr int kPracticeContentHeight = 780;
+
+// The exercises that the window offers, in the catalogue's order: its choice's items.
+const std::vector<TExercise>& PractisedExercises();
 
 // The practice window's description: its stored properties, its components in creation
 // order and the handlers bound to their events.

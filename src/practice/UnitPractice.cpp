@@ -23,12 +23,11 @@ const char* const kNotANumberHint = "すうじで かきましょう";
 const char* const kEmptyBlankHint = "こたえを かきましょう";
 const char* const kUntouchedTubeHint = "ぼうを うごかしましょう";
 
-// The exercise's item in the choice.
+// The exercise's item in the choice; the first for one that the window does not offer.
 int ExerciseItem(TExercise exercise) {
-  const auto& items = Settings::Exercise.Items;
-  for (std::size_t i = 0; i < items.size(); ++i)
-    if (items[i].Value.Kind == exercise) return static_cast<int>(i);
-  return Settings::Exercise.Start;
+  const auto& offered = PractisedExercises();
+  const auto found = std::find(offered.begin(), offered.end(), exercise);
+  return found == offered.end() ? 0 : static_cast<int>(found - offered.begin());
 }
 
 // A name as long as a sentence would run over the title: its start stands for it.
@@ -62,13 +61,16 @@ TFormPractice::TFormPractice(TComponent* AOwner, const TSheetSettings& settings)
     Gauge(i)->SetAccessibleName(gauge);
     Answer(i)->SetAccessibleName(gauge + " の こたえ");
   }
-  RadioGroupExercise->SetItemIndex(Settings::Exercise.Start);
+  ChooseExercise(Settings::Exercise.Items[static_cast<std::size_t>(Settings::Exercise.Start)].Value.Kind);
 }
 
 TExercise TFormPractice::Exercise() const {
-  const auto* item = Settings::Exercise.Item(RadioGroupExercise->ItemIndex());
-  return item ? item->Value.Kind : exRead;
+  const auto& offered = PractisedExercises();
+  const int index = RadioGroupExercise->ItemIndex();
+  return index >= 0 && index < static_cast<int>(offered.size()) ? offered[static_cast<std::size_t>(index)] : exRead;
 }
+
+void TFormPractice::ChooseExercise(TExercise exercise) { RadioGroupExercise->SetItemIndex(ExerciseItem(exercise)); }
 
 TLabel* TFormPractice::Unit(int index) const {
   return Nth<TLabel>(index, {LabelUnit1, LabelUnit2, LabelUnit3, LabelUnit4, LabelUnit5, LabelUnit6});

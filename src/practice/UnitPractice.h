@@ -89,6 +89,8 @@ class TFormPractice : public TForm {
   TLabel* Unit(int index) const;
 
   TExercise Exercise() const;
+  // Chooses an exercise that the window offers, as the pupil would.
+  void ChooseExercise(TExercise exercise);
   const TRound& Round() const { return FRound; }
   // The temperature that question i asks for.
   int Asked(int index) const { return FRound.Asked(index); }

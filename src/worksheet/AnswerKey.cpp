@@ -38,19 +38,6 @@ void PaintRule(TCanvas& canvas, int y, int width, TColor color) {
   canvas.LineTo(width, y);
 }
 
-void PaintKeyTitle(TCanvas& canvas, const std::string& summary, const std::string& date, int width, int page,
-                   int pages) {
-  canvas.Brush.Style = bsClear;
-  canvas.Font = TFont{kProportionalGothic, -29, false, clWindowText};
-  canvas.DrawText("こたえ", -1, {0, 0, width, 36}, DT_LEFT);
-  canvas.Font = TFont{kProportionalGothic, -14, false, clWindowText};
-  if (pages > 1)
-    canvas.DrawText(std::to_string(page) + "/" + std::to_string(pages), -1, {0, 8, width, 28}, DT_RIGHT);
-  canvas.Font.Height = -12;
-  canvas.DrawText(date, -1, {0, 44, width, 60}, DT_LEFT);
-  canvas.Font.Height = -11;
-  canvas.DrawText(summary, -1, {0, 64, width, 80}, DT_LEFT);
-}
 
 void PaintKeyTableHead(TCanvas& canvas, int width) {
   canvas.Brush.Style = bsClear;
@@ -78,6 +65,20 @@ void PaintKeyRow(TCanvas& canvas, int top, int sheet, const TAskedValues& answer
 }
 
 }  // namespace
+
+void PaintKeyTitle(TCanvas& canvas, const std::string& summary, const std::string& date, int width, int page,
+                   int pages) {
+  canvas.Brush.Style = bsClear;
+  canvas.Font = TFont{kProportionalGothic, -29, false, clWindowText};
+  canvas.DrawText("こたえ", -1, {0, 0, width, 36}, DT_LEFT);
+  canvas.Font = TFont{kProportionalGothic, -14, false, clWindowText};
+  if (pages > 1)
+    canvas.DrawText(std::to_string(page) + "/" + std::to_string(pages), -1, {0, 8, width, 28}, DT_RIGHT);
+  canvas.Font.Height = -12;
+  canvas.DrawText(date, -1, {0, 44, width, 60}, DT_LEFT);
+  canvas.Font.Height = -11;
+  canvas.DrawText(summary, -1, {0, 64, width, 80}, DT_LEFT);
+}
 
 void PrintReadingKey(TPrintJob& job, const std::vector<TAskedValues>& answers,
                      const TSheetSettings& settings) {

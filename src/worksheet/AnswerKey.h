@@ -8,10 +8,16 @@
 #include "SheetSettings.h"
 #include "Types.h"
 
+class TCanvas;
 class TPrintJob;
 
 // The answer key of a class set, on pages of its own after the sheets: a heading with
 // the date, the settings' summary and page numbers when it runs over pages.
+
+// A key's page heading: "こたえ", the date, the settings' summary, and "page/pages" when
+// there is more than one.
+void PaintKeyTitle(TCanvas& canvas, const std::string& summary, const std::string& date, int width, int page,
+                   int pages);
 
 // For read sheets: a ruled table, a row per sheet, a column per gauge.
 void PrintReadingKey(TPrintJob& job, const std::vector<TAskedValues>& answers,

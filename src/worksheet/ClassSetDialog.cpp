@@ -31,6 +31,14 @@ bool TClassSetDialog::Execute() {
   for (const auto& item : Settings::Exercise.Items)
     exercises.push_back({ExerciseItemName(item.Word), item.Value.ClassSetCaption, true});
   dialog.AddChoice("れんしゅう:", exercises, FExercise);
+  std::vector<TOptionsDialog::TChoiceItem> weathers;
+  int weather = Settings::Weather.Start;
+  for (std::size_t i = 0; i < Settings::Weather.Items.size(); ++i) {
+    const auto& item = Settings::Weather.Items[i];
+    weathers.push_back({"Weather" + item.Word, item.Value.ClassSetCaption, true});
+    if (item.Value.Kind == FWeather) weather = static_cast<int>(i);
+  }
+  dialog.AddChoice("1日の 気温の 天気:", weathers, weather);
   dialog.AddCheck("AnswerKey", "こたえのページをつける(&A)", FAnswerKey);
   const std::string printerText = CurrentPrinterText();
   const bool hasPrinter = !printerText.empty();
@@ -45,5 +53,7 @@ bool TClassSetDialog::Execute() {
   FToFile = dialog.Choice("ToFile") == 1;
   const auto* exercise = Settings::Exercise.Item(dialog.Choice(exercises.front().Name));
   FExercise = exercise ? exercise->Value.Kind : exRead;
+  const auto* chosenWeather = Settings::Weather.Item(dialog.Choice(weathers.front().Name));
+  FWeather = chosenWeather ? chosenWeather->Value.Kind : std::nullopt;
   return true;
 }

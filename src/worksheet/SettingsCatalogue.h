@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Color.h"
+#include "DayTemperatures.h"
 #include "Exercise.h"
 #include "Thermometer.h"
 
@@ -99,6 +100,13 @@ std::string UnitText(TUnitText place, const std::string& unit, int value = 0);
 struct TExerciseChoice {
   TExercise Kind;
   std::string ClassSetCaption;
+  bool Practised;  // offered in the practice window too
+};
+
+// The weather of a day sheet; none: drawn for each sheet.
+struct TWeatherChoice {
+  std::optional<TWeather> Kind;
+  std::string ClassSetCaption;
 };
 
 namespace Settings {
@@ -114,6 +122,8 @@ extern const TNumberSetting RangeMax;
 extern const TNumberSetting RangeMin;
 // Which exercise the practice window and class sets give; no control of the panel.
 extern const TChoiceSetting<TExerciseChoice> Exercise;
+// The weather of day sheets; no control of the panel.
+extern const TChoiceSetting<TWeatherChoice> Weather;
 }  // namespace Settings
 
 // A setting as the command line sees it.

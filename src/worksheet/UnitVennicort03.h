@@ -146,8 +146,10 @@ class TFormVennicort02 : public TForm {
     int Sheets = 1;
     bool AnswerKey = false;
     // Set sheets have empty tubes, the temperature to show in each blank, and a key of
-    // reduced gauges.
+    // reduced gauges; day sheets are a day's thermometers with a table and a graph.
     TExercise Exercise = exRead;
+    // Day sheets: the weather of every sheet; none: drawn for each.
+    std::optional<TWeather> Weather;
     std::optional<std::uint64_t> Seed;
     // A PDF file to write instead of the application's printer.
     std::string PdfFile;

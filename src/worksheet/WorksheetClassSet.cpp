@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "AnswerKey.h"
+#include "DaySheet.h"
+#include "Printer.h"
 #include "PrintJob.h"
 #include "Questions.h"
 #include "SettingsCatalogue.h"
@@ -69,6 +71,21 @@ class TSetSheetLook {
   std::array<std::string, kGaugeCount> FBlanks;
 };
 
+// A day of the weather asked, or of one drawn from those that the settings can hold.
+TDay DrawSheetDay(std::uint64_t seed, std::optional<TWeather> asked, const TSheetSettings& settings) {
+  std::vector<TWeather> weathers;
+  for (int w = 0; w < kWeatherCount; ++w)
+    if (!asked || *asked == static_cast<TWeather>(w)) weathers.push_back(static_cast<TWeather>(w));
+  std::vector<TDay> possible;
+  for (TWeather weather : weathers)
+    if (const auto day = DrawDay(seed, weather, settings.Rule, settings.Scale())) possible.push_back(*day);
+  if (possible.empty())
+    throw EPrinter("この設定では 1日の 気温を つくれません。目盛りの線を 1度か 2度ごとに、温度の範囲を 広くしてください。",
+                   "the settings cannot hold such a day: set the scale lines every 1 or 2 degrees and a wider "
+                   "random range");
+  return possible[static_cast<std::size_t>(seed % possible.size())];
+}
+
 }  // namespace
 
 bool TFormVennicort02::PrintClassSet(const TClassSet& classSet) {
@@ -105,6 +122,25 @@ bool TFormVennicort02::PrintClassSetJob(TPrinter& printer, const TClassSet& clas
   const int total = classSet.Sheets + (classSet.AnswerKey ? 1 : 0);
   const auto goOn = [&](int done) { return !classSet.OnProgress || classSet.OnProgress(done, total); };
   const TSheetSettings settings = SheetSettings();
+  if (classSet.Exercise == exDay) {
+    // Drawn before the job starts, so that settings that cannot hold a day print nothing.
+    std::vector<TDay> days;
+    for (int sheet = 1; sheet <= classSet.Sheets; ++sheet)
+      days.push_back(DrawSheetDay(SheetSeed(base, sheet), classSet.Weather, settings));
+    TPrintJob job(printer, kSheetMarginMillimetres);
+    for (int sheet = 1; sheet <= classSet.Sheets; ++sheet) {
+      if (sheet > 1) job.NewPage();
+      PaintDaySheet(job, {}, {days[static_cast<std::size_t>(sheet - 1)], LabelGappiNamae->Caption(), sheet, false},
+                    settings);
+      if (!goOn(sheet)) return false;
+    }
+    if (classSet.AnswerKey) {
+      PrintDayKey(job, days, settings);
+      if (!goOn(total)) return false;
+    }
+    job.End();
+    return true;
+  }
   TPrintJob job(printer, kSheetMarginMillimetres);
   std::optional<TSetSheetLook> setLook;
   if (classSet.Exercise == exSet) setLook.emplace(*this);

@@ -77,6 +77,7 @@ void TFormVennicort02::MenuItemClassSetClick(TObject*) {
   classSet.Sheets = ClassSetDialog1->Sheets();
   classSet.AnswerKey = ClassSetDialog1->AnswerKey();
   classSet.Exercise = ClassSetDialog1->Exercise();
+  classSet.Weather = ClassSetDialog1->Weather();
   if (ClassSetDialog1->ToFile()) {
     SaveDialog1->SetTitle("クラス分をPDFに保存");
     SaveDialog1->SetFileName(HeadingForFileName(Label00->Caption()) + "_クラス分.pdf");

@@ -62,6 +62,11 @@ TEST(CommandLine, EveryOptionTakesItsAcceptedValues) {
   EXPECT_EQ(pupil.Pupil, "../x/はなこ") << "a name is only ever a name";
   EXPECT_EQ(pupil.ClassFolder, "/srv/3-1");
   EXPECT_EQ(Parse({"--results", "--class-folder=/srv/3-1"}).Mode, TCommandLine::mResults);
+  const TCommandLine day = Parse({"--print-to-pdf", "a.pdf", "--exercise", "day", "--weather", "rainy"});
+  EXPECT_EQ(day.Exercise, exDay);
+  EXPECT_EQ(day.Weather, wtRainy);
+  EXPECT_TRUE(day.IsClassSet()) << "a day sheet prints as a class set of one";
+  EXPECT_FALSE(Parse({"--print-to-pdf", "a.pdf", "--exercise", "day", "--weather", "random"}).Weather);
   const TCommandLine csv = Parse({"--results-csv", "-"});
   EXPECT_EQ(csv.Mode, TCommandLine::mResultsCsv);
   EXPECT_EQ(csv.CsvPath, "-");
@@ -121,6 +126,9 @@ TEST(CommandLine, EachBadInputIsNamedInOneLine) {
       {{"--print-to-pdf=a.pdf", "--answer-key=yes"}, "option --answer-key takes no value"},
       {{"--print-to-pdf=a.pdf", "--sheets=150"}, "--sheets 150 is outside 1 to 99"},
       {{"--print-to-pdf=a.pdf", "--lines="}, "--lines takes 1|2|5, not \"\""},
+      {{"--print-to-pdf", "a.pdf", "--weather", "sunny"}, "--weather needs --exercise day"},
+      {{"--print-to-pdf", "a.pdf", "--exercise", "day", "--weather", "snowy"}, "--weather takes sunny|cloudy|rainy|random"},
+      {{"--practice", "--exercise", "day"}, "--exercise day is printed; the practice window offers read and set"},
       {{"--pupil", "はなこ"}, "--pupil needs --practice"},
       {{"--practice", "--pupil="}, "--pupil needs a name"},
       {{"--results", "--class-folder="}, "--class-folder needs a folder"},
@@ -258,6 +266,15 @@ TEST_F(CommandLineProcess, ResultsAsCsvGoToTheFileOrStdout) {
   EXPECT_EQ(missing.ExitCode, 1);
   EXPECT_TRUE(missing.Err.startsWith("vennicort02: no results folder")) << missing.Err.toStdString();
   EXPECT_EQ(missing.Err.count('\n'), 1);
+}
+
+TEST_F(CommandLineProcess, ADaySheetThatTheSettingsCannotHoldIsOneLineAndNoFile) {
+  const QString path = Folder.filePath("day.pdf");
+  const TResult result = Run({"--print-to-pdf", path, "--exercise", "day", "--lines", "5"});
+  EXPECT_EQ(result.ExitCode, 1);
+  EXPECT_TRUE(result.Err.startsWith("vennicort02: the settings cannot hold such a day")) << result.Err.toStdString();
+  EXPECT_EQ(result.Err.count('\n'), 1);
+  EXPECT_FALSE(QFile::exists(path));
 }
 
 TEST_F(CommandLineProcess, ACorrectedSettingIsReportedAndNoError) {

@@ -87,3 +87,27 @@ TEST(DayTemperatures, TheAnswersOfTheSheet) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DayGraphRange, FitsTheDayWithRoomAndBreaksWhenItDoesNotStartAtZero) {
+  const struct {
+    TAskedValues Values;
+    TDayGraphRange Range;
+  } cases[] = {
+      {{18, 20, 22, 24, 26, 25}, {15, 30, true}},
+      {{3, 4, 6, 8, 9, 10}, {0, 15, false}},
+      {{15, 14, 14, 13, 13, 12}, {10, 20, true}},
+      {{-8, -6, -5, -3, -2, -3}, {-10, 0, false}},
+      {{4, 3, 2, 2, 1, 0}, {0, 10, false}},
+      {{24, 25, 24, 26, 25, 25}, {20, 30, true}},
+  };
+  for (const auto& c : cases) {
+    const TDayGraphRange range = DayGraphRange({wtSunny, c.Values});
+    EXPECT_EQ(range, c.Range) << c.Values[0] << ": " << range.Low << ".." << range.High;
+    for (int value : c.Values)
+      EXPECT_TRUE(value >= range.Low && value < range.High && (value > range.Low || value == 0)) << "room to spare";
+  }
+}
+
+}  // namespace

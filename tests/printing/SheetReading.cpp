@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "AnswerKey.h"
+#include "DaySheet.h"
 #include "Form.h"
 #include "Thermometer.h"
 
@@ -51,31 +52,84 @@ class SheetGauge {
 
 }  // namespace
 
-TAnswers SetKeyValues(const PdfFile& pdf, int page, int place, int scaleMin, int scaleMax) {
-  constexpr int kDpi = 300;
-  const QImage image = pdf.Page(kDpi, page);
-  const double unit = kDpi / 96.0, margin = 10 / 25.4 * kDpi;
+namespace {
+
+constexpr int kReducedDpi = 300;
+
+// What a reduced gauge shows whose top-left corner and scale on the page (in page units
+// within 10 mm margins) are given: the board's outline (gauge y 6 and 627), found near
+// its left edge, gives the scale; the top of the liquid the value.
+int ReducedGaugeValue(const QImage& image, TPoint topLeft, double gaugeScale, const SheetGauge& gauge) {
+  const double unit = kReducedDpi / 96.0, margin = 10 / 25.4 * kReducedDpi;
   const auto red = [&](int x, int y) {
     const QRgb p = image.pixel(x, y);
     return qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80;
   };
   const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 100; };
+  const double left = margin + topLeft.X * unit, top = margin + topLeft.Y * unit;
+  const double scale = gaugeScale * unit;
+  const int edge = int(left + 8 * scale);
+  int boardTop = int(top - 4 * scale), boardBottom = int(top + 640 * scale);
+  while (boardTop < image.height() && !dark(edge, boardTop)) ++boardTop;
+  while (boardBottom > 0 && !dark(edge, boardBottom)) --boardBottom;
+  const double perUnit = (boardBottom - boardTop) / 621.0;
+  const int x = int(left + 75 * scale);
+  int y = int(boardTop + 34 * perUnit);
+  while (y < image.height() && !red(x, y)) ++y;
+  return gauge.NearestValue(6 + (y - boardTop) / perUnit);
+}
+
+}  // namespace
+
+TAnswers SetKeyValues(const PdfFile& pdf, int page, int place, int scaleMin, int scaleMax) {
+  const QImage image = pdf.Page(kReducedDpi, page);
   const SheetGauge gauge(scaleMin, scaleMax);
   TAnswers values{};
   for (int i = 0; i < kGaugeCount; ++i) {
     const TSetKeyPlace where = SetKeyGaugePlace(place, i, 1047, 718);
-    const double left = margin + where.TopLeft.X * unit, top = margin + where.TopLeft.Y * unit;
-    const double scale = where.Scale * unit;
-    // The board's outline (gauge y 6 and 627), found near the left edge, gives the scale.
-    const int edge = int(left + 8 * scale);
-    int boardTop = int(top - 4 * scale), boardBottom = int(top + 640 * scale);
-    while (boardTop < image.height() && !dark(edge, boardTop)) ++boardTop;
-    while (boardBottom > 0 && !dark(edge, boardBottom)) --boardBottom;
-    const double perUnit = (boardBottom - boardTop) / 621.0;
-    const int x = int(left + 75 * scale);
-    int y = int(boardTop + 34 * perUnit);
-    while (y < image.height() && !red(x, y)) ++y;
-    values[i] = gauge.NearestValue(6 + (y - boardTop) / perUnit);
+    values[i] = ReducedGaugeValue(image, where.TopLeft, where.Scale, gauge);
+  }
+  return values;
+}
+
+TAnswers DaySheetValues(const PdfFile& pdf, int page, int scaleMin, int scaleMax) {
+  const QImage image = pdf.Page(kReducedDpi, page);
+  const SheetGauge gauge(scaleMin, scaleMax);
+  TAnswers values{};
+  for (int i = 0; i < kGaugeCount; ++i) {
+    const TDaySheetPlace where = DayGaugePlace({}, i);
+    values[i] = ReducedGaugeValue(image, where.Origin, where.Scale, gauge);
+  }
+  return values;
+}
+
+TAnswers DayKeyPoints(const PdfFile& pdf, int page, int place, const TDayGraphRange& range) {
+  const QImage image = pdf.Page(kReducedDpi, page);
+  const double unit = kReducedDpi / 96.0, margin = 10 / 25.4 * kReducedDpi;
+  const auto pixel = [&](TPoint at) { return QPoint(int(margin + at.X * unit), int(margin + at.Y * unit)); };
+  const TDaySheetPlace sheet = DayKeyPlace(place);
+  TAnswers values{};
+  for (int i = 0; i < kGaugeCount; ++i) {
+    // Down the hour's line the dot is the longest dark run; the lines between dots meet
+    // it there, the grid's lines are thin.
+    const int x = pixel(DayGraphPoint(sheet, range, i, range.High)).x();
+    const int top = pixel(DayGraphPoint(sheet, range, i, range.High)).y() - 10;
+    const int bottom = pixel(DayGraphPoint(sheet, range, i, range.Low)).y() + 10;
+    int bestStart = -1, bestLength = 0;
+    for (int y = top, run = 0; y <= bottom; ++y) {
+      run = qGray(image.pixel(x, y)) < 100 ? run + 1 : 0;
+      if (run > bestLength) {
+        bestLength = run;
+        bestStart = y - run + 1;
+      }
+    }
+    const double found = bestStart + (bestLength - 1) / 2.0;
+    int best = range.Low;
+    for (int v = range.Low; v <= range.High; ++v)
+      if (std::abs(pixel(DayGraphPoint(sheet, range, i, v)).y() - found) <
+          std::abs(pixel(DayGraphPoint(sheet, range, i, best)).y() - found))
+        best = v;
+    values[i] = best;
   }
   return values;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "DayTemperatures.h"
 #include "Exercise.h"
 #include "PdfFile.h"
 
@@ -17,3 +18,8 @@ TAnswers PaintedValues(const PdfFile& pdf, int page, int scaleMin, int scaleMax)
 // What the six reduced gauges of the sheet at `place` on a set key page show, read the
 // same way; the page has 10 mm margins.
 TAnswers SetKeyValues(const PdfFile& pdf, int page, int place, int scaleMin, int scaleMax);
+// What the six thermometers of a printed day sheet show, read the same way.
+TAnswers DaySheetValues(const PdfFile& pdf, int page, int scaleMin, int scaleMax);
+// The temperatures that the graph of the sheet at `place` on a day key page shows: each
+// hour's dot, found down the hour's line, mapped back through the graph's side.
+TAnswers DayKeyPoints(const PdfFile& pdf, int page, int place, const TDayGraphRange& range);

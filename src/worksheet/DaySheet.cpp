@@ -1,0 +1,215 @@
+#include "DaySheet.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "AnswerKey.h"
+#include "Canvas.h"
+#include "PrintJob.h"
+#include "SettingsCatalogue.h"
+#include "Thermometer.h"
+#include "Today.h"
+
+namespace {
+
+// The sheet as laid out at scale 1, in page units.
+// The thermometers as large as the left half allows, so that a child can count the lines.
+constexpr int kGaugeLeft = 6, kGaugePitch = 86, kGaugeTop = 70;
+constexpr double kGaugeScale = 0.54;
+constexpr int kTableTop = 428, kTableRow = 34, kTableHead = 110, kTableCell = 68;
+constexpr int kQuestionsTop = 512, kQuestionPitch = 62;
+constexpr int kGraphLeft = 628, kGraphTop = 108, kGraphHour = 64, kGraphHeight = 512;
+constexpr int kDayPageWidth = 1047, kDayPageHeight = 718;
+
+// A point of the sheet as laid out, on the page where the sheet is placed.
+TPoint OnPage(const TDaySheetPlace& place, double x, double y) {
+  return {place.Origin.X + static_cast<int>(std::lround(x * place.Scale)),
+          place.Origin.Y + static_cast<int>(std::lround(y * place.Scale))};
+}
+
+// Draws in the sheet's own units wherever the sheet is placed.
+class TSheetPen {
+ public:
+  TSheetPen(TCanvas& canvas, const TDaySheetPlace& place) : FCanvas(canvas), FPlace(place) {}
+  int X(double x) const { return OnPage(FPlace, x, 0).X; }
+  int Y(double y) const { return OnPage(FPlace, 0, y).Y; }
+  void Text(const std::string& text, int left, int top, int right, int height, int fontHeight,
+            unsigned format = DT_LEFT, bool fixed = false) {
+    FCanvas.Brush.Style = bsClear;
+    FCanvas.Font = TFont{fixed ? kFixedGothic : kProportionalGothic,
+                         -std::max(1, static_cast<int>(std::lround(fontHeight * FPlace.Scale))), false,
+                         clWindowText};
+    FCanvas.DrawText(text, -1, {X(left), Y(top), X(right), Y(top + height)}, format);
+  }
+  void Line(double x1, double y1, double x2, double y2, int width = 1, TColor color = clBlack) {
+    FCanvas.Pen = {psSolid, color, std::max(1, static_cast<int>(std::lround(width * FPlace.Scale)))};
+    FCanvas.MoveTo(X(x1), Y(y1));
+    FCanvas.LineTo(X(x2), Y(y2));
+  }
+  void Dot(TPoint at, int radius) {
+    const int r = std::max(2, static_cast<int>(std::lround(radius * FPlace.Scale)));
+    FCanvas.Pen = {psSolid, clBlack, 1};
+    FCanvas.Brush = {bsSolid, clBlack};
+    FCanvas.Ellipse(at.X - r, at.Y - r, at.X + r + 1, at.Y + r + 1);
+  }
+  TCanvas& Canvas() { return FCanvas; }
+
+ private:
+  TCanvas& FCanvas;
+  TDaySheetPlace FPlace;
+};
+
+std::string Hour(int index) { return std::to_string(kFirstHour + index) + "時"; }
+
+std::string WeatherName(TWeather weather) {
+  for (const auto& item : Settings::Weather.Items)
+    if (item.Value.Kind == weather) return item.Caption;
+  return {};
+}
+
+void PaintGauges(TPrintJob& job, TSheetPen& pen, const TDaySheetContent& content, const TSheetSettings& settings,
+                 const TDaySheetPlace& sheet) {
+  TThermometer gauge(nullptr);
+  gauge.SetBounds(0, 0, TThermometer::kWidth, TThermometer::kSheetHeight);
+  gauge.AssignLooks(settings.Looks);
+  for (int i = 0; i < kGaugeCount; ++i) {
+    const int left = kGaugeLeft + i * kGaugePitch;
+    pen.Text(Hour(i), left, kGaugeTop - 26, left + 62, 22, 18, DT_RIGHT);
+    gauge.SetValue(content.Day.Values[static_cast<std::size_t>(i)]);
+    const TDaySheetPlace where = DayGaugePlace(sheet, i);
+    job.PrintControl(gauge, where.Origin.X, where.Origin.Y, where.Scale);
+  }
+}
+
+void PaintTable(TSheetPen& pen, const TDaySheetContent& content) {
+  const int right = kTableHead + kGaugeCount * kTableCell;
+  for (int row = 0; row <= 2; ++row) pen.Line(0, kTableTop + row * kTableRow, right, kTableTop + row * kTableRow);
+  pen.Line(0, kTableTop, 0, kTableTop + 2 * kTableRow);
+  for (int col = 0; col <= kGaugeCount; ++col) {
+    const int x = kTableHead + col * kTableCell;
+    pen.Line(x, kTableTop, x, kTableTop + 2 * kTableRow);
+  }
+  pen.Text("時こく", 8, kTableTop + 8, kTableHead, 24, 16);
+  pen.Text("気温（度）", 8, kTableTop + kTableRow + 8, kTableHead, 24, 16);
+  for (int i = 0; i < kGaugeCount; ++i) {
+    const int left = kTableHead + i * kTableCell;
+    pen.Text(Hour(i), left, kTableTop + 8, left + kTableCell - 14, 24, 16, DT_RIGHT);
+    if (content.Answers)
+      pen.Text(std::to_string(content.Day.Values[static_cast<std::size_t>(i)]), left, kTableTop + kTableRow + 6,
+               left + kTableCell - 14, 26, 20, DT_RIGHT);
+  }
+}
+
+void PaintQuestions(TSheetPen& pen, const TDaySheetContent& content) {
+  const TDay& day = content.Day;
+  const std::string change = std::to_string(std::abs(DayChange(day)));
+  const struct {
+    std::string Question, Answer, Unit;
+  } questions[] = {
+      {"① いちばん 気温が 高いのは 何時ですか。", std::to_string(HottestHour(day)), "時"},
+      {"② " + DayChangeQuestion(day), change, "度"},
+      {"③ この日の 天気は 晴れ、くもり、雨の どれでしょう。", WeatherName(day.Weather), ""},
+  };
+  for (int q = 0; q < 3; ++q) {
+    const int top = kQuestionsTop + q * kQuestionPitch;
+    pen.Text(questions[q].Question, 0, top, 600, 24, 17);
+    pen.Text("こたえ（", 40, top + 28, 140, 24, 17);
+    if (content.Answers) pen.Text(questions[q].Answer, 120, top + 26, 210, 26, 20, DT_RIGHT);
+    pen.Text("）" + questions[q].Unit, 224, top + 28, 300, 24, 17);
+  }
+}
+
+// The grid to draw in: a line every degree, a stronger one every 5, hours along the
+// bottom on their own lines, a break mark where the side does not start at 0.
+void PaintGraph(TSheetPen& pen, const TDaySheetContent& content, const TDaySheetPlace& place) {
+  const TDayGraphRange range = DayGraphRange(content.Day);
+  const int right = kGraphLeft + kGaugeCount * kGraphHour, bottom = kGraphTop + kGraphHeight;
+  pen.Text("1日の 気温の 変わり方", kGraphLeft + 60, kGraphTop - 56, kDayPageWidth, 26, 20);
+  pen.Text("（度）", kGraphLeft - 58, kGraphTop - 30, kGraphLeft + 20, 20, 14);
+  const double perDegree = static_cast<double>(kGraphHeight) / (range.High - range.Low);
+  for (int value = range.Low; value <= range.High; ++value) {
+    const double y = bottom - (value - range.Low) * perDegree;
+    const bool five = value % 5 == 0;
+    pen.Line(kGraphLeft, y, right, y, 1, five ? clBlack : clGray);
+    if (five) pen.Text(std::to_string(value), kGraphLeft - 50, static_cast<int>(y) - 9, kGraphLeft - 6, 18, 14, DT_RIGHT);
+  }
+  for (int i = 0; i < kGaugeCount; ++i) {
+    const double x = kGraphLeft + (i + 0.5) * kGraphHour;
+    pen.Line(x, kGraphTop, x, bottom, 1, clGray);
+    pen.Text(std::to_string(kFirstHour + i), static_cast<int>(x) - 30, bottom + 6, static_cast<int>(x) + 9, 20, 14,
+             DT_RIGHT);
+  }
+  pen.Text("（時）", right + 2, bottom + 6, kDayPageWidth, 20, 14);
+  pen.Line(kGraphLeft, kGraphTop, kGraphLeft, bottom + 1, 2);
+  pen.Line(kGraphLeft, bottom, right, bottom, 2);
+  if (range.Broken) {
+    // Two slanted strokes across the side, white between them.
+    const double y = bottom - perDegree / 2;
+    for (double at : {y - 3.0, y + 3.0}) pen.Line(kGraphLeft - 8, at + 4, kGraphLeft + 8, at - 4, 2);
+    pen.Line(kGraphLeft - 1, y - 1, kGraphLeft + 2, y - 1, 4, clWhite);
+  }
+  if (!content.Answers) return;
+  for (int i = 0; i < kGaugeCount; ++i) {
+    const TPoint at = DayGraphPoint(place, range, i, content.Day.Values[static_cast<std::size_t>(i)]);
+    if (i > 0) {
+      const TPoint from = DayGraphPoint(place, range, i - 1, content.Day.Values[static_cast<std::size_t>(i - 1)]);
+      pen.Canvas().Pen = {psSolid, clBlack, std::max(1, static_cast<int>(std::lround(2 * place.Scale)))};
+      pen.Canvas().MoveTo(from.X, from.Y);
+      pen.Canvas().LineTo(at.X, at.Y);
+    }
+  }
+  for (int i = 0; i < kGaugeCount; ++i)
+    pen.Dot(DayGraphPoint(place, range, i, content.Day.Values[static_cast<std::size_t>(i)]), 5);
+}
+
+}  // namespace
+
+TDaySheetPlace DayGaugePlace(const TDaySheetPlace& sheet, int gauge) {
+  return {OnPage(sheet, kGaugeLeft + gauge * kGaugePitch, kGaugeTop), kGaugeScale * sheet.Scale};
+}
+
+TPoint DayGraphPoint(const TDaySheetPlace& place, const TDayGraphRange& range, int hour, int value) {
+  const double x = kGraphLeft + (hour + 0.5) * kGraphHour;
+  const double y = kGraphTop + kGraphHeight -
+                   static_cast<double>(value - range.Low) * kGraphHeight / (range.High - range.Low);
+  return OnPage(place, x, y);
+}
+
+std::string DayChangeQuestion(const TDay& day) {
+  const int change = DayChange(day);
+  const std::string verb = change > 0 ? "上がりましたか。" : change < 0 ? "下がりましたか。" : "かわりましたか。";
+  return "9時から 14時までに 何度 " + verb;
+}
+
+void PaintDaySheet(TPrintJob& job, const TDaySheetPlace& place, const TDaySheetContent& content,
+                   const TSheetSettings& settings) {
+  TSheetPen pen(job.PageCanvas(), place);
+  pen.Text("1日の 気温の 変わり方を しらべましょう。", 0, 0, 640, 34, 26);
+  if (!content.Answers) pen.Text(content.NameLine, 560, 4, kDayPageWidth, 30, 20, DT_RIGHT, true);
+  PaintGauges(job, pen, content, settings, place);
+  PaintTable(pen, content);
+  PaintQuestions(pen, content);
+  PaintGraph(pen, content, place);
+  if (content.Number > 0)
+    pen.Text("No." + std::to_string(content.Number), 900, kDayPageHeight - 24, kDayPageWidth, 22, 14, DT_RIGHT);
+}
+
+TDaySheetPlace DayKeyPlace(int place) {
+  constexpr double kScale = 0.44;
+  const int column = place % 2, row = place / 2;
+  return {{column * 524, 86 + row * 318}, kScale};
+}
+
+void PrintDayKey(TPrintJob& job, const std::vector<TDay>& days, const TSheetSettings& settings) {
+  const std::string date = TodayText();
+  const int pages = (static_cast<int>(days.size()) + kDayKeySheetsPerPage - 1) / kDayKeySheetsPerPage;
+  for (std::size_t at = 0; at < days.size(); ++at) {
+    const int place = static_cast<int>(at) % kDayKeySheetsPerPage;
+    if (place == 0) {
+      job.NewPage();
+      PaintKeyTitle(job.PageCanvas(), settings.Summary, date, job.PageWidth(),
+                    static_cast<int>(at) / kDayKeySheetsPerPage + 1, pages);
+    }
+    PaintDaySheet(job, DayKeyPlace(place), {days[at], std::string(), static_cast<int>(at) + 1, true}, settings);
+  }
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "DayTemperatures.h"
+#include "SheetSettings.h"
+#include "Types.h"
+
+class TPrintJob;
+
+// The day sheet: a school day's six thermometers under their hours, a table to fill in, a
+// line-graph grid to draw in and three questions, on an A4 landscape page; and its key.
+
+// A sheet's place on the page, in page units: its top-left corner and its scale (1: the
+// whole page within the margins).
+struct TDaySheetPlace {
+  TPoint Origin;
+  double Scale = 1;
+};
+
+// Where the sheet so placed draws thermometer i (0: 9時): its top-left corner and scale.
+TDaySheetPlace DayGaugePlace(const TDaySheetPlace& sheet, int gauge);
+
+// The point of hour i (0: 9時) at a temperature on the graph of a sheet so placed.
+TPoint DayGraphPoint(const TDaySheetPlace& place, const TDayGraphRange& range, int hour, int value);
+
+struct TDaySheetContent {
+  TDay Day;
+  std::string NameLine;   // the sheet's date-and-name line
+  int Number = 0;         // the sheet's number in a class set
+  bool Answers = false;   // for the key: the table filled, the graph drawn, the answers
+};
+void PaintDaySheet(TPrintJob& job, const TDaySheetPlace& place, const TDaySheetContent& content,
+                   const TSheetSettings& settings);
+
+// The key: each sheet filled in, reduced, several to a page after the sheets, numbered as
+// the sheets are, with page numbers when it runs over pages.
+void PrintDayKey(TPrintJob& job, const std::vector<TDay>& days, const TSheetSettings& settings);
+constexpr int kDayKeySheetsPerPage = 4;
+// Where the key draws the sheet at `place` (0 onwards on its page).
+TDaySheetPlace DayKeyPlace(int place);
+
+// The questions, as the sheet asks them of this day.
+std::string DayChangeQuestion(const TDay& day);

@@ -1,0 +1,63 @@
+#include "DaySheet.h"
+#include "PrintingFixture.h"
+#include "SheetReading.h"
+
+namespace {
+
+class DaySet : public PrintingFixture {
+ protected:
+  std::string Print(const TFormVennicort02::TClassSet& classSet) {
+    TFormVennicort02::TClassSet toFile = classSet;
+    toFile.PdfFile = Folder.filePath("day.pdf").toStdString();
+    Form->PrintClassSet(toFile);
+    return toFile.PdfFile;
+  }
+};
+
+// Five day sheets and their key: the key's graph goes through what each sheet's
+// thermometers show, and its table, answers and weather say the same.
+TEST_F(DaySet, FiveSheetsAndAKeyWhoseGraphsGoThroughTheSheetsThermometers) {
+  TypeOver(Form->SpinEditMeterMin, "0");
+  TypeOver(Form->SpinEditMeterMax, "40");
+  const PdfFile pdf(Print({5, true, exDay, std::nullopt, 11, {}, {}}));
+  ASSERT_EQ(pdf.Info("Pages"), "7");
+  EXPECT_EQ(pdf.Info("Page size").substr(0, 9), "842 x 595");
+  for (int sheet = 1; sheet <= 5; ++sheet) {
+    const std::string text = pdf.Text(sheet);
+    EXPECT_NE(text.find("1日の 気温の 変わり方を しらべましょう。"), std::string::npos) << sheet;
+    EXPECT_NE(text.find("No." + std::to_string(sheet)), std::string::npos);
+    const TAnswers shown = DaySheetValues(pdf, sheet, 0, 40);
+    const TDay day{wtSunny, shown};
+    bool keepsAWeather = false;
+    for (int w = 0; w < kWeatherCount; ++w) keepsAWeather = keepsAWeather || KeepsWeather(static_cast<TWeather>(w), shown);
+    EXPECT_TRUE(keepsAWeather) << "sheet " << sheet << " shows a day of some weather";
+    const int keyPage = 6 + (sheet - 1) / kDayKeySheetsPerPage;
+    EXPECT_EQ(DayKeyPoints(pdf, keyPage, (sheet - 1) % kDayKeySheetsPerPage, DayGraphRange(day)), shown)
+        << "sheet " << sheet;
+  }
+  EXPECT_NE(pdf.Text(6).find("こたえ"), std::string::npos);
+  EXPECT_NE(pdf.Text(7).find("2/2"), std::string::npos);
+}
+
+TEST_F(DaySet, AWeatherAskedForIsEverySheetsAndTheQuestionFollowsTheDay) {
+  const PdfFile pdf(Print({3, true, exDay, wtRainy, 5, {}, {}}));
+  ASSERT_EQ(pdf.Info("Pages"), "4");
+  for (int sheet = 1; sheet <= 3; ++sheet) {
+    EXPECT_TRUE(KeepsWeather(wtRainy, DaySheetValues(pdf, sheet, -20, 50))) << sheet;
+    EXPECT_NE(pdf.Text(sheet).find("何度 下がりましたか。"), std::string::npos) << sheet;
+  }
+  const std::string key = pdf.Text(4);
+  EXPECT_NE(key.find("雨"), std::string::npos);
+  EXPECT_EQ(key.find("晴れ )"), std::string::npos);
+}
+
+// Lines every 5 degrees cannot show a day's changes: one message, nothing printed.
+TEST_F(DaySet, SettingsThatCannotHoldADayPrintNothing) {
+  Pick(Form->RadioGroupLine, 2);
+  const std::string path = Folder.filePath("day.pdf").toStdString();
+  TFormVennicort02::TClassSet classSet{2, false, exDay, std::nullopt, 1, path, {}};
+  EXPECT_THROW(Form->PrintClassSet(classSet), EPrinter);
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
+}
+
+}  // namespace
