@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
   if (!Save(practice, folder + "/practice.png")) return 1;
   // Nothing is left written, so the switch asks nothing.
   for (int i = 1; i <= kGaugeCount; ++i) practice.Answer(i)->SetText("");
-  practice.RadioGroupExercise->SetItemIndex(exSet);
+  practice.ChooseExercise(exSet);
   SetAndMark(practice);
   if (!Save(practice, folder + "/practice-set.png")) return 1;
   return SaveResults(*FormVennicort02, folder + "/results.png") ? 0 : 1;
