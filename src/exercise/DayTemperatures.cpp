@@ -8,6 +8,10 @@ namespace {
 
 using TSteps = std::array<int, kGaugeCount - 1>;
 
+// A school day in Japan: no colder than this, and a rainy day is cool, a cloudy one mild.
+constexpr int kBelievableLowest = -10;
+int BelievableHighest(TWeather weather) { return weather == wtSunny ? 35 : weather == wtCloudy ? 30 : 25; }
+
 int Hottest(const TAskedValues& values) {
   return static_cast<int>(std::max_element(values.begin(), values.end()) - values.begin());
 }
@@ -88,8 +92,9 @@ bool KeepsWeather(TWeather weather, const TAskedValues& values) {
 
 std::optional<TDay> DrawDay(std::uint64_t seed, TWeather weather, const TDrawRule& rule, const TScale& scale) {
   const int line = scale.LineInterval > 0 ? scale.LineInterval : 1;
-  const long long low = std::max<long long>(scale.Min, rule.Minimum);
-  const long long high = std::min<long long>(scale.Max, rule.Empty() ? rule.Minimum : rule.Maximum);
+  const long long low = std::max<long long>({scale.Min, rule.Minimum, kBelievableLowest});
+  const long long high = std::min<long long>(
+      {scale.Max, rule.Empty() ? rule.Minimum : rule.Maximum, BelievableHighest(weather)});
   if (low > high) return std::nullopt;
   // Each shape with every start on a line that keeps the whole day inside the range.
   struct TCandidate {

@@ -21,8 +21,9 @@ struct TDay {
   bool operator==(const TDay&) const = default;
 };
 
-// A day of that weather, drawn from the seed: each temperature on a line of the scale and
-// inside both the scale and the rule's range. Sunny: rising by 1 to 3 degrees an hour, at
+// A day of that weather, drawn from the seed: each temperature on a line of the scale,
+// inside both the scale and the rule's range, and believable: from -10 up to 35 when
+// sunny, 30 when cloudy, 25 when rainy. Sunny: rising by 1 to 3 degrees an hour, at
 // most one hour without a rise, to the day's one highest at 13時 or 14時, 5 to 10 degrees in
 // all. Cloudy: up and down by at most 2 degrees an hour, at most 3 between the lowest and
 // the highest. Rainy: flat or falling, by at most 2 degrees an hour, highest at 9時. Every

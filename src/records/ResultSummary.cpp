@@ -53,7 +53,7 @@ TMistakeCounts ClassMistakes(const std::vector<TPupilSummary>& pupils) {
 const char* MistakeCaption(TMistake mistake) {
   switch (mistake) {
     case msSignMissed:
-      return "マイナスの 見落とし";
+      return "マイナスの まちがい";
     case msOneLineOff:
       return "1目もり ずれ";
     case msNumberBeside:

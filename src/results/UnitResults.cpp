@@ -1,5 +1,6 @@
 #include "UnitResults.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "ChooseFolder.h"
@@ -67,6 +68,8 @@ void TFormResults::Reload() {
   std::string notice;
   if (FLoaded.Unreadable > 0)
     notice = "読めない記録が " + std::to_string(FLoaded.Unreadable) + "件 ありました（とばしました）。";
+  else if (!std::filesystem::is_directory(FStore.Folder()))
+    notice = "このフォルダは まだ ありません。子どもが「れんしゅう」で こたえあわせをすると つくられます。";
   else if (FLoaded.Records.empty())
     notice = "このフォルダには まだ記録がありません。子どもが「れんしゅう」で こたえあわせをすると 記録されます。";
   LabelUnreadable->SetCaption(notice);

@@ -90,6 +90,18 @@ void TOptionsDialog::AddChoice(const std::string& label, const std::vector<TChoi
   FState->Fields->addRow(ToQString(label), column);
 }
 
+void TOptionsDialog::EnableChoiceWhen(const std::string& dependentItem, const std::string& when) {
+  auto* dependent = FState->Dialog.findChild<QRadioButton*>(ToQString(dependentItem));
+  auto* trigger = FState->Dialog.findChild<QRadioButton*>(ToQString(when));
+  if (!dependent || !trigger || !dependent->group()) return;
+  QButtonGroup* group = dependent->group();
+  const auto follow = [group, trigger] {
+    for (QAbstractButton* item : group->buttons()) item->setEnabled(trigger->isChecked());
+  };
+  QObject::connect(trigger, &QRadioButton::toggled, &FState->Dialog, follow);
+  follow();
+}
+
 void TOptionsDialog::AddNote(const std::string& name, const std::string& text) {
   auto* note = new QLabel(ToQString(text));
   note->setObjectName(ToQString(name));

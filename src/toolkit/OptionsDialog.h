@@ -26,6 +26,9 @@ class TOptionsDialog {
   };
   // One of several items; `selected` is the index of the one chosen at first.
   void AddChoice(const std::string& label, const std::vector<TChoiceItem>& items, int selected);
+  // The choice that holds `dependentItem` can be made only while the item `when` is
+  // chosen: a choice that matters for one kind of sheet alone.
+  void EnableChoiceWhen(const std::string& dependentItem, const std::string& when);
   // A text above the buttons; none where empty.
   void AddNote(const std::string& name, const std::string& text);
 

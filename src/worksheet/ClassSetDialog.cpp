@@ -39,6 +39,8 @@ bool TClassSetDialog::Execute() {
     if (item.Value.Kind == FWeather) weather = static_cast<int>(i);
   }
   dialog.AddChoice("1日の 気温の 天気:", weathers, weather);
+  for (const auto& item : Settings::Exercise.Items)
+    if (item.Value.Kind == exDay) dialog.EnableChoiceWhen(weathers.front().Name, ExerciseItemName(item.Word));
   dialog.AddCheck("AnswerKey", "こたえのページをつける(&A)", FAnswerKey);
   const std::string printerText = CurrentPrinterText();
   const bool hasPrinter = !printerText.empty();

@@ -19,6 +19,14 @@ constexpr double kGaugeScale = 0.54;
 constexpr int kTableTop = 428, kTableRow = 34, kTableHead = 110, kTableCell = 68;
 constexpr int kQuestionsTop = 512, kQuestionPitch = 62;
 constexpr int kGraphLeft = 628, kGraphTop = 108, kGraphHour = 64, kGraphHeight = 512;
+// Where the side leaves 0 out, 0 stays at the foot and the break mark stands in this gap.
+constexpr int kBreakGap = 32;
+
+// The rows of the graph's side: the lowest shown temperature's and the height of a degree.
+double LowestRow(const TDayGraphRange& range) { return kGraphTop + kGraphHeight - (range.Broken ? kBreakGap : 0); }
+double DegreeHeight(const TDayGraphRange& range) {
+  return (LowestRow(range) - kGraphTop) / std::max(1, range.High - range.Low);
+}
 constexpr int kDayPageWidth = 1047, kDayPageHeight = 718;
 
 // A point of the sheet as laid out, on the page where the sheet is placed.
@@ -33,11 +41,12 @@ class TSheetPen {
   TSheetPen(TCanvas& canvas, const TDaySheetPlace& place) : FCanvas(canvas), FPlace(place) {}
   int X(double x) const { return OnPage(FPlace, x, 0).X; }
   int Y(double y) const { return OnPage(FPlace, 0, y).Y; }
+  // `line`: the name line's face, fixed and underlined as on the other sheets.
   void Text(const std::string& text, int left, int top, int right, int height, int fontHeight,
-            unsigned format = DT_LEFT, bool fixed = false) {
+            unsigned format = DT_LEFT, bool line = false) {
     FCanvas.Brush.Style = bsClear;
-    FCanvas.Font = TFont{fixed ? kFixedGothic : kProportionalGothic,
-                         -std::max(1, static_cast<int>(std::lround(fontHeight * FPlace.Scale))), false,
+    FCanvas.Font = TFont{line ? kFixedGothic : kProportionalGothic,
+                         -std::max(1, static_cast<int>(std::lround(fontHeight * FPlace.Scale))), line,
                          clWindowText};
     FCanvas.DrawText(text, -1, {X(left), Y(top), X(right), Y(top + height)}, format);
   }
@@ -126,9 +135,9 @@ void PaintGraph(TSheetPen& pen, const TDaySheetContent& content, const TDaySheet
   const int right = kGraphLeft + kGaugeCount * kGraphHour, bottom = kGraphTop + kGraphHeight;
   pen.Text("1日の 気温の 変わり方", kGraphLeft + 60, kGraphTop - 56, kDayPageWidth, 26, 20);
   pen.Text("（度）", kGraphLeft - 58, kGraphTop - 30, kGraphLeft + 20, 20, 14);
-  const double perDegree = static_cast<double>(kGraphHeight) / (range.High - range.Low);
+  const double lowest = LowestRow(range), perDegree = DegreeHeight(range);
   for (int value = range.Low; value <= range.High; ++value) {
-    const double y = bottom - (value - range.Low) * perDegree;
+    const double y = lowest - (value - range.Low) * perDegree;
     const bool five = value % 5 == 0;
     pen.Line(kGraphLeft, y, right, y, 1, five ? clBlack : clGray);
     if (five) pen.Text(std::to_string(value), kGraphLeft - 50, static_cast<int>(y) - 9, kGraphLeft - 6, 18, 14, DT_RIGHT);
@@ -143,10 +152,11 @@ void PaintGraph(TSheetPen& pen, const TDaySheetContent& content, const TDaySheet
   pen.Line(kGraphLeft, kGraphTop, kGraphLeft, bottom + 1, 2);
   pen.Line(kGraphLeft, bottom, right, bottom, 2);
   if (range.Broken) {
-    // Two slanted strokes across the side, white between them.
-    const double y = bottom - perDegree / 2;
-    for (double at : {y - 3.0, y + 3.0}) pen.Line(kGraphLeft - 8, at + 4, kGraphLeft + 8, at - 4, 2);
-    pen.Line(kGraphLeft - 1, y - 1, kGraphLeft + 2, y - 1, 4, clWhite);
+    // 0 at the foot, then two slanted strokes across the side for the degrees left out.
+    pen.Text("0", kGraphLeft - 50, bottom - 9, kGraphLeft - 6, 18, 14, DT_RIGHT);
+    const double y = bottom - kBreakGap / 2.0;
+    pen.Line(kGraphLeft - 2, y - 5, kGraphLeft + 3, y + 5, 6, clWhite);
+    for (double at : {y - 4.0, y + 4.0}) pen.Line(kGraphLeft - 9, at + 4, kGraphLeft + 9, at - 4, 2);
   }
   if (!content.Answers) return;
   for (int i = 0; i < kGaugeCount; ++i) {
@@ -170,9 +180,7 @@ TDaySheetPlace DayGaugePlace(const TDaySheetPlace& sheet, int gauge) {
 
 TPoint DayGraphPoint(const TDaySheetPlace& place, const TDayGraphRange& range, int hour, int value) {
   const double x = kGraphLeft + (hour + 0.5) * kGraphHour;
-  const double y = kGraphTop + kGraphHeight -
-                   static_cast<double>(value - range.Low) * kGraphHeight / (range.High - range.Low);
-  return OnPage(place, x, y);
+  return OnPage(place, x, LowestRow(range) - (value - range.Low) * DegreeHeight(range));
 }
 
 std::string DayChangeQuestion(const TDay& day) {

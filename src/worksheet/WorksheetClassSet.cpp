@@ -79,10 +79,14 @@ TDay DrawSheetDay(std::uint64_t seed, std::optional<TWeather> asked, const TShee
   std::vector<TDay> possible;
   for (TWeather weather : weathers)
     if (const auto day = DrawDay(seed, weather, settings.Rule, settings.Scale())) possible.push_back(*day);
+  if (possible.empty() && settings.Scale().LineInterval > 2)
+    throw EPrinter("線が 5度ごとでは 1日の 気温の 変わり方を あらわせません。線を 1度か 2度ごとにしてください。",
+                   "the settings cannot hold such a day: set the scale lines every 1 or 2 degrees");
   if (possible.empty())
-    throw EPrinter("この設定では 1日の 気温を つくれません。目盛りの線を 1度か 2度ごとに、温度の範囲を 広くしてください。",
-                   "the settings cannot hold such a day: set the scale lines every 1 or 2 degrees and a wider "
-                   "random range");
+    throw EPrinter("この温度の範囲では その天気の 1日を つくれません。温度の範囲を 広げてください（雨は 25度まで、"
+                   "くもりは 30度まで、晴れは 35度まで）。",
+                   "the settings cannot hold such a day: widen the random range (rainy days reach 25 degrees, "
+                   "cloudy 30, sunny 35 at most)");
   return possible[static_cast<std::size_t>(seed % possible.size())];
 }
 

@@ -18,7 +18,7 @@ TEST(DayTemperatures, EveryDrawnDayKeepsItsWeatherOnTheLinesAndInsideTheRange) {
       {{-20, 50, 1}, {0, 50, 1}},
       {{-20, 50, 2}, {0, 50, 1}},
       {{-20, 40, 1}, {-20, -5, 5}},  // the step of single sheets does not bind a day
-      {{0, 200, 1}, {150, 200, 10}},
+      {{0, 200, 1}, {0, 200, 10}},
       {{-20, 50, 1}, {10, 16, 1}},  // just wide enough for a sunny day
   };
   for (const auto& s : settings)
@@ -33,6 +33,8 @@ TEST(DayTemperatures, EveryDrawnDayKeepsItsWeatherOnTheLinesAndInsideTheRange) {
           EXPECT_EQ(value % s.Scale.LineInterval, 0) << "on a line: " << value;
           EXPECT_GE(value, std::max<long long>(s.Scale.Min, s.Rule.Minimum));
           EXPECT_LE(value, std::min<long long>(s.Scale.Max, s.Rule.Maximum));
+          EXPECT_GE(value, -10) << "believable";
+          EXPECT_LE(value, weather == wtSunny ? 35 : weather == wtCloudy ? 30 : 25) << "believable";
         }
         EXPECT_EQ(DrawDay(seed, weather, s.Rule, s.Scale), day) << "a seed repeats its day";
       }
@@ -75,6 +77,8 @@ TEST(DayTemperatures, SettingsThatCannotHoldADayDrawNone) {
   EXPECT_TRUE(DrawDay(1, wtRainy, {10, 14, 1}, {-20, 50, 1}));
   EXPECT_FALSE(DrawDay(1, wtRainy, {10, 10, 1}, {-20, 50, 1})) << "no room to fall";
   EXPECT_FALSE(DrawDay(1, wtSunny, {60, 80, 1}, {-20, 50, 1})) << "range beyond the scale";
+  EXPECT_FALSE(DrawDay(1, wtRainy, {30, 50, 1}, {-20, 50, 1})) << "no rainy day is that hot";
+  EXPECT_TRUE(DrawDay(1, wtSunny, {30, 50, 1}, {-20, 50, 1}));
 }
 
 TEST(DayTemperatures, TheAnswersOfTheSheet) {

@@ -530,3 +530,29 @@ TEST_F(ContextMenu, AfterAClassSetThePanelIsAsItWasAndANoticeSaysWhereItWent) {
 }
 
 }  // namespace
+
+namespace {
+
+// The weather matters for day sheets alone: it can be chosen once they are, and a rainy
+// day chosen there is what the dialog gives.
+TEST_F(ContextMenu, TheWeatherIsChosenForDaySheetsAlone) {
+  bool enabledForRead = true, enabledForDay = false;
+  Answers answers({InMenuPress(Qt::Key_K), [&] {
+                     QWidget* dialog = QApplication::activeModalWidget();
+                     auto* rainy = dialog ? dialog->findChild<QRadioButton*>("Weatherrainy") : nullptr;
+                     auto* day = dialog ? dialog->findChild<QRadioButton*>("ExerciseDay") : nullptr;
+                     if (!rainy || !day) return false;
+                     enabledForRead = rainy->isEnabled();
+                     QTest::mouseClick(day, Qt::LeftButton, {}, QPoint(6, day->height() / 2));
+                     enabledForDay = rainy->isEnabled();
+                     QTest::mouseClick(rainy, Qt::LeftButton, {}, QPoint(6, rainy->height() / 2));
+                     dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+                     return true;
+                   }});
+  RightClickFreeSurface();
+  ASSERT_TRUE(answers.AllGiven());
+  EXPECT_FALSE(enabledForRead);
+  EXPECT_TRUE(enabledForDay);
+}
+
+}  // namespace

@@ -75,7 +75,7 @@ TEST(ResultsCsv, WritesOneRowPerQuestionThatASpreadsheetReadsBack) {
       {pupil, time, machine, "よみとる", settings, "3", "30", "", "こたえなし", ""},
       {pupil, time, machine, "よみとる", settings, "4", "0", "ぜろ", "すうじでない", ""},
       {pupil, time, machine, "よみとる", settings, "5", "25", "25", "", ""},
-      {pupil, time, machine, "よみとる", settings, "6", "-13", "13", "×", "マイナスの 見落とし"},
+      {pupil, time, machine, "よみとる", settings, "6", "-13", "13", "×", "マイナスの まちがい"},
       {"あおい", time, machine, "あらわす", set.Settings, "1", "12", "14", "×", "1目もり ずれ"},
       {"あおい", time, machine, "あらわす", set.Settings, "2", "12", "22", "×", "となりの 数字"},
       {"あおい", time, machine, "あらわす", set.Settings, "3", "30", "7", "×", "その他"},
