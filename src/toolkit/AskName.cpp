@@ -1,9 +1,11 @@
 #include "AskName.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -25,6 +27,10 @@ std::optional<std::string> AskName(const TForm& over, const std::string& questio
   name->setInsertPolicy(QComboBox::NoInsert);
   name->setMinimumWidth(360);
   for (const std::string& each : names) name->addItem(ToQString(each));
+  // A name from the list completes where it is typed, and one Enter starts: the combo
+  // box would take the first Enter for itself.
+  if (QCompleter* completer = name->completer()) completer->setCompletionMode(QCompleter::InlineCompletion);
+  QObject::connect(name->lineEdit(), &QLineEdit::returnPressed, &dialog, &QDialog::accept);
   name->setCurrentIndex(-1);
   name->setEditText(QString());
   layout->addWidget(name);

@@ -1,10 +1,12 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <fstream>
 
 #include "ResultStore.h"
 #include "SheetWindows.h"
@@ -89,6 +91,24 @@ TEST_F(SheetWindows, APupilsRoundsAreKeptUnderTheNameAndShownInTheResults) {
   EXPECT_EQ(results.TablePupils->Cell(0, 0), "はなこ");
   EXPECT_EQ(results.TablePupils->Cell(0, 1), "2") << "rounds";
   EXPECT_EQ(results.TableWrongAnswers->RowCount(), 1);
+}
+
+// A name from the class list: its first letters and one Enter.
+TEST_F(SheetWindows, ANameFromTheClassListIsTypedInPartAndOneEnterStarts) {
+  std::ofstream(Folder.filePath("なまえ.txt").toStdString()) << "hanako\ntaro\n";
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog);
+    auto* box = dialog->findChild<QComboBox*>();
+    ASSERT_EQ(box->count(), 2) << "the class list";
+    QTest::keyClicks(box->lineEdit(), "han");
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    if (!dialog->isVisible()) return;
+    ADD_FAILURE() << "one Enter starts";
+    dialog->accept();
+  });
+  Form->OnPractice(Form.get());
+  EXPECT_EQ(Practice().Pupil(), "hanako");
 }
 
 }  // namespace
