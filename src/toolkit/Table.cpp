@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QTableWidget>
+#include <QTimer>
 
 #include "QtConvert.h"
 
@@ -34,6 +35,13 @@ TTable::TTable(TComponent* AOwner) : TControl(AOwner) {
   table->horizontalHeader()->setStretchLastSection(true);
   table->setSortingEnabled(true);
   QObject::connect(table, &QTableWidget::itemSelectionChanged, [this] { FireEvent(OnChoose, this); });
+  // The chosen row stays in sight when a click on a heading sorts the rows, once sorted.
+  QObject::connect(table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, table, [table] {
+    QTimer::singleShot(0, table, [table] {
+      if (const QList<QTableWidgetItem*> chosen = table->selectedItems(); !chosen.isEmpty())
+        table->scrollToItem(chosen.front());
+    });
+  });
   SetWidget(table);
   SetTabOrder(0);
 }
@@ -86,8 +94,13 @@ std::optional<std::string> TTable::ChosenKey() const {
 }
 
 void TTable::ChooseKey(const std::string& key) {
+  QTableWidget& table = TableWidget(*this);
   for (int row = 0; row < RowCount(); ++row)
-    if (Key(row) == key) return TableWidget(*this).selectRow(row);
+    if (Key(row) == key) {
+      table.selectRow(row);
+      table.scrollToItem(table.item(row, 0));
+      return;
+    }
 }
 
 void TTable::SortBy(int column, bool ascending) {

@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <filesystem>
@@ -78,6 +80,26 @@ TEST_F(ResultsView, ShowsEveryPupilSortsByAColumnAndAPupilsWrongAnswers) {
   }
   EXPECT_EQ(pupilMistakes, wrong) << "every wrong answer has a kind";
   EXPECT_GT(classMistakes, pupilMistakes);
+}
+
+// A click on a heading sorts, and the pupil chosen stays in sight.
+TEST_F(ResultsView, TheChosenPupilStaysInSightWhenTheTableIsSorted) {
+  TFormResults& view = Open();
+  auto* table = static_cast<QTableWidget*>(view.TablePupils->Widget());
+  view.TablePupils->SortBy(4, true);
+  const std::string pupil = view.TablePupils->Key(25);  // near the foot once sorted so
+  view.TablePupils->SortBy(0, true);
+  view.TablePupils->ChooseKey(pupil);
+  table->scrollToTop();
+  const auto inSight = [&] {
+    const QList<QTableWidgetItem*> chosen = table->selectedItems();
+    return !chosen.isEmpty() && table->viewport()->rect().contains(table->visualItemRect(chosen.front()));
+  };
+  ASSERT_FALSE(inSight()) << "the pupil chosen starts out of sight; choose another row";
+  QHeaderView* header = table->horizontalHeader();
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(4) + 10, 5));
+  EXPECT_EQ(view.TablePupils->ChosenKey(), pupil);
+  EXPECT_TRUE(QTest::qWaitFor(inSight, 1000)) << "sorted, it is shown";
 }
 
 // A damaged record is skipped and counted, never shown as a pupil's.
