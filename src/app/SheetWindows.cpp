@@ -2,6 +2,7 @@
 
 #include "AskName.h"
 #include "ResultStore.h"
+#include "UnitDay.h"
 #include "UnitDemo.h"
 #include "UnitPractice.h"
 #include "UnitResults.h"
@@ -40,6 +41,18 @@ TFormPractice& OpenPractice(TFormVennicort02& sheet, const std::optional<std::st
   return practice;
 }
 
+TFormDay* OpenDay(TFormVennicort02& sheet) {
+  const TSheetSettings settings = sheet.SheetSettings();
+  const auto day = TFormDay::Draw(settings);
+  if (!day) {
+    sheet.ShowNotice("この設定では 1日の 気温を つくれません。線を 1度か 2度ごとに、温度の範囲を 広げてください。");
+    return nullptr;
+  }
+  auto& shown = sheet.ReplaceOwned<TFormDay>(settings, *day);
+  shown.Present();
+  return &shown;
+}
+
 TFormDemo& OpenDemo(TFormVennicort02& sheet) {
   auto& demo = sheet.ReplaceOwned<TFormDemo>(sheet.SheetSettings(), sheet.Gauge(1)->Value());
   demo.Present();
@@ -66,6 +79,7 @@ void BindSheetWindows(TFormVennicort02& sheet, const std::filesystem::path& resu
   sheet.ReplaceOwned<TResultsFolder>(resultsFolder);
   sheet.OnPractice = [&sheet](TObject*) { OpenPractice(sheet); };
   sheet.OnDemo = [&sheet](TObject*) { OpenDemo(sheet); };
+  sheet.OnDay = [&sheet](TObject*) { OpenDay(sheet); };
   sheet.OnResults = [&sheet](TObject*) { OpenResults(sheet); };
   sheet.OnSettingsChange = [&sheet](TObject*) {
     if (auto* practice = sheet.FindOwned<TFormPractice>()) practice->SetSheetSettings(sheet.SheetSettings());

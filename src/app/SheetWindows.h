@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+class TFormDay;
 class TFormDemo;
 class TFormPractice;
 class TFormResults;
@@ -15,6 +16,9 @@ class TFormVennicort02;
 // The practice window; one already open comes forward with its tally. A new one asks
 // the pupil's name unless `pupil` gives it, and keeps its rounds in the results folder.
 TFormPractice& OpenPractice(TFormVennicort02& sheet, const std::optional<std::string>& pupil = std::nullopt);
+// A day sheet on the whole screen, in place of one opened before; none, and a notice on
+// the sheet, where its settings cannot hold a day.
+TFormDay* OpenDay(TFormVennicort02& sheet);
 // The demonstration thermometer on the whole screen, in place of one opened before.
 TFormDemo& OpenDemo(TFormVennicort02& sheet);
 // The results of the pupils in the results folder; one already open comes forward, read

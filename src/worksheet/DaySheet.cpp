@@ -27,7 +27,6 @@ double LowestRow(const TDayGraphRange& range) { return kGraphTop + kGraphHeight 
 double DegreeHeight(const TDayGraphRange& range) {
   return (LowestRow(range) - kGraphTop) / std::max(1, range.High - range.Low);
 }
-constexpr int kDayPageWidth = 1047, kDayPageHeight = 718;
 
 // A point of the sheet as laid out, on the page where the sheet is placed.
 TPoint OnPage(const TDaySheetPlace& place, double x, double y) {
@@ -76,14 +75,12 @@ std::string WeatherName(TWeather weather) {
   return {};
 }
 
-void PaintGauges(TPrintJob& job, TSheetPen& pen, const TDaySheetContent& content, const TSheetSettings& settings,
+void PaintGauges(TPrintJob& job, const TDaySheetContent& content, const TSheetSettings& settings,
                  const TDaySheetPlace& sheet) {
   TThermometer gauge(nullptr);
   gauge.SetBounds(0, 0, TThermometer::kWidth, TThermometer::kSheetHeight);
   gauge.AssignLooks(settings.Looks);
   for (int i = 0; i < kGaugeCount; ++i) {
-    const int left = kGaugeLeft + i * kGaugePitch;
-    pen.Text(Hour(i), left, kGaugeTop - 26, left + 62, 22, 18, DT_RIGHT);
     gauge.SetValue(content.Day.Values[static_cast<std::size_t>(i)]);
     const TDaySheetPlace where = DayGaugePlace(sheet, i);
     job.PrintControl(gauge, where.Origin.X, where.Origin.Y, where.Scale);
@@ -103,7 +100,7 @@ void PaintTable(TSheetPen& pen, const TDaySheetContent& content) {
   for (int i = 0; i < kGaugeCount; ++i) {
     const int left = kTableHead + i * kTableCell;
     pen.Text(Hour(i), left, kTableTop + 8, left + kTableCell - 14, 24, 16, DT_RIGHT);
-    if (content.Answers)
+    if (content.Shows(i))
       pen.Text(std::to_string(content.Day.Values[static_cast<std::size_t>(i)]), left, kTableTop + kTableRow + 6,
                left + kTableCell - 14, 26, 20, DT_RIGHT);
   }
@@ -133,7 +130,7 @@ void PaintQuestions(TSheetPen& pen, const TDaySheetContent& content) {
 void PaintGraph(TSheetPen& pen, const TDaySheetContent& content, const TDaySheetPlace& place) {
   const TDayGraphRange range = DayGraphRange(content.Day);
   const int right = kGraphLeft + kGaugeCount * kGraphHour, bottom = kGraphTop + kGraphHeight;
-  pen.Text("1日の 気温の 変わり方", kGraphLeft + 60, kGraphTop - 56, kDayPageWidth, 26, 20);
+  pen.Text("1日の 気温の 変わり方", kGraphLeft + 60, kGraphTop - 56, kDaySheetWidth, 26, 20);
   pen.Text("（度）", kGraphLeft - 58, kGraphTop - 30, kGraphLeft + 20, 20, 14);
   const double lowest = LowestRow(range), perDegree = DegreeHeight(range);
   for (int value = range.Low; value <= range.High; ++value) {
@@ -148,7 +145,7 @@ void PaintGraph(TSheetPen& pen, const TDaySheetContent& content, const TDaySheet
     pen.Text(std::to_string(kFirstHour + i), static_cast<int>(x) - 30, bottom + 6, static_cast<int>(x) + 9, 20, 14,
              DT_RIGHT);
   }
-  pen.Text("（時）", right + 2, bottom + 6, kDayPageWidth, 20, 14);
+  pen.Text("（時）", right + 2, bottom + 6, kDaySheetWidth, 20, 14);
   pen.Line(kGraphLeft, kGraphTop, kGraphLeft, bottom + 1, 2);
   pen.Line(kGraphLeft, bottom, right, bottom, 2);
   if (range.Broken) {
@@ -158,18 +155,16 @@ void PaintGraph(TSheetPen& pen, const TDaySheetContent& content, const TDaySheet
     pen.Line(kGraphLeft - 2, y - 5, kGraphLeft + 3, y + 5, 6, clWhite);
     for (double at : {y - 4.0, y + 4.0}) pen.Line(kGraphLeft - 9, at + 4, kGraphLeft + 9, at - 4, 2);
   }
-  if (!content.Answers) return;
-  for (int i = 0; i < kGaugeCount; ++i) {
-    const TPoint at = DayGraphPoint(place, range, i, content.Day.Values[static_cast<std::size_t>(i)]);
-    if (i > 0) {
-      const TPoint from = DayGraphPoint(place, range, i - 1, content.Day.Values[static_cast<std::size_t>(i - 1)]);
-      pen.Canvas().Pen = {psSolid, clBlack, std::max(1, static_cast<int>(std::lround(2 * place.Scale)))};
-      pen.Canvas().MoveTo(from.X, from.Y);
-      pen.Canvas().LineTo(at.X, at.Y);
-    }
+  // Points of the hours shown, and a line between neighbouring ones.
+  const auto point = [&](int i) { return DayGraphPoint(place, range, i, content.Day.Values[static_cast<std::size_t>(i)]); };
+  for (int i = 1; i < kGaugeCount; ++i) {
+    if (!content.Shows(i) || !content.Shows(i - 1)) continue;
+    pen.Canvas().Pen = {psSolid, clBlack, std::max(1, static_cast<int>(std::lround(2 * place.Scale)))};
+    pen.Canvas().MoveTo(point(i - 1).X, point(i - 1).Y);
+    pen.Canvas().LineTo(point(i).X, point(i).Y);
   }
   for (int i = 0; i < kGaugeCount; ++i)
-    pen.Dot(DayGraphPoint(place, range, i, content.Day.Values[static_cast<std::size_t>(i)]), 5);
+    if (content.Shows(i)) pen.Dot(point(i), 5);
 }
 
 }  // namespace
@@ -189,17 +184,31 @@ std::string DayChangeQuestion(const TDay& day) {
   return "9時から 14時までに 何度 " + verb;
 }
 
-void PaintDaySheet(TPrintJob& job, const TDaySheetPlace& place, const TDaySheetContent& content,
-                   const TSheetSettings& settings) {
-  TSheetPen pen(job.PageCanvas(), place);
+void PaintDayPaper(TCanvas& canvas, const TDaySheetPlace& place, const TDaySheetContent& content) {
+  TSheetPen pen(canvas, place);
   pen.Text("1日の 気温の 変わり方を しらべましょう。", 0, 0, 640, 34, 26);
-  if (!content.Answers) pen.Text(content.NameLine, 560, 4, kDayPageWidth, 30, 20, DT_RIGHT, true);
-  PaintGauges(job, pen, content, settings, place);
+  if (!content.NameLine.empty()) pen.Text(content.NameLine, 560, 4, kDaySheetWidth, 30, 20, DT_RIGHT, true);
+  for (int i = 0; i < kGaugeCount; ++i) {
+    const int left = kGaugeLeft + i * kGaugePitch;
+    pen.Text(Hour(i), left, kGaugeTop - 26, left + 62, 22, 18, DT_RIGHT);
+  }
   PaintTable(pen, content);
   PaintQuestions(pen, content);
   PaintGraph(pen, content, place);
   if (content.Number > 0)
-    pen.Text("No." + std::to_string(content.Number), 900, kDayPageHeight - 24, kDayPageWidth, 22, 14, DT_RIGHT);
+    pen.Text("No." + std::to_string(content.Number), 900, kDaySheetHeight - 24, kDaySheetWidth, 22, 14, DT_RIGHT);
+}
+
+TRect DayTableCell(const TDaySheetPlace& place, int hour) {
+  const TPoint topLeft = OnPage(place, kTableHead + hour * kTableCell, kTableTop + kTableRow);
+  const TPoint bottomRight = OnPage(place, kTableHead + (hour + 1) * kTableCell, kTableTop + 2 * kTableRow);
+  return {topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y};
+}
+
+void PaintDaySheet(TPrintJob& job, const TDaySheetPlace& place, const TDaySheetContent& content,
+                   const TSheetSettings& settings) {
+  PaintDayPaper(job.PageCanvas(), place, content);
+  PaintGauges(job, content, settings, place);
 }
 
 TDaySheetPlace DayKeyPlace(int place) {
@@ -218,6 +227,6 @@ void PrintDayKey(TPrintJob& job, const std::vector<TDay>& days, const TSheetSett
       PaintKeyTitle(job.PageCanvas(), settings.Summary, date, job.PageWidth(),
                     static_cast<int>(at) / kDayKeySheetsPerPage + 1, pages);
     }
-    PaintDaySheet(job, DayKeyPlace(place), {days[at], std::string(), static_cast<int>(at) + 1, true}, settings);
+    PaintDaySheet(job, DayKeyPlace(place), {days[at], std::string(), static_cast<int>(at) + 1, true, {}}, settings);
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "SheetSettings.h"
 #include "Types.h"
 
+class TCanvas;
 class TPrintJob;
 
 // The day sheet: a school day's six thermometers under their hours, a table to fill in, a
@@ -27,12 +29,22 @@ TPoint DayGraphPoint(const TDaySheetPlace& place, const TDayGraphRange& range, i
 
 struct TDaySheetContent {
   TDay Day;
-  std::string NameLine;   // the sheet's date-and-name line
+  std::string NameLine;   // the sheet's date-and-name line; none on the key
   int Number = 0;         // the sheet's number in a class set
   bool Answers = false;   // for the key: the table filled, the graph drawn, the answers
+  // Hours whose reading and point are shown without the rest, on the classroom's screen.
+  std::array<bool, kGaugeCount> ShownHours{};
+  bool Shows(int hour) const { return Answers || ShownHours[static_cast<std::size_t>(hour)]; }
 };
 void PaintDaySheet(TPrintJob& job, const TDaySheetPlace& place, const TDaySheetContent& content,
                    const TSheetSettings& settings);
+// The sheet without its thermometers, which a window shows as controls of their own at
+// DayGaugePlace.
+void PaintDayPaper(TCanvas& canvas, const TDaySheetPlace& place, const TDaySheetContent& content);
+// The blank of hour i's temperature in the table of a sheet so placed.
+TRect DayTableCell(const TDaySheetPlace& place, int hour);
+// The sheet's size at scale 1: an A4 landscape page within 10 mm margins, in page units.
+constexpr int kDaySheetWidth = 1047, kDaySheetHeight = 718;
 
 // The key: each sheet filled in, reduced, several to a page after the sheets, numbered as
 // the sheets are, with page numbers when it runs over pages.

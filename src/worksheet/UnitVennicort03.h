@@ -90,6 +90,9 @@ class TFormVennicort02 : public TForm {
   // Opens the practice window with this sheet's settings; bound by the program, which
   // knows the practice window.
   TNotifyEvent OnPractice;
+  TMenuItem* MenuItemDay = nullptr;
+  // Shows a day sheet on the whole screen with this sheet's settings; bound by the program.
+  TNotifyEvent OnDay;
   TMenuItem* MenuItemDemo = nullptr;
   // Opens the demonstration thermometer with this sheet's looks; bound by the program.
   TNotifyEvent OnDemo;

@@ -134,7 +134,7 @@ bool TFormVennicort02::PrintClassSetJob(TPrinter& printer, const TClassSet& clas
     TPrintJob job(printer, kSheetMarginMillimetres);
     for (int sheet = 1; sheet <= classSet.Sheets; ++sheet) {
       if (sheet > 1) job.NewPage();
-      PaintDaySheet(job, {}, {days[static_cast<std::size_t>(sheet - 1)], LabelGappiNamae->Caption(), sheet, false},
+      PaintDaySheet(job, {}, {days[static_cast<std::size_t>(sheet - 1)], LabelGappiNamae->Caption(), sheet, false, {}},
                     settings);
       if (!goOn(sheet)) return false;
     }

@@ -31,6 +31,8 @@ void TFormVennicort02::CreateContextMenu() {
   MenuItemPresent =
       PopupMenuSheet->Add("大きく表示(&O)", [this](TObject* sender) { MenuItemPresentClick(sender); });
   AddShortcut("F11", [this](TObject* sender) { MenuItemPresentClick(sender); });
+  MenuItemDay =
+      PopupMenuSheet->Add("1日の 気温を 大きく表示(&T)", [this](TObject* sender) { FireEvent(OnDay, sender); });
   MenuItemDemo =
       PopupMenuSheet->Add("せつめいよう温度計(&E)…", [this](TObject* sender) { FireEvent(OnDemo, sender); });
   MenuItemPractice =

@@ -1,0 +1,88 @@
+#include "UnitDay.h"
+
+#include <algorithm>
+
+#include "Questions.h"
+
+namespace {
+
+const TDaySheetPlace kOnScreen{{0, 0}, TFormDay::kScale};
+const int kContentWidth = static_cast<int>(kDaySheetWidth * TFormDay::kScale);
+const int kContentHeight = static_cast<int>(kDaySheetHeight * TFormDay::kScale);
+
+}  // namespace
+
+std::optional<TDay> TFormDay::Draw(const TSheetSettings& settings) {
+  const std::uint64_t seed = RandomClock();
+  // Every weather the settings can hold, one of them by the seed.
+  std::vector<TDay> possible;
+  for (int w = 0; w < kWeatherCount; ++w)
+    if (const auto day = DrawDay(seed, static_cast<TWeather>(w), settings.Rule, settings.Scale())) possible.push_back(*day);
+  if (possible.empty()) return std::nullopt;
+  return possible[static_cast<std::size_t>(seed % possible.size())];
+}
+
+TFormDay::TFormDay(TComponent* AOwner, const TSheetSettings& settings, const TDay& day)
+    : TForm(AOwner), FSettings(settings) {
+  SetCaption("1日の 気温の 変わり方");
+  SetColor(clWhite);
+  SetBounds(0, 0, kContentWidth, kContentHeight);
+  Paper = new TDayPaper(this);
+  Paper->SetParent(this);
+  Paper->SetBounds(0, 0, kContentWidth, kContentHeight);
+  for (int i = 0; i < kGaugeCount; ++i) {
+    auto* gauge = new TThermometer(this);
+    gauge->SetParent(this);
+    const TDaySheetPlace where = DayGaugePlace(kOnScreen, i);
+    gauge->SetBounds(where.Origin.X, where.Origin.Y, TThermometer::kWidth, TThermometer::kSheetHeight);
+    gauge->AssignLooks(settings.Looks);
+    Gauges[static_cast<std::size_t>(i)] = gauge;
+  }
+  Show({day, std::string(), 0, false, {}});
+  FView = std::make_unique<TFullScreenView>(*this, kContentWidth, kContentHeight);
+  FView->OnKey = [this](int key) { DayKey(key); };
+  FView->OnClick = [this](int x, int y) { DayClick(x, y); };
+  FView->AddKeyButton("もどる", VK_ESCAPE);
+  FView->AddKeyButton("あたらしい日", 'N');
+  FView->AddKeyButton("こたえ", VK_SPACE);
+  FView->SetKeyHint("Esc: もどる\nN: あたらしい日\nスペース: こたえ\nらんを クリック: その 気温");
+}
+
+void TFormDay::Present() { FView->Show(); }
+
+void TFormDay::Show(const TDaySheetContent& content) {
+  for (int i = 0; i < kGaugeCount; ++i) Gauges[static_cast<std::size_t>(i)]->SetValue(content.Day.Values[static_cast<std::size_t>(i)]);
+  Paper->SetContent(content, kOnScreen);
+}
+
+void TFormDay::DayKey(int key) {
+  TDaySheetContent content = Content();
+  if (key == VK_ESCAPE || key == VK_F11) {
+    FView->Close();
+    return;
+  }
+  if (key == 'N') {
+    if (const auto day = Draw(FSettings)) content = {*day, std::string(), 0, false, {}};
+  } else if (key == VK_SPACE) {
+    // Again: all hidden.
+    const bool all = content.Answers;
+    content.Answers = !all;
+    content.ShownHours.fill(false);
+  } else {
+    return;
+  }
+  Show(content);
+  FView->Refresh();
+}
+
+void TFormDay::DayClick(int X, int Y) {
+  TDaySheetContent content = Content();
+  for (int i = 0; i < kGaugeCount; ++i) {
+    const TRect cell = DayTableCell(kOnScreen, i);
+    if (X < cell.Left || X >= cell.Right || Y < cell.Top || Y >= cell.Bottom) continue;
+    auto& shown = content.ShownHours[static_cast<std::size_t>(i)];
+    shown = !shown;
+    Show(content);
+    FView->Refresh();
+  }
+}
