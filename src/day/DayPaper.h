@@ -9,7 +9,6 @@ class TDayPaper : public TCustomControl {
  public:
   explicit TDayPaper(TComponent* AOwner) : TCustomControl(AOwner) {}
   void SetContent(const TDaySheetContent& content, const TDaySheetPlace& place);
-  const TDaySheetContent& Content() const { return FContent; }
 
  protected:
   void Paint() override;

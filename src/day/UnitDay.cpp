@@ -1,9 +1,5 @@
 #include "UnitDay.h"
 
-#include <algorithm>
-
-#include "Questions.h"
-
 namespace {
 
 const TDaySheetPlace kOnScreen{{0, 0}, TFormDay::kScale};
@@ -13,13 +9,7 @@ const int kContentHeight = static_cast<int>(kDaySheetHeight * TFormDay::kScale);
 }  // namespace
 
 std::optional<TDay> TFormDay::Draw(const TSheetSettings& settings) {
-  const std::uint64_t seed = RandomClock();
-  // Every weather the settings can hold, one of them by the seed.
-  std::vector<TDay> possible;
-  for (int w = 0; w < kWeatherCount; ++w)
-    if (const auto day = DrawDay(seed, static_cast<TWeather>(w), settings.Rule, settings.Scale())) possible.push_back(*day);
-  if (possible.empty()) return std::nullopt;
-  return possible[static_cast<std::size_t>(seed % possible.size())];
+  return DrawDayOfWeather(RandomClock(), std::nullopt, settings.Rule, settings.Scale());
 }
 
 TFormDay::TFormDay(TComponent* AOwner, const TSheetSettings& settings, const TDay& day)
@@ -51,12 +41,14 @@ TFormDay::TFormDay(TComponent* AOwner, const TSheetSettings& settings, const TDa
 void TFormDay::Present() { FView->Show(); }
 
 void TFormDay::Show(const TDaySheetContent& content) {
-  for (int i = 0; i < kGaugeCount; ++i) Gauges[static_cast<std::size_t>(i)]->SetValue(content.Day.Values[static_cast<std::size_t>(i)]);
+  FContent = content;
+  for (int i = 0; i < kGaugeCount; ++i)
+    Gauges[static_cast<std::size_t>(i)]->SetValue(content.Day.Values[static_cast<std::size_t>(i)]);
   Paper->SetContent(content, kOnScreen);
 }
 
 void TFormDay::DayKey(int key) {
-  TDaySheetContent content = Content();
+  TDaySheetContent content = FContent;
   if (key == VK_ESCAPE || key == VK_F11) {
     FView->Close();
     return;
@@ -76,7 +68,7 @@ void TFormDay::DayKey(int key) {
 }
 
 void TFormDay::DayClick(int X, int Y) {
-  TDaySheetContent content = Content();
+  TDaySheetContent content = FContent;
   for (int i = 0; i < kGaugeCount; ++i) {
     const TRect cell = DayTableCell(kOnScreen, i);
     if (X < cell.Left || X >= cell.Right || Y < cell.Top || Y >= cell.Bottom) continue;

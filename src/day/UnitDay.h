@@ -24,7 +24,7 @@ class TFormDay : public TForm {
   TFormDay(TComponent* AOwner, const TSheetSettings& settings, const TDay& day);
   void Present();
   TFullScreenView& View() { return *FView; }
-  const TDaySheetContent& Content() const { return Paper->Content(); }
+  const TDaySheetContent& Content() const { return FContent; }
 
   TDayPaper* Paper = nullptr;
   std::array<TThermometer*, kGaugeCount> Gauges{};
@@ -36,5 +36,6 @@ class TFormDay : public TForm {
   void Show(const TDaySheetContent& content);
 
   TSheetSettings FSettings;
+  TDaySheetContent FContent;
   std::unique_ptr<TFullScreenView> FView;
 };

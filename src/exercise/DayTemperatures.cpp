@@ -133,6 +133,16 @@ std::optional<TDay> DrawDay(std::uint64_t seed, TWeather weather, const TDrawRul
   return std::nullopt;
 }
 
+std::optional<TDay> DrawDayOfWeather(std::uint64_t seed, std::optional<TWeather> asked, const TDrawRule& rule,
+                                     const TScale& scale) {
+  if (asked) return DrawDay(seed, *asked, rule, scale);
+  std::vector<TDay> possible;
+  for (int w = 0; w < kWeatherCount; ++w)
+    if (const auto day = DrawDay(seed, static_cast<TWeather>(w), rule, scale)) possible.push_back(*day);
+  if (possible.empty()) return std::nullopt;
+  return possible[static_cast<std::size_t>(seed % possible.size())];
+}
+
 int HottestHour(const TDay& day) { return kFirstHour + Hottest(day.Values); }
 
 int DayChange(const TDay& day) { return day.Values[kGaugeCount - 1] - day.Values[0]; }

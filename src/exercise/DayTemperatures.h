@@ -30,6 +30,11 @@ struct TDay {
 // day has one hottest hour. Nullopt where the lines or the range cannot hold such a day.
 std::optional<TDay> DrawDay(std::uint64_t seed, TWeather weather, const TDrawRule& rule, const TScale& scale);
 
+// A day of the weather asked, or, with none asked, of one that the seed chooses among those
+// that the settings can hold; nullopt where none fits.
+std::optional<TDay> DrawDayOfWeather(std::uint64_t seed, std::optional<TWeather> asked, const TDrawRule& rule,
+                                     const TScale& scale);
+
 // True when the temperatures keep the weather's shape as DrawDay draws it.
 bool KeepsWeather(TWeather weather, const TAskedValues& values);
 

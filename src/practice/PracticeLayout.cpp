@@ -28,8 +28,7 @@ TStoredProperties Target(int i) {
 }
 std::vector<std::string> PractisedCaptions() {
   std::vector<std::string> captions;
-  for (const auto& item : Settings::Exercise.Items)
-    if (item.Value.Practised) captions.push_back(item.Caption);
+  for (const auto* item : PractisedExercises()) captions.push_back(item->Caption);
   return captions;
 }
 
@@ -39,11 +38,11 @@ TStoredProperties Button(int left, int width, const std::string& caption, int ta
 
 }  // namespace
 
-const std::vector<TExercise>& PractisedExercises() {
-  static const std::vector<TExercise> exercises = [] {
-    std::vector<TExercise> offered;
+const std::vector<const TChoiceItem<TExerciseChoice>*>& PractisedExercises() {
+  static const std::vector<const TChoiceItem<TExerciseChoice>*> exercises = [] {
+    std::vector<const TChoiceItem<TExerciseChoice>*> offered;
     for (const auto& item : Settings::Exercise.Items)
-      if (item.Value.Practised) offered.push_back(item.Value.Kind);
+      if (item.Value.Practised) offered.push_back(&item);
     return offered;
   }();
   return exercises;

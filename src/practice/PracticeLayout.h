@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "Exercise.h"
 #include "Form.h"
+#include "SettingsCatalogue.h"
 
 class TFormPractice;
 
@@ -12,7 +12,7 @@ constexpr int kPracticeContentWidth = 1083;
 constexpr int kPracticeContentHeight = 780;
 
 // The exercises that the window offers, in the catalogue's order: its choice's items.
-const std::vector<TExercise>& PractisedExercises();
+const std::vector<const TChoiceItem<TExerciseChoice>*>& PractisedExercises();
 
 // The practice window's description: its stored properties, its components in creation
 // order and the handlers bound to their events.

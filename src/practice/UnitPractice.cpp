@@ -26,7 +26,7 @@ const char* const kUntouchedTubeHint = "ぼうを うごかしましょう";
 // The exercise's item in the choice; the first for one that the window does not offer.
 int ExerciseItem(TExercise exercise) {
   const auto& offered = PractisedExercises();
-  const auto found = std::find(offered.begin(), offered.end(), exercise);
+  const auto found = std::find_if(offered.begin(), offered.end(), [&](const auto* item) { return item->Value.Kind == exercise; });
   return found == offered.end() ? 0 : static_cast<int>(found - offered.begin());
 }
 
@@ -67,7 +67,8 @@ TFormPractice::TFormPractice(TComponent* AOwner, const TSheetSettings& settings)
 TExercise TFormPractice::Exercise() const {
   const auto& offered = PractisedExercises();
   const int index = RadioGroupExercise->ItemIndex();
-  return index >= 0 && index < static_cast<int>(offered.size()) ? offered[static_cast<std::size_t>(index)] : exRead;
+  return index >= 0 && index < static_cast<int>(offered.size()) ? offered[static_cast<std::size_t>(index)]->Value.Kind
+                                                                 : exRead;
 }
 
 void TFormPractice::ChooseExercise(TExercise exercise) { RadioGroupExercise->SetItemIndex(ExerciseItem(exercise)); }

@@ -17,26 +17,24 @@ namespace {
 
 constexpr double kPageMarginMillimetres = 10;
 
-// Prints on the application's printer in portrait, and leaves its orientation as it was
-// for the sheets.
+// Prints on the application's printer in portrait, and leaves its orientation and title
+// as they were for the sheets, whatever happens.
 template <class Paint>
 void PrintPortrait(const std::string& title, Paint paint) {
-  TPrinter& printer = Printer();
-  const TPrinterOrientation before = printer.Orientation();
-  const std::string titleBefore = printer.Title();
-  printer.SetOrientation(poPortrait);
-  printer.SetTitle(title);
-  try {
-    TPrintJob job(printer, kPageMarginMillimetres);
-    paint(job);
-    job.End();
-  } catch (...) {
-    printer.SetOrientation(before);
-    printer.SetTitle(titleBefore);
-    throw;
-  }
-  printer.SetOrientation(before);
-  printer.SetTitle(titleBefore);
+  struct TPrinterKept {
+    TPrinter& Printer;
+    const TPrinterOrientation Orientation = Printer.Orientation();
+    const std::string Title = Printer.Title();
+    ~TPrinterKept() {
+      Printer.SetOrientation(Orientation);
+      Printer.SetTitle(Title);
+    }
+  } kept{Printer()};
+  kept.Printer.SetOrientation(poPortrait);
+  kept.Printer.SetTitle(title);
+  TPrintJob job(kept.Printer, kPageMarginMillimetres);
+  paint(job);
+  job.End();
 }
 
 }  // namespace

@@ -132,12 +132,11 @@ class FitView : public QGraphicsView {
       button->setFocus(Qt::ShortcutFocusReason);
       button->click();
     } else if (target) {
-      QAbstractButton* first = nullptr;
-      for (QAbstractButton* item : target->findChildren<QAbstractButton*>()) {
-        if (!first) first = item;
-        if (item->isChecked()) first = item;
-      }
-      if (first) first->setFocus(Qt::ShortcutFocusReason);
+      // Into the group at its chosen item, or at its first.
+      const QList<QAbstractButton*> items = target->findChildren<QAbstractButton*>();
+      const auto chosen = std::find_if(items.begin(), items.end(), [](auto* item) { return item->isChecked(); });
+      if (chosen != items.end()) (*chosen)->setFocus(Qt::ShortcutFocusReason);
+      else if (!items.isEmpty()) items.front()->setFocus(Qt::ShortcutFocusReason);
     }
     return target != nullptr;
   }

@@ -64,8 +64,6 @@ void PaintKeyRow(TCanvas& canvas, int top, int sheet, const TAskedValues& answer
   PaintRule(canvas, top + kKeyRowHeight - 1, width, sheet % 5 == 0 ? clGray : clSilver);
 }
 
-}  // namespace
-
 void PaintKeyTitle(TCanvas& canvas, const std::string& summary, const std::string& date, int width, int page,
                    int pages) {
   canvas.Brush.Style = bsClear;
@@ -80,19 +78,25 @@ void PaintKeyTitle(TCanvas& canvas, const std::string& summary, const std::strin
   canvas.DrawText(summary, -1, {0, 64, width, 80}, DT_LEFT);
 }
 
+}  // namespace
+
+
+int KeyPlace(TPrintJob& job, std::size_t at, std::size_t count, int perPage, const TSheetSettings& settings) {
+  const int place = static_cast<int>(at % static_cast<std::size_t>(perPage));
+  if (place != 0) return place;
+  job.NewPage();
+  const int pages = static_cast<int>((count + static_cast<std::size_t>(perPage) - 1) / static_cast<std::size_t>(perPage));
+  PaintKeyTitle(job.PageCanvas(), settings.Summary, TodayText(), job.PageWidth(),
+                static_cast<int>(at) / perPage + 1, pages);
+  return place;
+}
+
 void PrintReadingKey(TPrintJob& job, const std::vector<TAskedValues>& answers,
                      const TSheetSettings& settings) {
-  const std::string date = TodayText();
   const int rowsPerPage = KeyRowsPerPage(job.PageHeight());
-  const int pages = (static_cast<int>(answers.size()) + rowsPerPage - 1) / rowsPerPage;
   for (std::size_t at = 0; at < answers.size(); ++at) {
-    const int row = static_cast<int>(at) % rowsPerPage;
-    if (row == 0) {
-      job.NewPage();
-      PaintKeyTitle(job.PageCanvas(), settings.Summary, date, job.PageWidth(),
-                    static_cast<int>(at) / rowsPerPage + 1, pages);
-      PaintKeyTableHead(job.PageCanvas(), job.PageWidth());
-    }
+    const int row = KeyPlace(job, at, answers.size(), rowsPerPage, settings);
+    if (row == 0) PaintKeyTableHead(job.PageCanvas(), job.PageWidth());
     PaintKeyRow(job.PageCanvas(), kKeyTableTop + kKeyHeadHeight + row * kKeyRowHeight,
                 static_cast<int>(at) + 1, answers[at], settings, job.PageWidth());
   }
@@ -121,18 +125,11 @@ TSetKeyPlace SetKeyGaugePlace(int place, int gauge, int pageWidth, int pageHeigh
 }
 
 void PrintSetKey(TPrintJob& job, const std::vector<TAskedValues>& targets, const TSheetSettings& settings) {
-  const std::string date = TodayText();
-  const int pages = (static_cast<int>(targets.size()) + kSetKeySheetsPerPage - 1) / kSetKeySheetsPerPage;
   TThermometer gauge(nullptr);
   gauge.SetBounds(0, 0, kGaugeWidth, kGaugeHeight);
   gauge.AssignLooks(settings.Looks);
   for (std::size_t at = 0; at < targets.size(); ++at) {
-    const int place = static_cast<int>(at) % kSetKeySheetsPerPage;
-    if (place == 0) {
-      job.NewPage();
-      PaintKeyTitle(job.PageCanvas(), settings.Summary, date, job.PageWidth(),
-                    static_cast<int>(at) / kSetKeySheetsPerPage + 1, pages);
-    }
+    const int place = KeyPlace(job, at, targets.size(), kSetKeySheetsPerPage, settings);
     TCanvas& canvas = job.PageCanvas();
     const TSetKeyPlace first = SetKeyGaugePlace(place, 0, job.PageWidth(), job.PageHeight());
     canvas.Brush.Style = bsClear;

@@ -8,16 +8,15 @@
 #include "SheetSettings.h"
 #include "Types.h"
 
-class TCanvas;
 class TPrintJob;
 
 // The answer key of a class set, on pages of its own after the sheets: a heading with
 // the date, the settings' summary and page numbers when it runs over pages.
 
-// A key's page heading: "こたえ", the date, the settings' summary, and "page/pages" when
-// there is more than one.
-void PaintKeyTitle(TCanvas& canvas, const std::string& summary, const std::string& date, int width, int page,
-                   int pages);
+// The place of entry `at` of `count` on the key's pages of `perPage` entries each; each
+// page's first entry starts the page with its heading: "こたえ", the date, the settings'
+// summary, and "page/pages" when there is more than one.
+int KeyPlace(TPrintJob& job, std::size_t at, std::size_t count, int perPage, const TSheetSettings& settings);
 
 // For read sheets: a ruled table, a row per sheet, a column per gauge.
 void PrintReadingKey(TPrintJob& job, const std::vector<TAskedValues>& answers,

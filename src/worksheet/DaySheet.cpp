@@ -8,7 +8,6 @@
 #include "PrintJob.h"
 #include "SettingsCatalogue.h"
 #include "Thermometer.h"
-#include "Today.h"
 
 namespace {
 
@@ -218,15 +217,8 @@ TDaySheetPlace DayKeyPlace(int place) {
 }
 
 void PrintDayKey(TPrintJob& job, const std::vector<TDay>& days, const TSheetSettings& settings) {
-  const std::string date = TodayText();
-  const int pages = (static_cast<int>(days.size()) + kDayKeySheetsPerPage - 1) / kDayKeySheetsPerPage;
   for (std::size_t at = 0; at < days.size(); ++at) {
-    const int place = static_cast<int>(at) % kDayKeySheetsPerPage;
-    if (place == 0) {
-      job.NewPage();
-      PaintKeyTitle(job.PageCanvas(), settings.Summary, date, job.PageWidth(),
-                    static_cast<int>(at) / kDayKeySheetsPerPage + 1, pages);
-    }
+    const int place = KeyPlace(job, at, days.size(), kDayKeySheetsPerPage, settings);
     PaintDaySheet(job, DayKeyPlace(place), {days[at], std::string(), static_cast<int>(at) + 1, true, {}}, settings);
   }
 }

@@ -71,23 +71,16 @@ class TSetSheetLook {
   std::array<std::string, kGaugeCount> FBlanks;
 };
 
-// A day of the weather asked, or of one drawn from those that the settings can hold.
+// A sheet's day; settings that cannot hold one print nothing, and say what to change.
 TDay DrawSheetDay(std::uint64_t seed, std::optional<TWeather> asked, const TSheetSettings& settings) {
-  std::vector<TWeather> weathers;
-  for (int w = 0; w < kWeatherCount; ++w)
-    if (!asked || *asked == static_cast<TWeather>(w)) weathers.push_back(static_cast<TWeather>(w));
-  std::vector<TDay> possible;
-  for (TWeather weather : weathers)
-    if (const auto day = DrawDay(seed, weather, settings.Rule, settings.Scale())) possible.push_back(*day);
-  if (possible.empty() && settings.Scale().LineInterval > 2)
+  if (const auto day = DrawDayOfWeather(seed, asked, settings.Rule, settings.Scale())) return *day;
+  if (settings.Scale().LineInterval > 2)
     throw EPrinter("線が 5度ごとでは 1日の 気温の 変わり方を あらわせません。線を 1度か 2度ごとにしてください。",
                    "the settings cannot hold such a day: set the scale lines every 1 or 2 degrees");
-  if (possible.empty())
-    throw EPrinter("この温度の範囲では その天気の 1日を つくれません。温度の範囲を 広げてください（雨は 25度まで、"
-                   "くもりは 30度まで、晴れは 35度まで）。",
-                   "the settings cannot hold such a day: widen the random range (rainy days reach 25 degrees, "
-                   "cloudy 30, sunny 35 at most)");
-  return possible[static_cast<std::size_t>(seed % possible.size())];
+  throw EPrinter("この温度の範囲では その天気の 1日を つくれません。温度の範囲を 広げてください（雨は 25度まで、"
+                 "くもりは 30度まで、晴れは 35度まで）。",
+                 "the settings cannot hold such a day: widen the random range (rainy days reach 25 degrees, "
+                 "cloudy 30, sunny 35 at most)");
 }
 
 }  // namespace

@@ -81,6 +81,26 @@ TEST(DayTemperatures, SettingsThatCannotHoldADayDrawNone) {
   EXPECT_TRUE(DrawDay(1, wtSunny, {30, 50, 1}, {-20, 50, 1}));
 }
 
+// A weather asked is that weather's day; none asked, the seed chooses among the weathers
+// that the settings can hold.
+TEST(DayTemperatures, AWeatherAskedOrOneThatTheSettingsCanHold) {
+  const TDrawRule rule{0, 50, 1};
+  const TScale scale{-20, 50, 1};
+  EXPECT_EQ(DrawDayOfWeather(8, wtCloudy, rule, scale), DrawDay(8, wtCloudy, rule, scale));
+  bool seen[kWeatherCount] = {};
+  for (std::uint64_t seed = 0; seed < 30; ++seed) {
+    const auto day = DrawDayOfWeather(seed, std::nullopt, rule, scale);
+    ASSERT_TRUE(day);
+    EXPECT_TRUE(KeepsWeather(day->Weather, day->Values));
+    seen[day->Weather] = true;
+  }
+  EXPECT_TRUE(seen[wtSunny] && seen[wtCloudy] && seen[wtRainy]) << "every weather comes up";
+  const TDrawRule hot{30, 50, 1};  // too warm for rain or clouds
+  for (std::uint64_t seed = 0; seed < 10; ++seed)
+    EXPECT_EQ(DrawDayOfWeather(seed, std::nullopt, hot, scale)->Weather, wtSunny);
+  EXPECT_FALSE(DrawDayOfWeather(1, std::nullopt, rule, {-20, 50, 5}));
+}
+
 TEST(DayTemperatures, TheAnswersOfTheSheet) {
   const TDay sunny{wtSunny, {10, 12, 12, 15, 17, 16}};
   EXPECT_EQ(HottestHour(sunny), 13);
