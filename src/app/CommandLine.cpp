@@ -213,13 +213,12 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   }
   if (toPdf && toPrinter) Fail("--print-to-pdf and --print cannot be given together");
   if (practice && (toPdf || toPrinter)) Fail("--practice cannot be given with --print-to-pdf or --print");
-  if (practice && result.Exercise == exDay) Fail("--exercise day is printed; the practice window offers read and set");
   if (!toPdf && !toPrinter) {
     // The windows take the settings; the practice window also the exercise and the seed,
     // so that a class can all get the same questions. Everything else is for printing.
     const auto forTheWindow = [&](const std::string& name) {
       return IsSetting(name) || name == "practice" || name == "class-folder" || name == "pupil" ||
-             (practice && (name == exercise || name == "seed"));
+             (practice && (name == exercise || name == "seed" || name == Settings::Weather.Option));
     };
     for (const auto& option : given)
       if (!forTheWindow(option.first))

@@ -46,6 +46,7 @@ int RunPractice(const TCommandLine& commandLine) {
   // A seed gives every pupil the same rounds, one after another.
   if (commandLine.Seed) RandomClock = [next = *commandLine.Seed]() mutable { return next++; };
   TFormPractice& practice = OpenPractice(sheet, commandLine.Pupil);
+  practice.SetWeather(commandLine.Weather);
   practice.ChooseExercise(commandLine.Exercise);
   Application().SetMainForm(&practice);
   return Application().Run();

@@ -12,6 +12,11 @@
 
 enum TWeather : unsigned char { wtSunny, wtCloudy, wtRainy };
 constexpr int kWeatherCount = 3;
+
+// The weather's name as the sheet asks it.
+constexpr const char* WeatherName(TWeather weather) {
+  return weather == wtSunny ? "晴れ" : weather == wtCloudy ? "くもり" : "雨";
+}
 constexpr int kFirstHour = 9;
 
 // The six temperatures, 9時 first.

@@ -12,3 +12,35 @@ enum TExercise : unsigned char { exRead, exSet, exDay };
 // What the questions ask, gauge 1 first: the temperature a gauge shows when it is read,
 // the one to show when it is set.
 using TAskedValues = std::array<int, kGaugeCount>;
+
+// A day asks, in this order: the six readings (questions 1 to 6, 9時 first), the graph's
+// six points (7 to 12), the hottest hour, the change from 9時 to 14時, and the weather.
+constexpr int kDayFirstPoint = kGaugeCount + 1;
+constexpr int kDayHottestQuestion = 2 * kGaugeCount + 1;
+constexpr int kDayChangeQuestion = kDayHottestQuestion + 1;
+constexpr int kDayWeatherQuestion = kDayChangeQuestion + 1;
+constexpr int kDayQuestionCount = kDayWeatherQuestion;
+
+// How a question is answered: written, and read as children write a temperature; or
+// chosen: a height set, a point placed, an hour or a weather picked.
+enum TAnswerKind : unsigned char { akWritten, akChosen };
+
+constexpr int QuestionCount(TExercise exercise) { return exercise == exDay ? kDayQuestionCount : kGaugeCount; }
+
+// Question 1 onwards.
+constexpr TAnswerKind AnswerKindOf(TExercise exercise, int question) {
+  if (exercise == exDay)
+    return question <= kGaugeCount || question == kDayChangeQuestion ? akWritten : akChosen;
+  return exercise == exRead ? akWritten : akChosen;
+}
+
+// True when the answer is a temperature off a scale, so that a wrong one tells a mistake
+// in reading it.
+constexpr bool AsksTemperature(TExercise exercise, int question) {
+  return exercise != exDay || question < kDayHottestQuestion;
+}
+
+// The exercise's name as pupils and teachers see it.
+constexpr const char* ExerciseName(TExercise exercise) {
+  return exercise == exSet ? "あらわす" : exercise == exDay ? "いちにちの きおん" : "よみとる";
+}

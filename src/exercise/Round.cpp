@@ -2,27 +2,32 @@
 
 #include <algorithm>
 
-TMark MarkResponse(TExercise exercise, const TResponse& response, int asked) {
-  if (exercise == exRead) return MarkReading(response.Text, asked);
+TMark MarkResponse(TAnswerKind kind, const TResponse& response, int asked) {
+  if (kind == akWritten) return MarkReading(response.Text, asked);
   if (!response.Set) return mkUnanswered;
   return *response.Set == asked ? mkRight : mkWrong;
 }
 
-TRound::TRound(TExercise exercise, const TAskedValues& asked) : FExercise(exercise) {
-  for (int i = 0; i < kGaugeCount; ++i) FQuestions[i].Asked = asked[i];
+TRound::TRound(TExercise exercise, const TAskedValues& asked)
+    : TRound(exercise, std::vector<int>(asked.begin(), asked.end())) {}
+
+TRound::TRound(TExercise exercise, const std::vector<int>& asked)
+    : FExercise(exercise), FQuestions(static_cast<std::size_t>(QuestionCount(exercise))) {
+  for (std::size_t i = 0; i < FQuestions.size() && i < asked.size(); ++i) FQuestions[i].Asked = asked[i];
 }
 
 const TQuestion& TRound::Question(int index) const {
   return FQuestions.at(static_cast<std::size_t>(index - 1));
 }
 
-TMarking TRound::Mark(const std::array<TResponse, kGaugeCount>& responses) {
+TMarking TRound::Mark(std::span<const TResponse> responses) {
   TMarking marking;
-  for (int i = 0; i < kGaugeCount; ++i) {
+  for (std::size_t i = 0; i < FQuestions.size(); ++i) {
     TQuestion& question = FQuestions[i];
     if (question.State != qsOpen) continue;
-    question.Response = responses[i];
-    question.Mark = MarkResponse(FExercise, responses[i], question.Asked);
+    question.Response = i < responses.size() ? responses[i] : TResponse{};
+    const TAnswerKind kind = AnswerKindOf(FExercise, static_cast<int>(i) + 1);
+    question.Mark = MarkResponse(kind, question.Response, question.Asked);
     if (question.Mark != mkRight && question.Mark != mkWrong) continue;
     question.State = question.Mark == mkRight ? qsRight : qsWrong;
     ++question.Tries;
@@ -34,13 +39,13 @@ TMarking TRound::Mark(const std::array<TResponse, kGaugeCount>& responses) {
 
 std::vector<int> TRound::ReopenWrong() {
   std::vector<int> reopened;
-  for (int i = 0; i < kGaugeCount; ++i) {
+  for (std::size_t i = 0; i < FQuestions.size(); ++i) {
     TQuestion& question = FQuestions[i];
     if (question.State != qsWrong) continue;
     question.State = qsOpen;
     question.Mark = mkNone;
     question.Response = {};
-    reopened.push_back(i + 1);
+    reopened.push_back(static_cast<int>(i) + 1);
   }
   return reopened;
 }

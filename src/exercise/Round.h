@@ -2,21 +2,23 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "Exercise.h"
 #include "Reading.h"
 
-// What the pupil gave for a question: the blank's text when reading; when setting, the
-// height of the column, none while the tube is untouched.
+// What the pupil gave for a question: the blank's text when it is written; when it is
+// chosen, the height of the column, the point's temperature, the hour or the weather's
+// number, none while nothing was chosen.
 struct TResponse {
   std::string Text;
   std::optional<int> Set;
 };
 
-// Marks a response against the temperature asked.
-TMark MarkResponse(TExercise exercise, const TResponse& response, int asked);
+// Marks a response against the value asked.
+TMark MarkResponse(TAnswerKind kind, const TResponse& response, int asked);
 
 enum TQuestionState : unsigned char { qsOpen, qsRight, qsWrong };
 
@@ -38,23 +40,27 @@ struct TMarking {
   bool operator==(const TMarking&) const = default;
 };
 
-// Six questions and what became of them. A right or a wrong answer closes its question
+// The questions of an exercise and what became of them. A right or a wrong answer closes its question
 // and counts one try; an empty blank, an untouched tube or text without a number keeps it
 // open and counts nothing, so marking again without a change counts nothing. A wrong
 // question counts again only after it has been opened for another try.
 class TRound {
  public:
-  TRound() = default;
+  TRound() : TRound(exRead, TAskedValues{}) {}
   TRound(TExercise exercise, const TAskedValues& asked);
+  // QuestionCount(exercise) values; missing ones ask 0, extra ones are left out.
+  TRound(TExercise exercise, const std::vector<int>& asked);
 
   TExercise Exercise() const { return FExercise; }
-  // Question i, 1 to 6.
+  int Count() const { return static_cast<int>(FQuestions.size()); }
+  // Question i, 1 to Count().
   const TQuestion& Question(int index) const;
   int Asked(int index) const { return Question(index).Asked; }
 
-  // Marks the open questions; responses[i] answers question i + 1.
-  TMarking Mark(const std::array<TResponse, kGaugeCount>& responses);
-  // Opens every wrong question for another try; their numbers, 1 to 6.
+  // Marks the open questions; responses[i] answers question i + 1, and a question without
+  // a response is unanswered.
+  TMarking Mark(std::span<const TResponse> responses);
+  // Opens every wrong question for another try; their numbers, 1 onwards.
   std::vector<int> ReopenWrong();
 
   bool AnyOpen() const { return Any(qsOpen); }
@@ -65,7 +71,7 @@ class TRound {
   bool Any(TQuestionState state) const;
 
   TExercise FExercise = exRead;
-  std::array<TQuestion, kGaugeCount> FQuestions{};
+  std::vector<TQuestion> FQuestions;
 };
 
 // The rounds of a sitting: markings that counted something, questions counted, and of

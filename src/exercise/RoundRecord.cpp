@@ -31,8 +31,8 @@ std::optional<TMistake> ClassifyMistake(int value, int answer, const TRecordedSc
   return msOther;
 }
 
-std::optional<int> AnsweredValue(TExercise exercise, const TAnswerRecord& answer) {
-  if (exercise == exRead) {
+std::optional<int> AnsweredValue(TAnswerKind kind, const TAnswerRecord& answer) {
+  if (kind == akWritten) {
     const TReading reading = ReadReading(answer.Response);
     if (reading.Kind != TReading::rkNumber || !reading.Whole) return std::nullopt;
     return reading.Value;
@@ -45,10 +45,10 @@ std::optional<int> AnsweredValue(TExercise exercise, const TAnswerRecord& answer
   return value;
 }
 
-std::optional<TMistake> MistakeOf(TExercise exercise, const TAnswerRecord& answer,
+std::optional<TMistake> MistakeOf(TExercise exercise, int question, const TAnswerRecord& answer,
                                   const TRecordedScale& scale) {
-  if (answer.Mark != mkWrong) return std::nullopt;
-  const std::optional<int> value = AnsweredValue(exercise, answer);
+  if (answer.Mark != mkWrong || !AsksTemperature(exercise, question)) return std::nullopt;
+  const std::optional<int> value = AnsweredValue(AnswerKindOf(exercise, question), answer);
   if (!value) return std::nullopt;
   return ClassifyMistake(answer.Asked, *value, scale);
 }

@@ -56,9 +56,11 @@ constexpr int kMistakeKinds = 5;
 // The kind of a wrong answer `answer` for `value`; nullopt when they are equal.
 std::optional<TMistake> ClassifyMistake(int value, int answer, const TRecordedScale& scale);
 
-// The number an answer record gives (a written reading or a set height); nullopt when
+// The number an answer record gives (a written reading, or a chosen value); nullopt when
 // there is none.
-std::optional<int> AnsweredValue(TExercise exercise, const TAnswerRecord& answer);
+std::optional<int> AnsweredValue(TAnswerKind kind, const TAnswerRecord& answer);
 
-// The mistake behind a question marked wrong; nullopt for any other question.
-std::optional<TMistake> MistakeOf(TExercise exercise, const TAnswerRecord& answer, const TRecordedScale& scale);
+// The mistake behind question `question` (1 onwards) marked wrong; nullopt for any other
+// question, and for one that does not ask a temperature.
+std::optional<TMistake> MistakeOf(TExercise exercise, int question, const TAnswerRecord& answer,
+                                  const TRecordedScale& scale);

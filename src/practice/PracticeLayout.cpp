@@ -1,5 +1,6 @@
 #include "PracticeLayout.h"
 
+#include "DayTemperatures.h"
 #include "FormDescription.h"
 #include "ThermometerDescription.h"
 #include "UnitPractice.h"
@@ -16,6 +17,40 @@ TStoredProperties Mark(int i) {
 TStoredProperties Answer(int i) {
   return At(Column(i) + 16, 630, 96, 40, {{"Font", MakeFont(-24)}, {"TabOrder", i}});
 }
+TStoredProperties Hour(int i) {
+  return At(Column(i), 44, 52, 30,
+            {{"Caption", std::to_string(kFirstHour + i) + "時"}, {"Font", MakeFont(-22)}, {"Visible", 0}});
+}
+// The day's questions stand beside its graph, each with its answer below it and its mark
+// at the right.
+constexpr int kQuestionLeft = 480, kDayMarkLeft = 1010;
+TStoredProperties DayText(int top, int fontHeight, int tabOrder = -1) {
+  TStoredProperties rest{{"Caption", std::string()}, {"Font", MakeFont(fontHeight)}, {"Visible", 0}};
+  if (tabOrder >= 0) rest.push_back({"TabOrder", tabOrder});
+  return At(kQuestionLeft, top, 590, fontHeight < -18 ? 28 : 22, rest);
+}
+TStoredProperties DayMark(int top) {
+  return At(kDayMarkLeft, top, 48, 44, {{"Caption", std::string()}, {"Font", MakeFont(-40)}, {"Visible", 0}});
+}
+TStoredProperties DayChoice(int top, int width, const std::vector<std::string>& items, int tabOrder) {
+  return At(kQuestionLeft, top, width, 44,
+            {{"Caption", std::string()},
+             {"Font", MakeFont(-20)},
+             {"Columns", static_cast<int>(items.size())},
+             {"Items", items},
+             {"TabOrder", tabOrder},
+             {"Visible", 0}});
+}
+std::vector<std::string> HourCaptions() {
+  std::vector<std::string> hours;
+  for (int i = 0; i < kGaugeCount; ++i) hours.push_back(std::to_string(kFirstHour + i) + "時");
+  return hours;
+}
+std::vector<std::string> WeatherCaptions() {
+  std::vector<std::string> names;
+  for (int weather = 0; weather < kWeatherCount; ++weather) names.push_back(WeatherName(static_cast<TWeather>(weather)));
+  return names;
+}
 TStoredProperties Unit(int i) {
   return At(Column(i) + 116, 638, 30, 24,
             {{"Caption", TSheetSettings{}.UnitText(utAlone)}, {"Font", MakeFont(-22)}});
@@ -26,9 +61,9 @@ TStoredProperties Correction(int i) {
 TStoredProperties Target(int i) {
   return At(Column(i) + 30, 634, 100, 30, {{"Caption", std::string()}, {"Font", MakeFont(-26)}});
 }
-std::vector<std::string> PractisedCaptions() {
+std::vector<std::string> ExerciseCaptions() {
   std::vector<std::string> captions;
-  for (const auto* item : PractisedExercises()) captions.push_back(item->Caption);
+  for (const auto& item : Settings::Exercise.Items) captions.push_back(item.Caption);
   return captions;
 }
 
@@ -37,16 +72,6 @@ TStoredProperties Button(int left, int width, const std::string& caption, int ta
 }
 
 }  // namespace
-
-const std::vector<const TChoiceItem<TExerciseChoice>*>& PractisedExercises() {
-  static const std::vector<const TChoiceItem<TExerciseChoice>*> exercises = [] {
-    std::vector<const TChoiceItem<TExerciseChoice>*> offered;
-    for (const auto& item : Settings::Exercise.Items)
-      if (item.Value.Practised) offered.push_back(&item);
-    return offered;
-  }();
-  return exercises;
-}
 
 const TStoredProperties& PracticeWindowProperties() {
   static const TStoredProperties properties{
@@ -104,15 +129,39 @@ const std::vector<TComponentDescription>& PracticeComponents() {
       {FORM_MEMBER(F, LabelTarget4), "", Target(3)},
       {FORM_MEMBER(F, LabelTarget5), "", Target(4)},
       {FORM_MEMBER(F, LabelTarget6), "", Target(5)},
+      {FORM_MEMBER(F, LabelHour1), "", Hour(0)},
+      {FORM_MEMBER(F, LabelHour2), "", Hour(1)},
+      {FORM_MEMBER(F, LabelHour3), "", Hour(2)},
+      {FORM_MEMBER(F, LabelHour4), "", Hour(3)},
+      {FORM_MEMBER(F, LabelHour5), "", Hour(4)},
+      {FORM_MEMBER(F, LabelHour6), "", Hour(5)},
+      {FORM_MEMBER(F, DayGraph), "", At(10, 36, 460, 560, {{"TabOrder", 6}, {"Visible", 0}})},
+      {FORM_MEMBER(F, LabelGraphHint), "", DayText(520, -18)},
+      {FORM_MEMBER(F, LabelQuestionHottest), "", DayText(44, -20)},
+      {FORM_MEMBER(F, RadioGroupHottest), "", DayChoice(76, 480, HourCaptions(), 7)},
+      {FORM_MEMBER(F, LabelMarkHottest), "", DayMark(72)},
+      {FORM_MEMBER(F, LabelCorrectionHottest), "", DayText(124, -16)},
+      {FORM_MEMBER(F, LabelQuestionChange), "", DayText(200, -20)},
+      {FORM_MEMBER(F, EditChange), "",
+       At(kQuestionLeft, 232, 96, 40, {{"Font", MakeFont(-24)}, {"TabOrder", 8}, {"Visible", 0}})},
+      {FORM_MEMBER(F, LabelChangeUnit), "",
+       At(kQuestionLeft + 100, 240, 30, 24, {{"Caption", std::string("度")}, {"Font", MakeFont(-22)}, {"Visible", 0}})},
+      {FORM_MEMBER(F, LabelMarkChange), "", DayMark(230)},
+      {FORM_MEMBER(F, LabelCorrectionChange), "", DayText(278, -16)},
+      {FORM_MEMBER(F, LabelQuestionWeather), "", DayText(356, -20)},
+      {FORM_MEMBER(F, RadioGroupWeather), "", DayChoice(388, 360, WeatherCaptions(), 9)},
+      {FORM_MEMBER(F, LabelMarkWeather), "", DayMark(384)},
+      {FORM_MEMBER(F, LabelCorrectionWeather), "", DayText(436, -16)},
       {FORM_MEMBER(F, RadioGroupExercise), "",
-       At(858, 698, 180, 78,
+       At(858, 694, 215, 84,
           {{"Caption", std::string("れんしゅう(&E)")},
-           {"Font", MakeFont(-16)},
-           {"TabOrder", 9},
-           {"Items", PractisedCaptions()}})},
-      {FORM_MEMBER(F, ButtonMark), "", Button(56, 150, "こたえあわせ(&M)", 6)},
-      {FORM_MEMBER(F, ButtonRetry), "", Button(218, 290, "まちがえたもんだいを もういちど(&W)", 7)},
-      {FORM_MEMBER(F, ButtonNext), "", Button(520, 170, "つぎのもんだい(&N)", 8)},
+           {"Font", MakeFont(-15)},
+           {"TabOrder", 14},
+           {"Items", ExerciseCaptions()}})},
+      {FORM_MEMBER(F, ButtonMark), "", Button(56, 150, "こたえあわせ(&M)", 10)},
+      {FORM_MEMBER(F, ButtonRetry), "", Button(218, 290, "まちがえたもんだいを もういちど(&W)", 11)},
+      {FORM_MEMBER(F, ButtonNext), "", Button(520, 170, "つぎのもんだい(&N)", 12)},
+      {FORM_MEMBER(F, ButtonPage), "", Button(700, 150, "グラフへ(&G)", 13)},
       {FORM_MEMBER(F, LabelScore), "",
        At(56, 744, 330, 22, {{"Caption", std::string()}, {"Font", MakeFont(-20)}})},
       {FORM_MEMBER(F, LabelTally), "",
@@ -129,6 +178,11 @@ std::vector<TEventBinding> PracticeEvents(TFormPractice& form) {
       {"ButtonRetry", "OnClick", bind(&F::ButtonRetryClick)},
       {"ButtonNext", "OnClick", bind(&F::ButtonNextClick)},
       {"RadioGroupExercise", "OnClick", bind(&F::RadioGroupExerciseClick)},
+      {"ButtonPage", "OnClick", bind(&F::ButtonPageClick)},
+      {"DayGraph", "OnReturn", bind(&F::DayAnswerReturn)},
+      {"RadioGroupHottest", "OnReturn", bind(&F::DayAnswerReturn)},
+      {"EditChange", "OnReturn", bind(&F::DayAnswerReturn)},
+      {"RadioGroupWeather", "OnReturn", bind(&F::DayAnswerReturn)},
   };
   // Enter on a gauge that is being set marks, as Enter after the last blank does.
   for (const char* gauge :

@@ -11,9 +11,6 @@ class TFormPractice;
 constexpr int kPracticeContentWidth = 1083;
 constexpr int kPracticeContentHeight = 780;
 
-// The exercises that the window offers, in the catalogue's order: its choice's items.
-const std::vector<const TChoiceItem<TExerciseChoice>*>& PractisedExercises();
-
 // The practice window's description: its stored properties, its components in creation
 // order and the handlers bound to their events.
 const TStoredProperties& PracticeWindowProperties();

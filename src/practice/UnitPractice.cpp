@@ -7,6 +7,7 @@
 
 #include "Confirm.h"
 #include "MarkingRecord.h"
+#include "PracticeMarks.h"
 #include "PracticeLayout.h"
 #include "PracticeRecord.h"
 #include "Questions.h"
@@ -19,15 +20,12 @@ T* Nth(int index, const std::array<T*, kGaugeCount>& controls) {
   return index >= 1 && index <= kGaugeCount ? controls[static_cast<std::size_t>(index - 1)] : nullptr;
 }
 
-const char* const kNotANumberHint = "すうじで かきましょう";
-const char* const kEmptyBlankHint = "こたえを かきましょう";
-const char* const kUntouchedTubeHint = "ぼうを うごかしましょう";
 
-// The exercise's item in the choice; the first for one that the window does not offer.
+// The exercise's item in the choice.
 int ExerciseItem(TExercise exercise) {
-  const auto& offered = PractisedExercises();
-  const auto found = std::find_if(offered.begin(), offered.end(), [&](const auto* item) { return item->Value.Kind == exercise; });
-  return found == offered.end() ? 0 : static_cast<int>(found - offered.begin());
+  const auto& items = Settings::Exercise.Items;
+  const auto found = std::find_if(items.begin(), items.end(), [&](const auto& item) { return item.Value.Kind == exercise; });
+  return found == items.end() ? 0 : static_cast<int>(found - items.begin());
 }
 
 // A name as long as a sentence would run over the title: its start stands for it.
@@ -41,12 +39,6 @@ std::string ShortName(const std::string& name) {
   return name;
 }
 
-std::string HintFor(const TQuestion& question, TExercise exercise) {
-  if (question.State != qsOpen) return {};
-  if (question.Mark == mkNotANumber) return kNotANumberHint;
-  if (question.Mark == mkUnanswered) return exercise == exSet ? kUntouchedTubeHint : kEmptyBlankHint;
-  return {};
-}
 
 }  // namespace
 
@@ -61,14 +53,15 @@ TFormPractice::TFormPractice(TComponent* AOwner, const TSheetSettings& settings)
     Gauge(i)->SetAccessibleName(gauge);
     Answer(i)->SetAccessibleName(gauge + " の こたえ");
   }
+  DayGraph->SetAccessibleName("1日の 気温の グラフ");
   ChooseExercise(Settings::Exercise.Items[static_cast<std::size_t>(Settings::Exercise.Start)].Value.Kind);
 }
 
 TExercise TFormPractice::Exercise() const {
-  const auto& offered = PractisedExercises();
+  const auto& items = Settings::Exercise.Items;
   const int index = RadioGroupExercise->ItemIndex();
-  return index >= 0 && index < static_cast<int>(offered.size()) ? offered[static_cast<std::size_t>(index)]->Value.Kind
-                                                                 : exRead;
+  return index >= 0 && index < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(index)].Value.Kind
+                                                               : exRead;
 }
 
 void TFormPractice::ChooseExercise(TExercise exercise) { RadioGroupExercise->SetItemIndex(ExerciseItem(exercise)); }
@@ -80,6 +73,10 @@ TLabel* TFormPractice::Unit(int index) const {
 TLabel* TFormPractice::Target(int index) const {
   return Nth<TLabel>(index,
                      {LabelTarget1, LabelTarget2, LabelTarget3, LabelTarget4, LabelTarget5, LabelTarget6});
+}
+
+TLabel* TFormPractice::Hour(int index) const {
+  return Nth<TLabel>(index, {LabelHour1, LabelHour2, LabelHour3, LabelHour4, LabelHour5, LabelHour6});
 }
 
 TThermometer* TFormPractice::Gauge(int index) const {
@@ -136,46 +133,47 @@ void TFormPractice::RadioGroupExerciseClick(TObject* Sender) {
     Unit(i)->SetVisible(!set);
     Target(i)->SetVisible(set);
   }
+  ShowDayControls(Exercise() == exDay);
   ButtonNextClick(Sender);
 }
 
 void TFormPractice::ClearAnswer(int index) {
+  if (index > kGaugeCount) {
+    if (index < kDayHottestQuestion) DayGraph->SetPoint(index - kDayFirstPoint, std::nullopt);
+    if (index == kDayHottestQuestion) RadioGroupHottest->SetItemIndex(-1);
+    if (index == kDayChangeQuestion) EditChange->SetText("");
+    if (index == kDayWeatherQuestion) RadioGroupWeather->SetItemIndex(-1);
+    return;
+  }
   Answer(index)->SetText("");
   TThermometer& gauge = *Gauge(index);
   gauge.ClearMarker();
-  gauge.SetShowColumn(FRound.Exercise() == exRead);
+  gauge.SetShowColumn(FRound.Exercise() != exSet);
 }
 
 void TFormPractice::ShowQuestion(int index) {
+  if (index > kGaugeCount) {
+    ShowDayQuestion(index);
+    return;
+  }
   const TQuestion& question = FRound.Question(index);
   const bool open = question.State == qsOpen;
   const bool set = FRound.Exercise() == exSet;
-  TLabel& mark = *Mark(index);
-  if (open) {
-    mark.SetCaption("");
-  } else {
-    const bool right = question.State == qsRight;
-    mark.SetFont(TFont{kProportionalGothic, -40, false, right ? clRed : clBlue});
-    mark.SetCaption(right ? "○" : "×");
-  }
-  std::string correction = HintFor(question, FRound.Exercise());
-  if (!set && question.State == qsWrong) correction = FSettings.UnitText(utCorrection, question.Asked);
+  const std::string right = FSettings.UnitText(utCorrection, question.Asked);
+  ShowVerdict(*Mark(index), FRound, index, right);
+  std::string correction = HintFor(FRound, index);
+  if (!set && question.State == qsWrong) correction = right;
   Correction(index)->SetCaption(correction);
   // The right height stands beside a wrong column.
   if (set && question.State == qsWrong) Gauge(index)->SetMarker(question.Asked);
   Answer(index)->SetEnabled(open);
   Gauge(index)->SetInteractive(set && open);
-  // What the marks show, in words for a screen reader: a ○ alone says nothing.
-  std::string spoken = HintFor(question, FRound.Exercise());
-  if (question.State == qsRight) spoken = "せいかい";
-  if (question.State == qsWrong) spoken = "ちがいます。" + FSettings.UnitText(utCorrection, question.Asked);
-  mark.SetAccessibleName(spoken);
   Gauge(index)->SetAccessibleDescription(set ? FSettings.UnitText(utReading, question.Asked) + "に しましょう"
                                              : std::string());
 }
 
 bool TFormPractice::AnswersNotMarked() const {
-  for (int i = 1; i <= kGaugeCount; ++i) {
+  for (int i = 1; i <= FRound.Count(); ++i) {
     const TResponse response = Response(i);
     if (FRound.Question(i).State == qsOpen && (!response.Text.empty() || response.Set)) return true;
   }
@@ -183,8 +181,17 @@ bool TFormPractice::AnswersNotMarked() const {
 }
 
 TResponse TFormPractice::Response(int index) const {
+  if (index > kGaugeCount) {
+    const auto chosen = [](const TRadioGroup& group, int first) {
+      return group.ItemIndex() < 0 ? std::nullopt : std::optional<int>(first + group.ItemIndex());
+    };
+    if (index < kDayHottestQuestion) return {std::string(), DayGraph->Points()[static_cast<std::size_t>(index - kDayFirstPoint)]};
+    if (index == kDayHottestQuestion) return {std::string(), chosen(*RadioGroupHottest, kFirstHour)};
+    if (index == kDayChangeQuestion) return {EditChange->Text(), std::nullopt};
+    return {std::string(), chosen(*RadioGroupWeather, 0)};
+  }
   const TThermometer& gauge = *Gauge(index);
-  if (FRound.Exercise() == exRead) return {Answer(index)->Text(), std::nullopt};
+  if (FRound.Exercise() != exSet) return {Answer(index)->Text(), std::nullopt};
   return {std::string(), gauge.ShowColumn() ? std::optional<int>(gauge.Value()) : std::nullopt};
 }
 
@@ -194,11 +201,21 @@ void TFormPractice::ButtonNextClick(TObject*) {
     TakeSettings();
   }
   const TExercise exercise = Exercise();
-  FRound = TRound(exercise, DrawQuestions(RandomClock(), FSettings.Rule, FSettings.Scale()));
-  for (int i = 1; i <= kGaugeCount; ++i) {
-    TThermometer& gauge = *Gauge(i);
-    gauge.SetValue(exercise == exSet ? gauge.ValueMin() : FRound.Asked(i));
-    Target(i)->SetCaption(FSettings.UnitText(utReading, FRound.Asked(i)));
+  if (exercise == exDay) {
+    if (!NewDay()) {
+      ShowNotice("いまの せっていでは 1日の 気温の もんだいが つくれません。せんせいに しらせてね。");
+      ChooseExercise(exRead);
+      return;
+    }
+  } else {
+    FRound = TRound(exercise, DrawQuestions(RandomClock(), FSettings.Rule, FSettings.Scale()));
+  }
+  for (int i = 1; i <= FRound.Count(); ++i) {
+    if (i <= kGaugeCount) {
+      TThermometer& gauge = *Gauge(i);
+      gauge.SetValue(exercise == exSet ? gauge.ValueMin() : FRound.Asked(i));
+      Target(i)->SetCaption(FSettings.UnitText(utReading, FRound.Asked(i)));
+    }
     ClearAnswer(i);
     ShowQuestion(i);
   }
@@ -212,13 +229,13 @@ void TFormPractice::ButtonNextClick(TObject*) {
 // Marks the open questions: ○ for a right answer, × and the right one for a wrong one; a
 // blank without a number or an empty one, or an untouched tube, stays open with a hint.
 void TFormPractice::ButtonMarkClick(TObject*) {
-  std::array<TResponse, kGaugeCount> responses;
-  for (int i = 1; i <= kGaugeCount; ++i) responses[i - 1] = Response(i);
+  std::vector<TResponse> responses;
+  for (int i = 1; i <= FRound.Count(); ++i) responses.push_back(Response(i));
   const TRound before = FRound;
   const TMarking marking = FRound.Mark(responses);
   FTally.Add(marking);
   if (marking.Counted > 0) KeepRound(before);
-  for (int i = 1; i <= kGaugeCount; ++i) ShowQuestion(i);
+  for (int i = 1; i <= FRound.Count(); ++i) ShowQuestion(i);
   if (FRound.AllRight()) LabelScore->SetCaption("ぜんぶ せいかい！");
   else if (marking.Counted > 0)
     LabelScore->SetCaption(std::to_string(marking.Counted) + "もんちゅう " + std::to_string(marking.Right) +
@@ -242,12 +259,11 @@ void TFormPractice::ButtonRetryClick(TObject*) {
   LabelScore->SetCaption("");
   ButtonRetry->SetEnabled(false);
   ButtonMark->SetEnabled(FRound.AnyOpen());
-  if (reopened.empty()) return;
-  if (FRound.Exercise() == exSet) Gauge(reopened.front())->SetFocus();
-  else Answer(reopened.front())->SetFocus();
+  if (TControl* first = FirstOpenAnswer()) first->SetFocus();
 }
 
-// Enter goes on to the next open blank; after the last one it marks.
+// Enter goes on to the next open blank; after the last one it marks, or in a day's
+// exercise goes on to the graph and the questions.
 void TFormPractice::EditAnswerReturn(TObject* Sender) {
   int at = 0;
   for (int i = 1; i <= kGaugeCount; ++i)
@@ -257,6 +273,10 @@ void TFormPractice::EditAnswerReturn(TObject* Sender) {
       Answer(i)->SetFocus();
       return;
     }
+  if (FRound.Exercise() == exDay) {
+    DayAnswerReturn(Sender);
+    return;
+  }
   ButtonMarkClick(Sender);
 }
 

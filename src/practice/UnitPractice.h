@@ -5,6 +5,8 @@
 #include <string>
 
 #include "Button.h"
+#include "DayGraph.h"
+#include "DayTemperatures.h"
 #include "Edit.h"
 #include "Form.h"
 #include "Label.h"
@@ -16,7 +18,9 @@
 
 // The practice window: six gauges with the worksheet's settings at new temperatures, a
 // blank under each for the pupil's reading, marking at once, another try at the wrong
-// ones, and new questions. It keeps a tally for as long as it is open.
+// ones, and new questions. It keeps a tally for as long as it is open. A day's exercise
+// has two pages: the thermometers over the table, and the graph with the questions over
+// the same table.
 class TFormPractice : public TForm {
  public:
   TFormPractice(TComponent* AOwner, const TSheetSettings& settings);
@@ -28,6 +32,8 @@ class TFormPractice : public TForm {
   // Every marking that counts something is kept there from now on; without a store
   // nothing is kept.
   void KeepRoundsIn(const TResultStore& store) { FStore = store; }
+  // The weather of the days practised; none: drawn for each.
+  void SetWeather(std::optional<TWeather> weather) { FWeather = weather; }
 
   TLabel* LabelTitle = nullptr;
   TLabel* LabelPupil = nullptr;
@@ -67,10 +73,32 @@ class TFormPractice : public TForm {
   TLabel* LabelTarget4 = nullptr;
   TLabel* LabelTarget5 = nullptr;
   TLabel* LabelTarget6 = nullptr;
+  TLabel* LabelHour1 = nullptr;
+  TLabel* LabelHour2 = nullptr;
+  TLabel* LabelHour3 = nullptr;
+  TLabel* LabelHour4 = nullptr;
+  TLabel* LabelHour5 = nullptr;
+  TLabel* LabelHour6 = nullptr;
+  TDayGraph* DayGraph = nullptr;
+  TLabel* LabelGraphHint = nullptr;
+  TLabel* LabelQuestionHottest = nullptr;
+  TRadioGroup* RadioGroupHottest = nullptr;
+  TLabel* LabelMarkHottest = nullptr;
+  TLabel* LabelCorrectionHottest = nullptr;
+  TLabel* LabelQuestionChange = nullptr;
+  TEdit* EditChange = nullptr;
+  TLabel* LabelChangeUnit = nullptr;
+  TLabel* LabelMarkChange = nullptr;
+  TLabel* LabelCorrectionChange = nullptr;
+  TLabel* LabelQuestionWeather = nullptr;
+  TRadioGroup* RadioGroupWeather = nullptr;
+  TLabel* LabelMarkWeather = nullptr;
+  TLabel* LabelCorrectionWeather = nullptr;
   TRadioGroup* RadioGroupExercise = nullptr;
   TButton* ButtonMark = nullptr;
   TButton* ButtonRetry = nullptr;
   TButton* ButtonNext = nullptr;
+  TButton* ButtonPage = nullptr;
   TLabel* LabelScore = nullptr;
   TLabel* LabelTally = nullptr;
 
@@ -79,6 +107,8 @@ class TFormPractice : public TForm {
   void ButtonNextClick(TObject* Sender);
   void EditAnswerReturn(TObject* Sender);
   void RadioGroupExerciseClick(TObject* Sender);
+  void ButtonPageClick(TObject* Sender);
+  void DayAnswerReturn(TObject* Sender);
 
   // Question i, 1 to 6: its gauge, blank and the texts beside them.
   TThermometer* Gauge(int index) const;
@@ -87,6 +117,7 @@ class TFormPractice : public TForm {
   TLabel* Correction(int index) const;
   TLabel* Target(int index) const;
   TLabel* Unit(int index) const;
+  TLabel* Hour(int index) const;
 
   TExercise Exercise() const;
   // Chooses an exercise that the window offers, as the pupil would.
@@ -95,6 +126,9 @@ class TFormPractice : public TForm {
   // The temperature that question i asks for.
   int Asked(int index) const { return FRound.Asked(index); }
   const TTally& Tally() const { return FTally; }
+  // The day practised, while the exercise is the day's.
+  const TDay& Day() const { return FDay; }
+  bool ShowsGraph() const { return FGraphPage; }
 
  private:
   void FitToScreen();
@@ -105,6 +139,14 @@ class TFormPractice : public TForm {
   // takes an answer.
   void ShowQuestion(int index);
   TResponse Response(int index) const;
+  // The day's exercise: its controls shown or hidden, a new day, the page shown, and
+  // question i (past the readings) shown as the round has it.
+  void ShowDayControls(bool day);
+  bool NewDay();
+  void ShowPage(bool graph);
+  void ShowDayQuestion(int index);
+  // The first open question's control on the page that holds it; null when none is open.
+  TControl* FirstOpenAnswer();
   // True when an open question holds an answer that was not marked yet.
   bool AnswersNotMarked() const;
   void KeepRound(const TRound& before);
@@ -117,6 +159,9 @@ class TFormPractice : public TForm {
   TTally FTally;
   std::string FPupil;
   std::optional<TResultStore> FStore;
+  std::optional<TWeather> FWeather;
+  TDay FDay;
+  bool FGraphPage = false;
   // A folder that cannot be written is told once; the pupil goes on practising.
   bool FToldNotKept = false;
 };

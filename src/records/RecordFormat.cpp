@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The text, line by line:
@@ -96,6 +97,9 @@ bool ReadVersionLine(std::string_view line) {
   return line.starts_with(kFormatName) && RecordInt(line.substr(kFormatName.size())) == kFormatVersion;
 }
 
+// The exercises as the file names them.
+constexpr std::pair<TExercise, std::string_view> kExerciseWords[] = {{exRead, "read"}, {exSet, "set"}, {exDay, "day"}};
+
 // The fields that a record holds exactly once.
 enum TSingleField : unsigned {
   sfPupil = 1,
@@ -144,14 +148,12 @@ class TRecordReader {
   }
 
   bool ReadExercise(std::string_view word) {
-    if (word == "read") {
-      FRecord.Exercise = exRead;
-    } else if (word == "set") {
-      FRecord.Exercise = exSet;
-    } else {
-      return false;
-    }
-    return true;
+    for (const auto& [exercise, name] : kExerciseWords)
+      if (word == name) {
+        FRecord.Exercise = exercise;
+        return true;
+      }
+    return false;
   }
 
   bool ReadScale(const std::vector<std::string_view>& parts) {
@@ -190,7 +192,8 @@ std::string WriteRecord(const TRoundRecord& record) {
   field("pupil", record.Pupil);
   field("time", record.Time);
   field("machine", record.Machine);
-  text += record.Exercise == exSet ? "exercise\tset\n" : "exercise\tread\n";
+  for (const auto& [exercise, name] : kExerciseWords)
+    if (record.Exercise == exercise) text += "exercise\t" + std::string(name) + '\n';
   field("settings", record.Settings);
   const TRecordedScale& scale = record.Scale;
   text += "scale\t" + std::to_string(scale.Min) + '\t' + std::to_string(scale.Max) + '\t' +

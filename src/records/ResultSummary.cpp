@@ -18,12 +18,13 @@ void Count(TCount& count, bool right) {
 void AddRecord(TPupilSummary& summary, const TRoundRecord& record) {
   ++summary.Rounds;
   if (record.Time > summary.LastTime) summary.LastTime = record.Time;
-  for (const TAnswerRecord& answer : record.Answers) {
+  for (std::size_t at = 0; at < record.Answers.size(); ++at) {
+    const TAnswerRecord& answer = record.Answers[at];
     if (answer.Mark != mkRight && answer.Mark != mkWrong) continue;
     const bool right = answer.Mark == mkRight;
-    Count(record.Exercise == exSet ? summary.Set : summary.Read, right);
+    Count(record.Exercise == exSet ? summary.Set : record.Exercise == exDay ? summary.Day : summary.Read, right);
     Count(summary.All, right);
-    if (const std::optional<TMistake> mistake = MistakeOf(record.Exercise, answer, record.Scale))
+    if (const auto mistake = MistakeOf(record.Exercise, static_cast<int>(at) + 1, answer, record.Scale))
       ++summary.Mistakes[*mistake];
   }
 }

@@ -23,6 +23,7 @@ struct TPupilSummary {
   int Rounds = 0;
   TCount Read;
   TCount Set;
+  TCount Day;
   TCount All;
   std::string LastTime;  // the newest record's time
   TMistakeCounts Mistakes{};

@@ -69,14 +69,16 @@ void AppendRow(std::string& csv, const TRoundRecord& record, int number, const T
   AppendTextField(csv, record.Time);
   csv += ',';
   AppendTextField(csv, record.Machine);
-  csv += record.Exercise == exSet ? ",あらわす," : ",よみとる,";
+  csv += ',';
+  csv += ExerciseName(record.Exercise);
+  csv += ',';
   AppendTextField(csv, record.Settings);
   csv += ',' + std::to_string(number) + ',' + std::to_string(answer.Asked) + ',';
   AppendTextField(csv, answer.Response);
   csv += ',';
   csv += MarkText(answer.Mark);
   csv += ',';
-  if (const std::optional<TMistake> mistake = MistakeOf(record.Exercise, answer, record.Scale))
+  if (const std::optional<TMistake> mistake = MistakeOf(record.Exercise, number, answer, record.Scale))
     csv += MistakeCaption(*mistake);
   csv += "\r\n";
 }

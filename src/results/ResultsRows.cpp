@@ -7,7 +7,6 @@ TTableCell PercentCell(const TCount& count) {
   return TTableCell(count.Percent());
 }
 
-std::string ExerciseCaption(TExercise exercise) { return exercise == exSet ? "あらわす" : "よみとる"; }
 
 }  // namespace
 
@@ -15,13 +14,16 @@ std::string PupilCaption(const std::string& pupil) { return pupil.empty() ? "（
 
 const std::vector<std::string>& PupilHeadings() {
   static const std::vector<std::string> headings{"名前",    "回数",     "問題数",   "正答",
-                                                 "正答率%", "よみとる%", "あらわす%", "最後の練習"};
+                                                 "正答率%", std::string(ExerciseName(exRead)) + "%",
+                                                 std::string(ExerciseName(exSet)) + "%", std::string(ExerciseName(exDay)) + "%",
+                                                 "最後の練習"};
   return headings;
 }
 
 std::vector<TTableCell> PupilRow(const TPupilSummary& pupil) {
   return {PupilCaption(pupil.Pupil), pupil.Rounds,           pupil.All.Questions,    pupil.All.Right,
-          PercentCell(pupil.All),    PercentCell(pupil.Read), PercentCell(pupil.Set), ShownTime(pupil.LastTime)};
+          PercentCell(pupil.All),    PercentCell(pupil.Read), PercentCell(pupil.Set), PercentCell(pupil.Day),
+          ShownTime(pupil.LastTime)};
 }
 
 const std::vector<std::string>& WrongAnswerHeadings() {
@@ -37,8 +39,8 @@ std::vector<std::vector<TTableCell>> WrongAnswerRows(const std::vector<TRoundRec
     for (std::size_t i = 0; i < record->Answers.size(); ++i) {
       const TAnswerRecord& answer = record->Answers[i];
       if (answer.Mark != mkWrong) continue;
-      const auto mistake = MistakeOf(record->Exercise, answer, record->Scale);
-      rows.push_back({ShownTime(record->Time), ExerciseCaption(record->Exercise), static_cast<int>(i + 1),
+      const auto mistake = MistakeOf(record->Exercise, static_cast<int>(i) + 1, answer, record->Scale);
+      rows.push_back({ShownTime(record->Time), ExerciseName(record->Exercise), static_cast<int>(i + 1),
                       answer.Asked, answer.Response, mistake ? MistakeCaption(*mistake) : ""});
     }
   }

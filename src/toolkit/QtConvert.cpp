@@ -54,6 +54,14 @@ int ToVirtualKey(int qtKey) {
       return VK_UP;
     case Qt::Key_Down:
       return VK_DOWN;
+    case Qt::Key_Left:
+      return VK_LEFT;
+    case Qt::Key_Right:
+      return VK_RIGHT;
+    case Qt::Key_Delete:
+      return VK_DELETE;
+    case Qt::Key_Backspace:
+      return VK_BACK;
     case Qt::Key_F11:
       return VK_F11;
     default:

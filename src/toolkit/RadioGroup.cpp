@@ -23,6 +23,10 @@ class ArrowKeys : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::KeyPress) return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      FireEvent(FGroup.OnReturn, &FGroup);
+      return true;
+    }
     const int step = key == Qt::Key_Down || key == Qt::Key_Right ? 1
                      : key == Qt::Key_Up || key == Qt::Key_Left  ? -1
                                                                  : 0;
@@ -84,10 +88,25 @@ void TRadioGroup::CheckSelectedButton() {
     button->setChecked(FButtons->id(button) == FItemIndex);
     button->setFocusPolicy(FButtons->id(button) == focusItem ? Qt::StrongFocus : Qt::ClickFocus);
   }
+  // Focus given to the group goes where Tab would land.
+  Widget()->setFocusProxy(FButtons->button(focusItem));
   FButtons->setExclusive(true);
 }
 
+TNotifyEvent* TRadioGroup::FindEvent(const std::string& name) {
+  return name == "OnReturn" ? &OnReturn : TWinControl::FindEvent(name);
+}
+
+void TRadioGroup::SetColumns(int columns) {
+  FColumns = std::max(1, columns);
+  ArrangeButtons();
+}
+
 bool TRadioGroup::SetStoredProperty(const std::string& name, const TPropertyValue& value) {
+  if (const auto* columns = std::get_if<int>(&value); columns && name == "Columns") {
+    SetColumns(*columns);
+    return true;
+  }
   if (const auto* items = std::get_if<std::vector<std::string>>(&value); items && name == "Items") {
     SetItems(*items);
     return true;
@@ -95,7 +114,10 @@ bool TRadioGroup::SetStoredProperty(const std::string& name, const TPropertyValu
   return TWinControl::SetStoredProperty(name, value);
 }
 
-void TRadioGroup::CaptionChanged() { static_cast<QGroupBox*>(Widget())->setTitle(ToQString(Caption())); }
+void TRadioGroup::CaptionChanged() {
+  static_cast<QGroupBox*>(Widget())->setTitle(ToQString(Caption()));
+  ArrangeButtons();
+}
 
 void TRadioGroup::FontChanged() {
   TWinControl::FontChanged();
@@ -107,17 +129,20 @@ void TRadioGroup::UpdateWidgetGeometry() {
   ArrangeButtons();
 }
 
-// One column below the caption band, the spare pixels split above and below.
+// Rows below the caption band (none without a caption), the spare pixels split above and below.
 void TRadioGroup::ArrangeButtons() {
   const QList<QAbstractButton*> buttons = FButtons->buttons();
   if (buttons.isEmpty()) return;
-  const int textHeight = QFontMetrics(ToQFont(Font())).height();
-  const int available = std::max(0, Height() - textHeight - 5);
-  const int rows = static_cast<int>(buttons.size());
+  const int captionHeight = Caption().empty() ? 0 : QFontMetrics(ToQFont(Font())).height();
+  const int available = std::max(0, Height() - captionHeight - 5);
+  const int columns = std::min(FColumns, static_cast<int>(buttons.size()));
+  const int rows = (static_cast<int>(buttons.size()) + columns - 1) / columns;
   const int rowHeight = available / rows;
-  const int topMargin = textHeight + 1 + (available % rows) / 2;
+  const int columnWidth = std::max(0, Width() - 18) / columns;
+  const int topMargin = captionHeight + 1 + (available % rows) / 2;
   for (QAbstractButton* button : buttons) {
-    const int row = FButtons->id(button);
-    button->setGeometry(8, topMargin + row * rowHeight, std::max(0, Width() - 18), rowHeight);
+    const int item = FButtons->id(button);
+    button->setGeometry(8 + item % columns * columnWidth, topMargin + item / columns * rowHeight, columnWidth,
+                        rowHeight);
   }
 }

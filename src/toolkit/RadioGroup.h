@@ -8,7 +8,7 @@
 class QButtonGroup;
 class QObject;
 
-// A captioned group of radio buttons in one column. ItemIndex is -1 (none selected)
+// A captioned group of radio buttons in Columns columns (one unless set), row by row. ItemIndex is -1 (none selected)
 // until set; a write that changes it, by code or by a click, runs OnClick once, at
 // once; a write of the index already selected runs nothing.
 class TRadioGroup : public TWinControl {
@@ -19,8 +19,14 @@ class TRadioGroup : public TWinControl {
   void SetItems(const std::vector<std::string>& items);
   int ItemIndex() const { return FItemIndex; }
   void SetItemIndex(int index);
+  int Columns() const { return FColumns; }
+  void SetColumns(int columns);
 
   bool SetStoredProperty(const std::string& name, const TPropertyValue& value) override;
+  TNotifyEvent* FindEvent(const std::string& name) override;
+
+  // Enter on an item: the choice is made.
+  TNotifyEvent OnReturn;
 
  protected:
   void CaptionChanged() override;
@@ -33,6 +39,7 @@ class TRadioGroup : public TWinControl {
 
   std::vector<std::string> FItems;
   int FItemIndex = -1;
+  int FColumns = 1;
   QButtonGroup* FButtons;
   QObject* FArrowKeys;
 };

@@ -1,5 +1,6 @@
 #include "DaySheet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -68,12 +69,6 @@ class TSheetPen {
 
 std::string Hour(int index) { return std::to_string(kFirstHour + index) + "時"; }
 
-std::string WeatherName(TWeather weather) {
-  for (const auto& item : Settings::Weather.Items)
-    if (item.Value.Kind == weather) return item.Caption;
-  return {};
-}
-
 void PaintGauges(TPrintJob& job, const TDaySheetContent& content, const TSheetSettings& settings,
                  const TDaySheetPlace& sheet) {
   TThermometer gauge(nullptr);
@@ -111,9 +106,9 @@ void PaintQuestions(TSheetPen& pen, const TDaySheetContent& content) {
   const struct {
     std::string Question, Answer, Unit;
   } questions[] = {
-      {"① いちばん 気温が 高いのは 何時ですか。", std::to_string(HottestHour(day)), "時"},
-      {"② " + DayChangeQuestion(day), change, "度"},
-      {"③ この日の 天気は 晴れ、くもり、雨の どれでしょう。", WeatherName(day.Weather), ""},
+      {DayQuestion(kDayHottestQuestion, day), std::to_string(HottestHour(day)), "時"},
+      {DayQuestion(kDayChangeQuestion, day), change, "度"},
+      {DayQuestion(kDayWeatherQuestion, day), WeatherName(day.Weather), ""},
   };
   for (int q = 0; q < 3; ++q) {
     const int top = kQuestionsTop + q * kQuestionPitch;
@@ -125,9 +120,9 @@ void PaintQuestions(TSheetPen& pen, const TDaySheetContent& content) {
 }
 
 // The grid to draw in: a line every degree, a stronger one every 5, hours along the
-// bottom on their own lines, a break mark where the side does not start at 0.
-void PaintGraph(TSheetPen& pen, const TDaySheetContent& content, const TDaySheetPlace& place) {
-  const TDayGraphRange range = DayGraphRange(content.Day);
+// bottom on their own lines, a break mark where the side does not start at 0; the points
+// given, and a line between neighbouring ones.
+void PaintGraph(TSheetPen& pen, const TDayGraphRange& range, const TDayPoints& points, const TDaySheetPlace& place) {
   const int right = kGraphLeft + kGaugeCount * kGraphHour, bottom = kGraphTop + kGraphHeight;
   pen.Text("1日の 気温の 変わり方", kGraphLeft + 60, kGraphTop - 56, kDaySheetWidth, 26, 20);
   pen.Text("（度）", kGraphLeft - 58, kGraphTop - 30, kGraphLeft + 20, 20, 14);
@@ -154,16 +149,15 @@ void PaintGraph(TSheetPen& pen, const TDaySheetContent& content, const TDaySheet
     pen.Line(kGraphLeft - 2, y - 5, kGraphLeft + 3, y + 5, 6, clWhite);
     for (double at : {y - 4.0, y + 4.0}) pen.Line(kGraphLeft - 9, at + 4, kGraphLeft + 9, at - 4, 2);
   }
-  // Points of the hours shown, and a line between neighbouring ones.
-  const auto point = [&](int i) { return DayGraphPoint(place, range, i, content.Day.Values[static_cast<std::size_t>(i)]); };
-  for (int i = 1; i < kGaugeCount; ++i) {
-    if (!content.Shows(i) || !content.Shows(i - 1)) continue;
+  const auto point = [&](std::size_t i) { return DayGraphPoint(place, range, static_cast<int>(i), *points[i]); };
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    if (!points[i] || !points[i - 1]) continue;
     pen.Canvas().Pen = {psSolid, clBlack, std::max(1, static_cast<int>(std::lround(2 * place.Scale)))};
     pen.Canvas().MoveTo(point(i - 1).X, point(i - 1).Y);
     pen.Canvas().LineTo(point(i).X, point(i).Y);
   }
-  for (int i = 0; i < kGaugeCount; ++i)
-    if (content.Shows(i)) pen.Dot(point(i), 5);
+  for (std::size_t i = 0; i < points.size(); ++i)
+    if (points[i]) pen.Dot(point(i), 5);
 }
 
 }  // namespace
@@ -177,10 +171,32 @@ TPoint DayGraphPoint(const TDaySheetPlace& place, const TDayGraphRange& range, i
   return OnPage(place, x, LowestRow(range) - (value - range.Low) * DegreeHeight(range));
 }
 
-std::string DayChangeQuestion(const TDay& day) {
+TDayGraphSpot DayGraphSpotAt(const TDaySheetPlace& place, const TDayGraphRange& range, TPoint at) {
+  const double scale = place.Scale > 0 ? place.Scale : 1;
+  const double x = (at.X - place.Origin.X) / scale, y = (at.Y - place.Origin.Y) / scale;
+  const double hour = std::floor((x - kGraphLeft) / kGraphHour);
+  const double degrees = std::round((LowestRow(range) - y) / DegreeHeight(range));
+  return {static_cast<int>(std::clamp(hour, 0.0, kGaugeCount - 1.0)),
+          static_cast<int>(std::clamp(range.Low + degrees, static_cast<double>(range.Low),
+                                      static_cast<double>(range.High)))};
+}
+
+TRect DayGraphBox() {
+  return {kGraphLeft - 58, kGraphTop - 56, kDaySheetWidth, kGraphTop + kGraphHeight + 28};
+}
+
+void PaintDayGraph(TCanvas& canvas, const TDaySheetPlace& place, const TDayGraphRange& range,
+                   const TDayPoints& points) {
+  TSheetPen pen(canvas, place);
+  PaintGraph(pen, range, points, place);
+}
+
+std::string DayQuestion(int question, const TDay& day) {
+  if (question == kDayHottestQuestion) return "① いちばん 気温が 高いのは 何時ですか。";
+  if (question == kDayWeatherQuestion) return "③ この日の 天気は 晴れ、くもり、雨の どれでしょう。";
   const int change = DayChange(day);
   const std::string verb = change > 0 ? "上がりましたか。" : change < 0 ? "下がりましたか。" : "かわりましたか。";
-  return "9時から 14時までに 何度 " + verb;
+  return "② 9時から 14時までに 何度 " + verb;
 }
 
 void PaintDayPaper(TCanvas& canvas, const TDaySheetPlace& place, const TDaySheetContent& content) {
@@ -193,7 +209,10 @@ void PaintDayPaper(TCanvas& canvas, const TDaySheetPlace& place, const TDaySheet
   }
   PaintTable(pen, content);
   PaintQuestions(pen, content);
-  PaintGraph(pen, content, place);
+  TDayPoints points;
+  for (int i = 0; i < kGaugeCount; ++i)
+    if (content.Shows(i)) points[static_cast<std::size_t>(i)] = content.Day.Values[static_cast<std::size_t>(i)];
+  PaintGraph(pen, DayGraphRange(content.Day), points, place);
   if (content.Number > 0)
     pen.Text("No." + std::to_string(content.Number), 900, kDaySheetHeight - 24, kDaySheetWidth, 22, 14, DT_RIGHT);
 }

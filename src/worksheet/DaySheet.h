@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,23 @@ TDaySheetPlace DayGaugePlace(const TDaySheetPlace& sheet, int gauge);
 
 // The point of hour i (0: 9時) at a temperature on the graph of a sheet so placed.
 TPoint DayGraphPoint(const TDaySheetPlace& place, const TDayGraphRange& range, int hour, int value);
+
+// The hour and the degree nearest to a point, wherever it lies: the hour whose column
+// holds it, the degree on the side's line nearest to it, both kept inside the graph.
+struct TDayGraphSpot {
+  int Hour = 0;  // 0: 9時
+  int Value = 0;
+  bool operator==(const TDayGraphSpot&) const = default;
+};
+TDayGraphSpot DayGraphSpotAt(const TDaySheetPlace& place, const TDayGraphRange& range, TPoint at);
+
+// The graph alone, as a window shows it to be drawn in: its grid with its captions and
+// title, the points given (none for an hour without) and the lines between neighbours.
+using TDayPoints = std::array<std::optional<int>, kGaugeCount>;
+void PaintDayGraph(TCanvas& canvas, const TDaySheetPlace& place, const TDayGraphRange& range,
+                   const TDayPoints& points);
+// Where the graph and its captions lie on the sheet at scale 1.
+TRect DayGraphBox();
 
 struct TDaySheetContent {
   TDay Day;
@@ -53,5 +71,6 @@ constexpr int kDayKeySheetsPerPage = 4;
 // Where the key draws the sheet at `place` (0 onwards on its page).
 TDaySheetPlace DayKeyPlace(int place);
 
-// The questions, as the sheet asks them of this day.
-std::string DayChangeQuestion(const TDay& day);
+// Question kDayHottestQuestion, kDayChangeQuestion or kDayWeatherQuestion, numbered, as the
+// sheet asks it of this day.
+std::string DayQuestion(int question, const TDay& day);

@@ -64,18 +64,18 @@ const TChoiceSetting<TExerciseChoice> Exercise{
     "exercise",
     "read the thermometers, show temperatures on them, or follow a day's temperatures in a graph",
     nullptr,
-    {{"よみとる", "read", "", {exRead, "温度を よみとる(&Y)", true}},
-     {"あらわす", "set", "", {exSet, "ぼうを ぬって あらわす(&W)", true}},
-     {"いちにちの きおん", "day", "", {exDay, "1日の 気温の 変わり方(&D)", false}}},
+    {{ExerciseName(exRead), "read", "", {exRead, "温度を よみとる(&Y)"}},
+     {ExerciseName(exSet), "set", "", {exSet, "ぼうを ぬって あらわす(&W)"}},
+     {ExerciseName(exDay), "day", "", {exDay, "1日の 気温の 変わり方(&D)"}}},
     0};
 
 const TChoiceSetting<TWeatherChoice> Weather{
     "weather",
     "with --exercise day: the weather of the day sheets (default random: drawn for each)",
     nullptr,
-    {{"晴れ", "sunny", "", {wtSunny, "晴れ(&H)"}},
-     {"くもり", "cloudy", "", {wtCloudy, "くもり(&M)"}},
-     {"雨", "rainy", "", {wtRainy, "雨(&G)"}},
+    {{WeatherName(wtSunny), "sunny", "", {wtSunny, "晴れ(&H)"}},
+     {WeatherName(wtCloudy), "cloudy", "", {wtCloudy, "くもり(&M)"}},
+     {WeatherName(wtRainy), "rainy", "", {wtRainy, "雨(&G)"}},
      {"おまかせ", "random", "", {std::nullopt, "おまかせ(&O)"}}},
     3};
 

@@ -100,7 +100,6 @@ std::string UnitText(TUnitText place, const std::string& unit, int value = 0);
 struct TExerciseChoice {
   TExercise Kind;
   std::string ClassSetCaption;
-  bool Practised;  // offered in the practice window too
 };
 
 // The weather of a day sheet; none: drawn for each sheet.

@@ -53,6 +53,8 @@ TEST(CommandLine, EveryOptionTakesItsAcceptedValues) {
             (std::vector<std::pair<std::string, std::string>>{{"scale-max", "40"}, {"unit", "celsius"}}));
   EXPECT_EQ(Parse({"--practice", "--seed", "7", "--exercise", "set"}).Seed, 7u)
       << "a class gets the same questions";
+  EXPECT_EQ(Parse({"--practice", "--exercise", "day", "--weather", "rainy"}).Weather, wtRainy)
+      << "a class practises the same weather";
   const TCommandLine window = Parse({"--scale-max", "200", "--unit", "celsius"});
   EXPECT_EQ(window.Mode, TCommandLine::mWindow) << "settings alone open the worksheet with them";
   EXPECT_EQ(window.Settings.size(), 2u);
@@ -128,7 +130,6 @@ TEST(CommandLine, EachBadInputIsNamedInOneLine) {
       {{"--print-to-pdf=a.pdf", "--lines="}, "--lines takes 1|2|5, not \"\""},
       {{"--print-to-pdf", "a.pdf", "--weather", "sunny"}, "--weather needs --exercise day"},
       {{"--print-to-pdf", "a.pdf", "--exercise", "day", "--weather", "snowy"}, "--weather takes sunny|cloudy|rainy|random"},
-      {{"--practice", "--exercise", "day"}, "--exercise day is printed; the practice window offers read and set"},
       {{"--pupil", "はなこ"}, "--pupil needs --practice"},
       {{"--practice", "--pupil="}, "--pupil needs a name"},
       {{"--results", "--class-folder="}, "--class-folder needs a folder"},

@@ -66,44 +66,53 @@ TEST(RoundRecord, ClassifiesAWrongReadingByTheFirstKindThatFits) {
 }
 
 struct AnsweredCase {
-  TExercise Exercise;
+  TAnswerKind Kind;
   const char* Response;
   std::optional<int> Value;
 };
 
 TEST(RoundRecord, TakesTheNumberAWrittenReadingOrASetHeightGives) {
   const AnsweredCase cases[] = {
-      {exRead, "-5", -5},
-      {exRead, "マイナス５ど", -5},
-      {exRead, "12.0", 12},
-      {exRead, "12.5", std::nullopt},
-      {exRead, "", std::nullopt},
-      {exRead, "ごど", std::nullopt},
-      {exSet, "12", 12},
-      {exSet, "-3", -3},
-      {exSet, "0", 0},
-      {exSet, "-2147483648", INT_MIN},
-      {exSet, "2147483648", std::nullopt},
-      {exSet, "", std::nullopt},
-      {exSet, "-", std::nullopt},
-      {exSet, "+3", std::nullopt},
-      {exSet, " 3", std::nullopt},
-      {exSet, "3a", std::nullopt},
-      {exSet, "１２", std::nullopt},
+      {akWritten, "-5", -5},
+      {akWritten, "マイナス５ど", -5},
+      {akWritten, "12.0", 12},
+      {akWritten, "12.5", std::nullopt},
+      {akWritten, "", std::nullopt},
+      {akWritten, "ごど", std::nullopt},
+      {akChosen, "12", 12},
+      {akChosen, "-3", -3},
+      {akChosen, "0", 0},
+      {akChosen, "-2147483648", INT_MIN},
+      {akChosen, "2147483648", std::nullopt},
+      {akChosen, "", std::nullopt},
+      {akChosen, "-", std::nullopt},
+      {akChosen, "+3", std::nullopt},
+      {akChosen, " 3", std::nullopt},
+      {akChosen, "3a", std::nullopt},
+      {akChosen, "１２", std::nullopt},
   };
   for (const AnsweredCase& c : cases)
-    EXPECT_EQ(AnsweredValue(c.Exercise, {0, c.Response, mkWrong}), c.Value)
-        << (c.Exercise == exRead ? "read " : "set ") << c.Response;
+    EXPECT_EQ(AnsweredValue(c.Kind, {0, c.Response, mkWrong}), c.Value)
+        << (c.Kind == akWritten ? "written " : "chosen ") << c.Response;
 }
 
 TEST(RoundRecord, NamesAMistakeOnlyForAQuestionMarkedWrongWithANumber) {
-  EXPECT_EQ(MistakeOf(exRead, {12, "18", mkWrong}, kTens), msWrongEnd);
-  EXPECT_EQ(MistakeOf(exSet, {-5, "5", mkWrong}, kTens), msSignMissed);
-  EXPECT_EQ(MistakeOf(exRead, {12, "12", mkRight}, kTens), std::nullopt);
-  EXPECT_EQ(MistakeOf(exRead, {12, "13", mkNone}, kTens), std::nullopt);
-  EXPECT_EQ(MistakeOf(exRead, {12, "", mkUnanswered}, kTens), std::nullopt);
-  EXPECT_EQ(MistakeOf(exRead, {12, "じゅう", mkNotANumber}, kTens), std::nullopt);
-  EXPECT_EQ(MistakeOf(exRead, {12, "12.5", mkWrong}, kTens), std::nullopt);
+  EXPECT_EQ(MistakeOf(exRead, 1, {12, "18", mkWrong}, kTens), msWrongEnd);
+  EXPECT_EQ(MistakeOf(exSet, 1, {-5, "5", mkWrong}, kTens), msSignMissed);
+  EXPECT_EQ(MistakeOf(exRead, 1, {12, "12", mkRight}, kTens), std::nullopt);
+  EXPECT_EQ(MistakeOf(exRead, 1, {12, "13", mkNone}, kTens), std::nullopt);
+  EXPECT_EQ(MistakeOf(exRead, 1, {12, "", mkUnanswered}, kTens), std::nullopt);
+  EXPECT_EQ(MistakeOf(exRead, 1, {12, "じゅう", mkNotANumber}, kTens), std::nullopt);
+  EXPECT_EQ(MistakeOf(exRead, 1, {12, "12.5", mkWrong}, kTens), std::nullopt);
+}
+
+// A day's readings and points are temperatures; its hour, change and weather are not.
+TEST(RoundRecord, NamesADaysMistakeOnlyWhereItAsksATemperature) {
+  EXPECT_EQ(MistakeOf(exDay, 2, {12, "18", mkWrong}, kTens), msWrongEnd);
+  EXPECT_EQ(MistakeOf(exDay, kDayFirstPoint + 1, {-5, "5", mkWrong}, kTens), msSignMissed);
+  EXPECT_EQ(MistakeOf(exDay, kDayFirstPoint, {12, "12度", mkWrong}, kTens), std::nullopt) << "a point is a number";
+  for (int question : {kDayHottestQuestion, kDayChangeQuestion, kDayWeatherQuestion})
+    EXPECT_EQ(MistakeOf(exDay, question, {13, "14", mkWrong}, kTens), std::nullopt) << "question " << question;
 }
 
 }  // namespace

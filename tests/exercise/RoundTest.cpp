@@ -122,10 +122,10 @@ TEST(Round, KeepsTheHintAndTheTriesOfEachQuestion) {
 }
 
 TEST(Round, AReadingIsMarkedAsChildrenWriteIt) {
-  EXPECT_EQ(MarkResponse(exRead, {"マイナス５ど", std::nullopt}, -5), mkRight);
-  EXPECT_EQ(MarkResponse(exSet, {"-5", std::nullopt}, -5), mkUnanswered) << "a set question reads the tube";
-  EXPECT_EQ(MarkResponse(exSet, {"", -5}, -5), mkRight);
-  EXPECT_EQ(MarkResponse(exSet, {"", -4}, -5), mkWrong);
+  EXPECT_EQ(MarkResponse(akWritten, {"マイナス５ど", std::nullopt}, -5), mkRight);
+  EXPECT_EQ(MarkResponse(akChosen, {"-5", std::nullopt}, -5), mkUnanswered) << "a set question reads the tube";
+  EXPECT_EQ(MarkResponse(akChosen, {"", -5}, -5), mkRight);
+  EXPECT_EQ(MarkResponse(akChosen, {"", -4}, -5), mkWrong);
 }
 
 }  // namespace

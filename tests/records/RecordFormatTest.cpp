@@ -29,6 +29,11 @@ std::vector<TRoundRecord> AwkwardRecords() {
   set.Answers = {{INT_MIN, "-2147483648", mkWrong}, {INT_MAX, "", mkUnanswered}, {-35, "-25", mkWrong}};
   records.push_back(set);
 
+  TRoundRecord day = Named("すずき");
+  day.Exercise = exDay;
+  day.Answers.assign(kDayQuestionCount, {13, "13", mkRight});
+  records.push_back(day);
+
   TRoundRecord extremes = Named("x");
   extremes.Time = "";
   extremes.Machine = "";

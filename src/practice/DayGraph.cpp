@@ -1,0 +1,154 @@
+#include "DayGraph.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Canvas.h"
+#include "Events.h"
+#include "Font.h"
+
+namespace {
+
+std::string HourText(int hour) { return std::to_string(kFirstHour + hour) + "時"; }
+
+}  // namespace
+
+TDayGraph::TDayGraph(TComponent* AOwner) : TCustomControl(AOwner) {
+  SetColor(clWhite);
+  SetTakesFocus(true);
+}
+
+void TDayGraph::SetRange(const TDayGraphRange& range) {
+  FRange = range;
+  FPoints = {};
+  FMarks = {};
+  FChosen = 0;
+  Invalidate();
+  AccessibleTextChanged();
+}
+
+void TDayGraph::SetPoint(int hour, std::optional<int> value) {
+  if (hour < 0 || hour >= kGaugeCount) return;
+  if (value) value = std::clamp(*value, FRange.Low, FRange.High);
+  FPoints[static_cast<std::size_t>(hour)] = value;
+  Invalidate();
+  AccessibleTextChanged();
+}
+
+void TDayGraph::ShowMark(int hour, TQuestionState state, int right) {
+  if (hour < 0 || hour >= kGaugeCount) return;
+  FMarks[static_cast<std::size_t>(hour)] = {state, right};
+  Invalidate();
+}
+
+bool TDayGraph::Open(int hour) const {
+  return hour >= 0 && hour < kGaugeCount && FMarks[static_cast<std::size_t>(hour)].State == qsOpen;
+}
+
+// The sheet's graph and its captions, as large as the control holds them, centred.
+TDaySheetPlace TDayGraph::Place() const {
+  const TRect box = DayGraphBox();
+  const double scale = std::max(0.01, std::min(static_cast<double>(Width()) / (box.Right - box.Left),
+                                               static_cast<double>(Height()) / (box.Bottom - box.Top)));
+  const double spareX = Width() - (box.Right - box.Left) * scale;
+  const double spareY = Height() - (box.Bottom - box.Top) * scale;
+  return {{static_cast<int>(std::lround(spareX / 2 - box.Left * scale)),
+           static_cast<int>(std::lround(spareY / 2 - box.Top * scale))},
+          scale};
+}
+
+void TDayGraph::Choose(int hour) {
+  FChosen = std::clamp(hour, 0, kGaugeCount - 1);
+  Invalidate();
+  AccessibleTextChanged();
+}
+
+void TDayGraph::Place(int hour, std::optional<int> value) {
+  if (!Open(hour) || FPoints[static_cast<std::size_t>(hour)] == value) return;
+  SetPoint(hour, value);
+  FireEvent(OnChange, this);
+}
+
+void TDayGraph::MouseDown(int X, int Y) {
+  const TDayGraphSpot spot = DayGraphSpotAt(Place(), FRange, {X, Y});
+  Choose(spot.Hour);
+  Place(spot.Hour, spot.Value);
+}
+
+void TDayGraph::MouseDrag(int X, int Y) { MouseDown(X, Y); }
+
+bool TDayGraph::KeyDown(int key) {
+  const auto at = static_cast<std::size_t>(FChosen);
+  switch (key) {
+    case VK_RETURN:
+      FireEvent(OnReturn, this);
+      return true;
+    case VK_LEFT:
+    case VK_RIGHT: {
+      const int next = FChosen + (key == VK_RIGHT ? 1 : -1);
+      if (next < 0 || next >= kGaugeCount) return false;
+      Choose(next);
+      return true;
+    }
+    case VK_UP:
+    case VK_DOWN: {
+      const std::optional<int> before = at > 0 ? FPoints[at - 1] : std::nullopt;
+      const int start = before.value_or(FRange.Low + (FRange.High - FRange.Low) / 2);
+      Place(FChosen, FPoints[at] ? *FPoints[at] + (key == VK_UP ? 1 : -1) : start);
+      return true;
+    }
+    case VK_DELETE:
+    case VK_BACK:
+      Place(FChosen, std::nullopt);
+      return true;
+    default:
+      return false;
+  }
+}
+
+TNotifyEvent* TDayGraph::FindEvent(const std::string& name) {
+  if (name == "OnReturn") return &OnReturn;
+  return name == "OnChange" ? &OnChange : TCustomControl::FindEvent(name);
+}
+
+std::optional<std::string> TDayGraph::AccessibleText() const {
+  const std::optional<int> point = FPoints[static_cast<std::size_t>(FChosen)];
+  return HourText(FChosen) + "：" + (point ? std::to_string(*point) + "度" : std::string("てん なし"));
+}
+
+void TDayGraph::Paint() {
+  TCanvas& canvas = Canvas();
+  const TDaySheetPlace place = Place();
+  const TPoint top = DayGraphPoint(place, FRange, FChosen, FRange.High);
+  const TPoint bottom = DayGraphPoint(place, FRange, FChosen, FRange.Low);
+  const int halfColumn = std::max(1, (DayGraphPoint(place, FRange, 1, 0).X - DayGraphPoint(place, FRange, 0, 0).X) / 2);
+  // The hour that the keys move, lightly shaded while it can still be drawn.
+  if (Open(FChosen)) {
+    canvas.Pen = {psSolid, RGB(214, 234, 255), 1};
+    canvas.Brush = {bsSolid, RGB(214, 234, 255)};
+    canvas.Rectangle(top.X - halfColumn + 1, top.Y - 8, top.X + halfColumn, bottom.Y + 1);
+  }
+  PaintDayGraph(canvas, place, FRange, FPoints);
+  // The marks stand at the points: a ring round a right one, a × beside a wrong one with
+  // a smaller ring where it belongs.
+  const auto ring = [&](TPoint at, int radius) {
+    canvas.Pen = {psSolid, clRed, 3};
+    canvas.Brush.Style = bsClear;
+    canvas.Ellipse(at.X - radius, at.Y - radius, at.X + radius + 1, at.Y + radius + 1);
+  };
+  const int big = std::max(8, static_cast<int>(std::lround(15 * place.Scale)));
+  for (int hour = 0; hour < kGaugeCount; ++hour) {
+    const THourMark& mark = FMarks[static_cast<std::size_t>(hour)];
+    const std::optional<int> point = FPoints[static_cast<std::size_t>(hour)];
+    if (mark.State == qsOpen || !point) continue;
+    const TPoint at = DayGraphPoint(place, FRange, hour, *point);
+    if (mark.State == qsRight) {
+      ring(at, big);
+      continue;
+    }
+    canvas.Brush.Style = bsClear;
+    canvas.Font = TFont{kProportionalGothic, -2 * big, false, clBlue};
+    canvas.DrawText("×", -1, {at.X + big / 2, at.Y - big - 4, at.X + 3 * big, at.Y + big}, DT_LEFT);
+    ring(DayGraphPoint(place, FRange, hour, mark.Right), big * 2 / 3);
+  }
+}

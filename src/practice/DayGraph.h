@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "DaySheet.h"
+#include "PaintedControl.h"
+#include "Round.h"
+
+// The day's line graph for the pupil to draw in, on the sheet's own grid. A press or a tap
+// places the hour's point on the nearest degree of the nearest hour, and a drag moves it;
+// Left and Right choose the hour, Up and Down move its point a degree (placing it first
+// where the hour before has one, or half way up), Delete takes it away. Neighbouring
+// points are joined by a line. Once marked, a right point is ringed in red, and a wrong
+// one keeps its place with a × beside it and a ring at the right temperature.
+class TDayGraph : public TCustomControl {
+ public:
+  explicit TDayGraph(TComponent* AOwner);
+
+  // A new graph: no points, no marks, 9時 chosen.
+  void SetRange(const TDayGraphRange& range);
+  const TDayGraphRange& Range() const { return FRange; }
+  const TDayPoints& Points() const { return FPoints; }
+  // Hour i, 0 (9時) to 5.
+  void SetPoint(int hour, std::optional<int> value);
+  int ChosenHour() const { return FChosen; }
+  // How hour i stands: open for drawing, or marked right or wrong against `right`.
+  void ShowMark(int hour, TQuestionState state, int right);
+  bool Open(int hour) const;
+
+  // The graph as laid out in the control: where the sheet's graph is drawn, and at what scale.
+  TDaySheetPlace Place() const;
+
+  void MouseDown(int X, int Y) override;
+  void MouseDrag(int X, int Y) override;
+  bool KeyDown(int key) override;
+  std::optional<std::string> AccessibleText() const override;
+  TNotifyEvent* FindEvent(const std::string& name) override;
+
+  // A point was placed, moved or taken away.
+  TNotifyEvent OnChange;
+  // Enter: the graph is done.
+  TNotifyEvent OnReturn;
+
+ protected:
+  void Paint() override;
+
+ private:
+  struct THourMark {
+    TQuestionState State = qsOpen;
+    int Right = 0;
+  };
+  void Choose(int hour);
+  void Place(int hour, std::optional<int> value);
+
+  TDayGraphRange FRange;
+  TDayPoints FPoints{};
+  std::array<THourMark, kGaugeCount> FMarks{};
+  int FChosen = 0;
+};

@@ -1,0 +1,161 @@
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include "NewPractice.h"
+#include "ResultStore.h"
+#include "UnitPractice.h"
+#include "WorksheetFixture.h"
+
+namespace {
+
+// The day's exercise in the practice window, answered through its real widgets: keys,
+// the pointer and touch, as a pupil's machine delivers them.
+class PracticeDay : public WorksheetFixture {
+ protected:
+  PracticeDay() : Practice(&NewPractice(*Form)) {
+    QApplication::setActiveWindow(Practice->Widget());
+    Practice->KeepRoundsIn(TResultStore(Folder.path().toStdString()));
+    Pick(Practice->RadioGroupExercise, 2);
+  }
+
+  int Value(int hour) const { return Practice->Day().Values[static_cast<std::size_t>(hour)]; }
+  QWidget* Graph() const { return Practice->DayGraph->Widget(); }
+  // Where hour i's point at a temperature lies in the graph.
+  QPoint OnGraph(int hour, int value) const {
+    const TPoint at = DayGraphPoint(Practice->DayGraph->Place(), Practice->DayGraph->Range(), hour, value);
+    return {at.X, at.Y};
+  }
+  // The widget with the focus inside the scaled content.
+  QWidget* Focused() const { return Practice->ClientWidget()->focusWidget(); }
+  std::optional<int> Point(int hour) const { return Practice->DayGraph->Points()[static_cast<std::size_t>(hour)]; }
+  void Type(QWidget* blank, const std::string& text) {
+    blank->setFocus();
+    static_cast<QLineEdit*>(blank)->selectAll();
+    for (const QChar character : QString::fromStdString(text))
+      QTest::sendKeyEvent(QTest::Click, blank, Qt::Key_unknown, QString(character), Qt::NoModifier);
+  }
+  void Press(QWidget* widget, int key) { QTest::keyClick(widget, static_cast<Qt::Key>(key)); }
+  // A tap as the window system delivers it: to the window, where the graph shows the point.
+  void Tap(QPoint inGraph) {
+    const double scale = Practice->ContentScale();
+    const TPoint origin = Practice->ContentOrigin();
+    const TDayGraph& graph = *Practice->DayGraph;
+    const QPoint at(int(origin.X + (graph.Left() + inGraph.x()) * scale),
+                    int(origin.Y + (graph.Top() + inGraph.y()) * scale));
+    QWindow* window = Practice->Widget()->windowHandle();
+    QPointingDevice* screen = QTest::createTouchDevice();
+    QTest::touchEvent(window, screen).press(0, at, window);
+    QTest::touchEvent(window, screen).release(0, at, window);
+    QApplication::processEvents();
+  }
+
+  QTemporaryDir Folder;
+  TFormPractice* Practice;
+};
+
+TEST_F(PracticeDay, ReadDrawnAndAnsweredByKeysPointerAndTouchThenMarkedAndKept) {
+  ASSERT_EQ(Practice->Round().Exercise(), exDay);
+  EXPECT_EQ(Practice->LabelTitle->Caption(), "おんどけいを よんで、ひょうに かきましょう");
+  for (int i = 1; i <= kGaugeCount; ++i) {
+    EXPECT_EQ(Practice->Gauge(i)->Value(), Value(i - 1)) << "the thermometers show the day";
+    EXPECT_EQ(Practice->Hour(i)->Caption(), std::to_string(kFirstHour + i - 1) + "時");
+  }
+  EXPECT_FALSE(Practice->DayGraph->Visible()) << "the graph waits on its page";
+
+  // The table: five readings right, the last one a line too high; Enter after the last
+  // blank goes on to the graph.
+  for (int i = 1; i <= kGaugeCount; ++i) {
+    Type(Practice->Answer(i)->Widget(), std::to_string(Value(i - 1) + (i == kGaugeCount ? 1 : 0)));
+    Press(Practice->Answer(i)->Widget(), Qt::Key_Return);
+  }
+  ASSERT_TRUE(Practice->ShowsGraph());
+  EXPECT_FALSE(Practice->Gauge(1)->Visible());
+  EXPECT_TRUE(Practice->Answer(1)->Visible()) << "the table stays under the graph";
+  EXPECT_TRUE(Graph()->hasFocus());
+  EXPECT_EQ(Practice->LabelQuestionChange->Caption().rfind("② 9時から 14時までに 何度 ", 0), 0u);
+
+  // 9時 by the keys: Up places the point, then a degree a press.
+  Press(Graph(), Qt::Key_Up);
+  while (Point(0) < Value(0)) Press(Graph(), Qt::Key_Up);
+  while (Point(0) > Value(0)) Press(Graph(), Qt::Key_Down);
+  // 10時 by the pointer, 11時 by a tap, 12時 moved by a second press, 13時 a degree low.
+  QTest::mouseClick(Graph(), Qt::LeftButton, {}, OnGraph(1, Value(1)));
+  Tap(OnGraph(2, Value(2)));
+  QTest::mouseClick(Graph(), Qt::LeftButton, {}, OnGraph(3, Value(3) + 2));
+  QTest::mouseClick(Graph(), Qt::LeftButton, {}, OnGraph(3, Value(3)));
+  QTest::mouseClick(Graph(), Qt::LeftButton, {}, OnGraph(4, Value(4) - 1) + QPoint(3, 2));
+  for (int hour = 0; hour < 4; ++hour) EXPECT_EQ(Point(hour), Value(hour)) << "hour " << hour;
+  EXPECT_EQ(Point(4), Value(4) - 1) << "snapped to the nearest degree";
+  EXPECT_EQ(Point(5), std::nullopt);
+  // Right to 14時 and back: the keys choose the hour without placing anything.
+  Press(Graph(), Qt::Key_Right);
+  EXPECT_EQ(Practice->DayGraph->ChosenHour(), 5);
+  EXPECT_EQ(Point(5), std::nullopt);
+
+  // Enter goes on through the questions: the hour and the weather chosen, the change typed.
+  Press(Graph(), Qt::Key_Return);
+  ASSERT_TRUE(Practice->RadioGroupHottest->Widget()->isAncestorOf(Focused()));
+  Pick(Practice->RadioGroupHottest, HottestHour(Practice->Day()) - kFirstHour);
+  Press(Focused(), Qt::Key_Return);
+  ASSERT_EQ(Focused(), Practice->EditChange->Widget());
+  Type(Practice->EditChange->Widget(), std::to_string(std::abs(DayChange(Practice->Day()))) + "ど");
+  Press(Practice->EditChange->Widget(), Qt::Key_Return);
+  ASSERT_TRUE(Practice->RadioGroupWeather->Widget()->isAncestorOf(Focused()));
+  const int wrongWeather = (Practice->Day().Weather + 1) % kWeatherCount;
+  Pick(Practice->RadioGroupWeather, wrongWeather);
+  Press(Focused(), Qt::Key_Return);
+
+  // Marked: 6 readings, 5 points, 3 answers; the unplaced point waits with a hint.
+  EXPECT_EQ(Practice->LabelScore->Caption(), "14もんちゅう 11もん せいかい");
+  EXPECT_EQ(Practice->Mark(1)->Caption(), "○");
+  EXPECT_EQ(Practice->Mark(6)->Caption(), "×");
+  EXPECT_EQ(Practice->Correction(6)->Caption(), "こたえ " + std::to_string(Value(5)) + "度");
+  EXPECT_EQ(Practice->Round().Question(kDayFirstPoint).State, qsRight);
+  EXPECT_EQ(Practice->Round().Question(kDayFirstPoint + 4).State, qsWrong);
+  EXPECT_EQ(Practice->Round().Question(kDayFirstPoint + 5).State, qsOpen);
+  EXPECT_EQ(Practice->LabelGraphHint->Caption(), "グラフに てんを おきましょう");
+  EXPECT_EQ(Practice->LabelMarkHottest->Caption(), "○");
+  EXPECT_EQ(Practice->LabelMarkChange->Caption(), "○");
+  EXPECT_EQ(Practice->LabelMarkWeather->Caption(), "×");
+  EXPECT_EQ(Practice->LabelCorrectionWeather->Caption(),
+            std::string("こたえ ") + WeatherName(Practice->Day().Weather));
+  // A wrong point keeps its place and cannot be moved until it is asked again.
+  EXPECT_EQ(Point(4), Value(4) - 1);
+  QTest::mouseClick(Graph(), Qt::LeftButton, {}, OnGraph(4, Value(4)));
+  EXPECT_EQ(Point(4), Value(4) - 1);
+
+  const auto loaded = TResultStore(Folder.path().toStdString()).Load();
+  ASSERT_EQ(loaded.Records.size(), 1u);
+  const TRoundRecord& kept = loaded.Records[0];
+  EXPECT_EQ(kept.Exercise, exDay);
+  ASSERT_EQ(kept.Answers.size(), static_cast<std::size_t>(kDayQuestionCount));
+  EXPECT_EQ(kept.Answers[kDayFirstPoint + 3], (TAnswerRecord{Value(4), std::to_string(Value(4) - 1), mkWrong}));
+  EXPECT_EQ(kept.Answers[kDayWeatherQuestion - 1].Response, std::to_string(wrongWeather));
+
+  // Another try at the wrong ones: the reading, the point and the weather, nothing else.
+  ClickButton(Practice->ButtonRetry);
+  EXPECT_EQ(Point(4), std::nullopt);
+  EXPECT_EQ(Point(3), Value(3)) << "a right point stays";
+  EXPECT_EQ(Practice->RadioGroupWeather->ItemIndex(), -1);
+  EXPECT_EQ(Practice->RadioGroupHottest->ItemIndex(), HottestHour(Practice->Day()) - kFirstHour);
+  EXPECT_TRUE(Practice->Answer(6)->Widget()->hasFocus());
+}
+
+// The pages change by their button, and the keys reach the one shown.
+TEST_F(PracticeDay, TheButtonTurnsThePages) {
+  ClickButton(Practice->ButtonPage);
+  EXPECT_TRUE(Practice->ShowsGraph());
+  EXPECT_EQ(Practice->LabelTitle->Caption(), "グラフに かいて、しつもんに こたえましょう");
+  EXPECT_TRUE(Graph()->hasFocus());
+  ClickButton(Practice->ButtonPage);
+  EXPECT_FALSE(Practice->ShowsGraph());
+  EXPECT_TRUE(Practice->Gauge(1)->Visible());
+  Pick(Practice->RadioGroupExercise, 0);
+  EXPECT_FALSE(Practice->ButtonPage->Visible()) << "reading has one page";
+  EXPECT_FALSE(Practice->Hour(1)->Visible());
+  EXPECT_EQ(Practice->LabelTitle->Caption(), "おんどけいを よみましょう");
+}
+
+}  // namespace
