@@ -41,12 +41,14 @@ std::vector<TRoundRecord> MadeUpClass(int pupils, int rounds) {
       record.Time = "2026-12-" + std::to_string(10 + round / 20) + "T" + std::to_string(10 + minutes / 60 % 10) +
                     ":" + (minutes % 60 < 10 ? "0" : "") + std::to_string(minutes % 60) + ":00+09:00";
       record.Machine = "pc" + std::to_string(p % 12 + 1);
-      record.Exercise = round % 2 ? exSet : exRead;
+      record.Exercise = round % 3 == 2 ? exDay : round % 2 ? exSet : exRead;
       record.Settings = "目盛の数字:10度ごと, 線:1度ごと, 目盛の最大値:50, 最小値:-20";
       record.Scale = scale;
-      for (int q = 0; q < kGaugeCount; ++q) {
-        const int value = static_cast<int>(random() % 71) - 20;
-        const int answer = Answer(value, scale, random);
+      for (int q = 1; q <= QuestionCount(record.Exercise); ++q) {
+        // A day asks temperatures of a school day, then an hour, a change and a weather.
+        const bool temperature = AsksTemperature(record.Exercise, q);
+        const int value = temperature ? static_cast<int>(random() % 71) - 20 : static_cast<int>(random() % 3);
+        const int answer = temperature ? Answer(value, scale, random) : value + (random() % 10 == 0 ? 1 : 0);
         record.Answers.push_back({value, std::to_string(answer), answer == value ? mkRight : mkWrong});
       }
       records.push_back(record);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "DayTemperatures.h"
 #include "Round.h"
 
@@ -7,3 +9,11 @@
 // hottest hour (13 for 13時), the change from 9時 to 14時 as the sheet asks it (degrees
 // risen or fallen, never negative), and the weather's number.
 TRound DayRound(const TDay& day);
+
+// A value that a day's question past the graph asks or is answered with, as the sheet
+// writes it: "13時", "6度", "晴れ".
+std::string DayAnswerText(int question, int value);
+
+// A recorded answer as the teacher reads it: the day's hour, change and weather as
+// DayAnswerText writes them, anything else as it was given.
+std::string ShownResponse(TExercise exercise, int question, const std::string& response);

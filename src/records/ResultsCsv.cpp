@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "DayRound.h"
 #include "ResultSummary.h"
 
 namespace {
@@ -73,8 +74,11 @@ void AppendRow(std::string& csv, const TRoundRecord& record, int number, const T
   csv += ExerciseName(record.Exercise);
   csv += ',';
   AppendTextField(csv, record.Settings);
-  csv += ',' + std::to_string(number) + ',' + std::to_string(answer.Asked) + ',';
-  AppendTextField(csv, answer.Response);
+  csv += ',' + std::to_string(number) + ',';
+  if (AsksTemperature(record.Exercise, number)) csv += std::to_string(answer.Asked);
+  else AppendTextField(csv, DayAnswerText(number, answer.Asked));
+  csv += ',';
+  AppendTextField(csv, ShownResponse(record.Exercise, number, answer.Response));
   csv += ',';
   csv += MarkText(answer.Mark);
   csv += ',';

@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kHeadingHeight = 60;
 constexpr int kRowHeight = 22;
+// The pupils' table: a share of the width for each column.
+const std::vector<int> kPupilColumns{20, 7, 8, 7, 9, 10, 10, 13, 16};
 
 void PaintHeading(TCanvas& canvas, const std::string& title, int width) {
   canvas.Brush.Style = bsClear;
@@ -60,7 +62,7 @@ void PrintClassTable(TPrintJob& job, const std::vector<TPupilSummary>& pupils) {
   std::vector<std::vector<TTableCell>> rows;
   for (const TPupilSummary& pupil : pupils) rows.push_back(PupilRow(pupil));
   const int mistakesHeight = (kMistakeKinds + 1) * kRowHeight + 12;
-  const int end = PaintTable(canvas, kHeadingHeight, height - mistakesHeight, width, {24, 8, 10, 8, 10, 11, 11, 18},
+  const int end = PaintTable(canvas, kHeadingHeight, height - mistakesHeight, width, kPupilColumns,
                              PupilHeadings(), rows);
   const TMistakeCounts mistakes = ClassMistakes(pupils);
   std::vector<std::vector<TTableCell>> mistakeRows;
@@ -73,7 +75,7 @@ void PrintPupilSlip(TPrintJob& job, const TPupilSummary& pupil, const std::vecto
   TCanvas& canvas = job.PageCanvas();
   const int width = job.PageWidth(), height = job.PageHeight();
   PaintHeading(canvas, "せいせき　" + PupilCaption(pupil.Pupil), width);
-  int y = PaintTable(canvas, kHeadingHeight, height, width, {24, 8, 10, 8, 10, 11, 11, 18}, PupilHeadings(),
+  int y = PaintTable(canvas, kHeadingHeight, height, width, kPupilColumns, PupilHeadings(),
                      {PupilRow(pupil)});
   std::vector<std::vector<TTableCell>> mistakeRows;
   for (int kind = 0; kind < kMistakeKinds; ++kind)

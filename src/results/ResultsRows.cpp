@@ -1,5 +1,7 @@
 #include "ResultsRows.h"
 
+#include "DayRound.h"
+
 namespace {
 
 TTableCell PercentCell(const TCount& count) {
@@ -40,8 +42,13 @@ std::vector<std::vector<TTableCell>> WrongAnswerRows(const std::vector<TRoundRec
       const TAnswerRecord& answer = record->Answers[i];
       if (answer.Mark != mkWrong) continue;
       const auto mistake = MistakeOf(record->Exercise, static_cast<int>(i) + 1, answer, record->Scale);
-      rows.push_back({ShownTime(record->Time), ExerciseName(record->Exercise), static_cast<int>(i + 1),
-                      answer.Asked, answer.Response, mistake ? MistakeCaption(*mistake) : ""});
+      const int question = static_cast<int>(i) + 1;
+      const TTableCell asked = AsksTemperature(record->Exercise, question)
+                                   ? TTableCell(answer.Asked)
+                                   : TTableCell(DayAnswerText(question, answer.Asked));
+      rows.push_back({ShownTime(record->Time), ExerciseName(record->Exercise), question, asked,
+                      ShownResponse(record->Exercise, question, answer.Response),
+                      mistake ? MistakeCaption(*mistake) : ""});
     }
   }
   return rows;

@@ -45,7 +45,7 @@ TFormResults::TFormResults(TComponent* AOwner, const std::filesystem::path& fold
   SetScaleToFit(kResultsContentWidth, kResultsContentHeight);
   KeepInWorkArea();
   AddShortcut("F5", [this](TObject*) { Reload(); });
-  TablePupils->SetColumns(PupilHeadings(), {124, 44, 60, 44, 70, 80, 80});
+  TablePupils->SetColumns(PupilHeadings(), {124, 44, 60, 44, 70, 80, 80, 124});
   TableMistakes->SetColumns(MistakeHeadings(), {140, 64});
   TableWrongAnswers->SetColumns(WrongAnswerHeadings(), {170, 90, 60, 70, 140});
   Reload();

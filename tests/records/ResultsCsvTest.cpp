@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "DayTemperatures.h"
 #include "RecordSamples.h"
 #include "ResultsCsv.h"
 
@@ -81,6 +82,26 @@ TEST(ResultsCsv, WritesOneRowPerQuestionThatASpreadsheetReadsBack) {
       {"あおい", time, machine, "あらわす", set.Settings, "3", "30", "7", "×", "その他"},
   };
   EXPECT_EQ(*rows, expected);
+}
+
+// A day's hour, change and weather read as the sheet writes them; its temperatures as numbers.
+TEST(ResultsCsv, WritesADaysAnswersAsTheSheetDoes) {
+  const std::string time = "2026-12-15T09:40:02+09:00";
+  TRoundRecord day = SampleRecord("そら", time);
+  day.Exercise = exDay;
+  day.Answers.assign(kDayQuestionCount, {});
+  day.Answers[kDayFirstPoint - 1] = {14, "16", mkWrong};
+  day.Answers[kDayHottestQuestion - 1] = {13, "14", mkWrong};
+  day.Answers[kDayChangeQuestion - 1] = {6, "６ど", mkRight};
+  day.Answers[kDayWeatherQuestion - 1] = {wtSunny, std::to_string(wtCloudy), mkWrong};
+  const std::optional<TRows> rows = ParsedBody(ResultsCsv({day}));
+  ASSERT_TRUE(rows.has_value());
+  ASSERT_EQ(rows->size(), 1u + kDayQuestionCount);
+  const auto from = [&](int question) { return std::vector<std::string>((*rows)[question].begin() + 3, (*rows)[question].end()); };
+  EXPECT_EQ(from(kDayFirstPoint), (std::vector<std::string>{"いちにちの きおん", day.Settings, "7", "14", "16", "×", "反対から 数えた"}));
+  EXPECT_EQ(from(kDayHottestQuestion), (std::vector<std::string>{"いちにちの きおん", day.Settings, "13", "13時", "14時", "×", ""}));
+  EXPECT_EQ(from(kDayChangeQuestion), (std::vector<std::string>{"いちにちの きおん", day.Settings, "14", "6度", "6度", "○", ""}));
+  EXPECT_EQ(from(kDayWeatherQuestion), (std::vector<std::string>{"いちにちの きおん", day.Settings, "15", "晴れ", "くもり", "×", ""}));
 }
 
 TEST(ResultsCsv, HasTheHeaderAloneWithoutRecords) { EXPECT_EQ(ParsedBody(ResultsCsv({})), TRows{kHeader}); }

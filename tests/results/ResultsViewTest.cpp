@@ -63,7 +63,7 @@ TEST_F(ResultsView, ShowsEveryPupilSortsByAColumnAndAPupilsWrongAnswers) {
   TFormResults& view = Open();
   ASSERT_EQ(view.TablePupils->RowCount(), 30);
   EXPECT_EQ(view.TablePupils->Cell(0, 1), "4") << "rounds";
-  EXPECT_EQ(view.TablePupils->Cell(0, 2), "24") << "questions";
+  EXPECT_EQ(view.TablePupils->Cell(0, 2), "33") << "questions: read, set and a day's, and set again";
   view.TablePupils->SortBy(4, false);
   for (int row = 1; row < 30; ++row)
     EXPECT_GE(std::stoi(view.TablePupils->Cell(row - 1, 4)), std::stoi(view.TablePupils->Cell(row, 4)))
@@ -71,14 +71,22 @@ TEST_F(ResultsView, ShowsEveryPupilSortsByAColumnAndAPupilsWrongAnswers) {
   const std::string pupil = view.TablePupils->Key(29);
   view.TablePupils->ChooseKey(pupil);
   EXPECT_EQ(view.LabelWrongAnswers->Caption(), pupil + "の まちがえた問題");
-  const int wrong = 24 - std::stoi(view.TablePupils->Cell(29, 3));
+  const int wrong = 33 - std::stoi(view.TablePupils->Cell(29, 3));
   EXPECT_EQ(view.TableWrongAnswers->RowCount(), wrong);
+  int wrongTemperatures = 0;
+  for (int row = 0; row < wrong; ++row) {
+    const std::string asked = view.TableWrongAnswers->Cell(row, 3);
+    const bool temperature = asked.find_first_not_of("-0123456789") == std::string::npos;
+    EXPECT_EQ(!view.TableWrongAnswers->Cell(row, 5).empty(), temperature)
+        << "a kind for a wrong temperature, none for an hour, a change or a weather: " << asked;
+    wrongTemperatures += temperature;
+  }
   int pupilMistakes = 0, classMistakes = 0;
   for (int row = 0; row < view.TableMistakes->RowCount(); ++row) {
     pupilMistakes += std::stoi(view.TableMistakes->Cell(row, 1));
     classMistakes += std::stoi(view.TableMistakes->Cell(row, 2));
   }
-  EXPECT_EQ(pupilMistakes, wrong) << "every wrong answer has a kind";
+  EXPECT_EQ(pupilMistakes, wrongTemperatures) << "every wrong temperature has a kind";
   EXPECT_GT(classMistakes, pupilMistakes);
 }
 
