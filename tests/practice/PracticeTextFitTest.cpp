@@ -49,6 +49,21 @@ TEST_F(PracticeTextFit, EveryTextInItsPlaceInEveryState) {
   Pick(practice->RadioGroupExercise, 1);
   ClickButton(practice->ButtonMark);
   ExpectEveryTextFits(*practice, "set exercise in ℃ at 200");
+
+  // The day's longest texts: every reading, point and answer wrong or missing, on both pages.
+  Pick(practice->RadioGroupExercise, 2);
+  ASSERT_EQ(practice->Round().Exercise(), exDay);
+  for (int i = 1; i <= kGaugeCount; ++i) static_cast<QLineEdit*>(practice->Answer(i)->Widget())->setText("-19");
+  for (int hour = 0; hour < kGaugeCount - 1; ++hour) practice->DayGraph->SetPoint(hour, practice->DayGraph->Range().Low);
+  static_cast<QLineEdit*>(practice->EditChange->Widget())->setText("ごど");
+  Pick(practice->RadioGroupHottest, 0);
+  ClickButton(practice->ButtonMark);
+  ASSERT_EQ(practice->LabelGraphHint->Caption(), "グラフに てんを おきましょう");
+  ASSERT_EQ(practice->LabelCorrectionWeather->Caption(), "えらびましょう");
+  ExpectEveryTextFits(*practice, "the day's thermometers marked in ℃ at 200");
+  ClickButton(practice->ButtonPage);
+  ASSERT_TRUE(practice->ShowsGraph());
+  ExpectEveryTextFits(*practice, "the day's graph and questions marked in ℃ at 200");
 }
 
 // On the screens of schools the window shows all of its content at once, scaled to fit:
@@ -60,19 +75,26 @@ TEST_F(PracticeTextFit, EveryControlInViewOnTheScreensOfSchools) {
   EXPECT_LE(practice.Width(), area.Right - area.Left) << "opens within the screen";
   EXPECT_LE(practice.Height(), area.Bottom - area.Top);
   const struct { int Width, Height; } screens[] = {{1024, 600}, {1280, 720}, {1366, 698}, {1920, 1080}};
+  // Reading, and the day's graph page, which holds the most controls.
+  for (const bool day : {false, true})
   for (const auto& screen : screens) {
+    if (day && practice.Exercise() != exDay) {
+      Pick(practice.RadioGroupExercise, 2);
+      ClickButton(practice.ButtonPage);
+      ASSERT_TRUE(practice.ShowsGraph());
+    }
     const int width = screen.Width - TForm::kFrameWidth, height = screen.Height - TForm::kFrameHeight;
     practice.Widget()->resize(width, height);
     QApplication::processEvents();
     const double scale = practice.ContentScale();
     const TPoint origin = practice.ContentOrigin();
-    const std::string at = std::to_string(screen.Width) + "x" + std::to_string(screen.Height);
+    const std::string at = std::string(day ? "day " : "") + std::to_string(screen.Width) + "x" + std::to_string(screen.Height);
     for (TControl* control : practice.Controls()) {
       if (!control->Visible()) continue;
       const QRectF shown(origin.X + control->Left() * scale, origin.Y + control->Top() * scale,
                          control->Width() * scale, control->Height() * scale);
       EXPECT_TRUE(Encloses(QRectF(0, 0, width, height), shown)) << at << ": " << control->Name();
-      if (dynamic_cast<TEdit*>(control) || dynamic_cast<TButton*>(control)) {
+      if (dynamic_cast<TEdit*>(control) || dynamic_cast<TButton*>(control) || dynamic_cast<TRadioGroup*>(control)) {
         EXPECT_GE(shown.height(), 28) << at << ": " << control->Name();
       }
     }
