@@ -24,7 +24,7 @@ void TDayGraph::SetRange(const TDayGraphRange& range) {
   FMarks = {};
   FChosen = 0;
   Invalidate();
-  AccessibleTextChanged();
+  DescribeChosenHour();
 }
 
 void TDayGraph::SetPoint(int hour, std::optional<int> value) {
@@ -32,7 +32,7 @@ void TDayGraph::SetPoint(int hour, std::optional<int> value) {
   if (value) value = std::clamp(*value, FRange.Low, FRange.High);
   FPoints[static_cast<std::size_t>(hour)] = value;
   Invalidate();
-  AccessibleTextChanged();
+  DescribeChosenHour();
 }
 
 void TDayGraph::ShowMark(int hour, TQuestionState state, int right) {
@@ -60,7 +60,7 @@ TDaySheetPlace TDayGraph::Place() const {
 void TDayGraph::Choose(int hour) {
   FChosen = std::clamp(hour, 0, kGaugeCount - 1);
   Invalidate();
-  AccessibleTextChanged();
+  DescribeChosenHour();
 }
 
 void TDayGraph::Place(int hour, std::optional<int> value) {
@@ -111,9 +111,18 @@ TNotifyEvent* TDayGraph::FindEvent(const std::string& name) {
   return name == "OnChange" ? &OnChange : TCustomControl::FindEvent(name);
 }
 
-std::optional<std::string> TDayGraph::AccessibleText() const {
+bool TDayGraph::AccessibleValue(TAccessibleValue& value) const {
+  if (!Open(FChosen)) return false;
+  value = {FPoints[static_cast<std::size_t>(FChosen)].value_or(FRange.Low), FRange.Low, FRange.High, 1};
+  return true;
+}
+
+void TDayGraph::SetAccessibleValue(int value) { Place(FChosen, std::clamp(value, FRange.Low, FRange.High)); }
+
+void TDayGraph::DescribeChosenHour() {
   const std::optional<int> point = FPoints[static_cast<std::size_t>(FChosen)];
-  return HourText(FChosen) + "：" + (point ? std::to_string(*point) + "度" : std::string("てん なし"));
+  SetAccessibleDescription(HourText(FChosen) + "：" + (point ? std::to_string(*point) + "度" : std::string("てん なし")));
+  AccessibleValueChanged();
 }
 
 void TDayGraph::Paint() {

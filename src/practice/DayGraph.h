@@ -35,7 +35,10 @@ class TDayGraph : public TCustomControl {
   void MouseDown(int X, int Y) override;
   void MouseDrag(int X, int Y) override;
   bool KeyDown(int key) override;
-  std::optional<std::string> AccessibleText() const override;
+  // The chosen hour's point, while it can be drawn: screen readers and switch access read
+  // and set it a degree at a time; the description says the hour and its point.
+  bool AccessibleValue(TAccessibleValue& value) const override;
+  void SetAccessibleValue(int value) override;
   TNotifyEvent* FindEvent(const std::string& name) override;
 
   // A point was placed, moved or taken away.
@@ -53,6 +56,7 @@ class TDayGraph : public TCustomControl {
   };
   void Choose(int hour);
   void Place(int hour, std::optional<int> value);
+  void DescribeChosenHour();
 
   TDayGraphRange FRange;
   TDayPoints FPoints{};

@@ -1,3 +1,5 @@
+#include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -156,6 +158,35 @@ TEST_F(PracticeDay, TheButtonTurnsThePages) {
   EXPECT_FALSE(Practice->ButtonPage->Visible()) << "reading has one page";
   EXPECT_FALSE(Practice->Hour(1)->Visible());
   EXPECT_EQ(Practice->LabelTitle->Caption(), "おんどけいを よみましょう");
+}
+
+// Screen readers and switch access read and set the chosen hour's point, and hear which.
+TEST_F(PracticeDay, TheGraphsPointIsAValueToScreenReaders) {
+  ClickButton(Practice->ButtonPage);
+  QAccessibleInterface* graph = QAccessible::queryAccessibleInterface(Graph());
+  ASSERT_NE(graph, nullptr);
+  EXPECT_EQ(graph->text(QAccessible::Name).toStdString(), "1日の 気温の グラフ");
+  ASSERT_NE(graph->valueInterface(), nullptr);
+  graph->valueInterface()->setCurrentValue(Value(0));
+  EXPECT_EQ(Point(0), Value(0));
+  EXPECT_EQ(graph->text(QAccessible::Description).toStdString(), "9時：" + std::to_string(Value(0)) + "度");
+  Press(Graph(), Qt::Key_Right);
+  EXPECT_EQ(graph->text(QAccessible::Description).toStdString(), "10時：てん なし");
+}
+
+// Settings that cannot hold a day say so to the pupil, and reading goes on.
+using PracticeDayRefused = WorksheetFixture;
+
+TEST_F(PracticeDayRefused, SettingsThatCannotHoldADayGoBackToReading) {
+  Pick(Form->RadioGroupLine, 2);  // lines every 5 degrees
+  TFormPractice& practice = NewPractice(*Form);
+  Pick(practice.RadioGroupExercise, 2);
+  EXPECT_EQ(practice.Exercise(), exRead);
+  EXPECT_EQ(practice.Round().Exercise(), exRead);
+  auto* notice = practice.Widget()->findChild<QLabel*>("Notice");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->text().toStdString(), "いまの せっていでは 1日の 気温の もんだいが つくれません。せんせいに しらせてね。");
+  EXPECT_FALSE(practice.ButtonPage->Visible());
 }
 
 }  // namespace
