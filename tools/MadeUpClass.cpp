@@ -47,7 +47,9 @@ std::vector<TRoundRecord> MadeUpClass(int pupils, int rounds) {
       for (int q = 1; q <= QuestionCount(record.Exercise); ++q) {
         // A day asks temperatures of a school day, then an hour, a change and a weather.
         const bool temperature = AsksTemperature(record.Exercise, q);
-        const int value = temperature ? static_cast<int>(random() % 71) - 20 : static_cast<int>(random() % 3);
+        const int value = !temperature               ? static_cast<int>(random() % 3)
+                          : record.Exercise == exDay ? static_cast<int>(random() % 21) + 5
+                                                     : static_cast<int>(random() % 71) - 20;
         const int answer = temperature ? Answer(value, scale, random) : value + (random() % 10 == 0 ? 1 : 0);
         record.Answers.push_back({value, std::to_string(answer), answer == value ? mkRight : mkWrong});
       }

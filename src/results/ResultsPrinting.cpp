@@ -12,7 +12,7 @@ namespace {
 constexpr int kHeadingHeight = 60;
 constexpr int kRowHeight = 22;
 // The pupils' table: a share of the width for each column.
-const std::vector<int> kPupilColumns{20, 7, 8, 7, 9, 10, 10, 13, 16};
+const std::vector<int> kPupilColumns{16, 6, 7, 6, 9, 10, 10, 18, 18};
 
 void PaintHeading(TCanvas& canvas, const std::string& title, int width) {
   canvas.Brush.Style = bsClear;
@@ -81,6 +81,6 @@ void PrintPupilSlip(TPrintJob& job, const TPupilSummary& pupil, const std::vecto
   for (int kind = 0; kind < kMistakeKinds; ++kind)
     mistakeRows.push_back({MistakeCaption(static_cast<TMistake>(kind)), pupil.Mistakes[static_cast<std::size_t>(kind)]});
   y = PaintTable(canvas, y + 16, height, width / 2, {3, 1}, {"まちがいの種類", "回数"}, mistakeRows);
-  PaintTable(canvas, y + 16, height, width, {22, 12, 8, 10, 14, 20}, WrongAnswerHeadings(),
+  PaintTable(canvas, y + 16, height, width, {20, 17, 7, 9, 13, 20}, WrongAnswerHeadings(),
              WrongAnswerRows(records, pupil.Pupil));
 }

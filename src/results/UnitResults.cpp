@@ -45,9 +45,9 @@ TFormResults::TFormResults(TComponent* AOwner, const std::filesystem::path& fold
   SetScaleToFit(kResultsContentWidth, kResultsContentHeight);
   KeepInWorkArea();
   AddShortcut("F5", [this](TObject*) { Reload(); });
-  TablePupils->SetColumns(PupilHeadings(), {124, 44, 60, 44, 70, 80, 80, 124});
-  TableMistakes->SetColumns(MistakeHeadings(), {140, 64});
-  TableWrongAnswers->SetColumns(WrongAnswerHeadings(), {170, 90, 60, 70, 140});
+  TablePupils->SetColumns(PupilHeadings(), {104, 40, 54, 40, 58, 72, 72, 124});
+  TableMistakes->SetColumns(MistakeHeadings(), {128, 44, 60});
+  TableWrongAnswers->SetColumns(WrongAnswerHeadings(), {150, 130, 50, 70, 120});
   Reload();
 }
 
