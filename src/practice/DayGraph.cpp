@@ -57,7 +57,7 @@ TDaySheetPlace TDayGraph::Place() const {
           scale};
 }
 
-void TDayGraph::Choose(int hour) {
+void TDayGraph::ChooseHour(int hour) {
   FChosen = std::clamp(hour, 0, kGaugeCount - 1);
   Invalidate();
   DescribeChosenHour();
@@ -71,7 +71,7 @@ void TDayGraph::Place(int hour, std::optional<int> value) {
 
 void TDayGraph::MouseDown(int X, int Y) {
   const TDayGraphSpot spot = DayGraphSpotAt(Place(), FRange, {X, Y});
-  Choose(spot.Hour);
+  ChooseHour(spot.Hour);
   Place(spot.Hour, spot.Value);
 }
 
@@ -87,7 +87,7 @@ bool TDayGraph::KeyDown(int key) {
     case VK_RIGHT: {
       const int next = FChosen + (key == VK_RIGHT ? 1 : -1);
       if (next < 0 || next >= kGaugeCount) return false;
-      Choose(next);
+      ChooseHour(next);
       return true;
     }
     case VK_UP:

@@ -25,6 +25,8 @@ class TDayGraph : public TCustomControl {
   // Hour i, 0 (9時) to 5.
   void SetPoint(int hour, std::optional<int> value);
   int ChosenHour() const { return FChosen; }
+  // The hour that the keys move, 0 (9時) to 5.
+  void ChooseHour(int hour);
   // How hour i stands: open for drawing, or marked right or wrong against `right`.
   void ShowMark(int hour, TQuestionState state, int right);
   bool Open(int hour) const;
@@ -54,7 +56,6 @@ class TDayGraph : public TCustomControl {
     TQuestionState State = qsOpen;
     int Right = 0;
   };
-  void Choose(int hour);
   void Place(int hour, std::optional<int> value);
   void DescribeChosenHour();
 

@@ -92,7 +92,10 @@ TControl* TFormPractice::FirstOpenAnswer() {
     if (FRound.Exercise() == exSet) return Gauge(i);
     if (i <= kGaugeCount) return Answer(i);
     ShowPage(true);
-    if (i < kDayHottestQuestion) return DayGraph;
+    if (i < kDayHottestQuestion) {
+      DayGraph->ChooseHour(i - kDayFirstPoint);
+      return DayGraph;
+    }
     if (i == kDayHottestQuestion) return RadioGroupHottest;
     return i == kDayChangeQuestion ? static_cast<TControl*>(EditChange) : RadioGroupWeather;
   }

@@ -143,6 +143,16 @@ TEST_F(PracticeDay, ReadDrawnAndAnsweredByKeysPointerAndTouchThenMarkedAndKept) 
   EXPECT_EQ(Practice->RadioGroupWeather->ItemIndex(), -1);
   EXPECT_EQ(Practice->RadioGroupHottest->ItemIndex(), HottestHour(Practice->Day()) - kFirstHour);
   EXPECT_TRUE(Practice->Answer(6)->Widget()->hasFocus());
+  // The reading right at last and the point wrong again: the point is asked first, its hour chosen.
+  Type(Practice->Answer(6)->Widget(), std::to_string(Value(5)));
+  ClickButton(Practice->ButtonPage);
+  QTest::mouseClick(Graph(), Qt::LeftButton, {}, OnGraph(4, Value(4) + 1));
+  Practice->DayGraph->ChooseHour(0);
+  ClickButton(Practice->ButtonMark);
+  ClickButton(Practice->ButtonRetry);
+  EXPECT_TRUE(Practice->ShowsGraph());
+  EXPECT_TRUE(Graph()->hasFocus());
+  EXPECT_EQ(Practice->DayGraph->ChosenHour(), 4);
 }
 
 // The pages change by their button, and the keys reach the one shown.
