@@ -13,6 +13,15 @@ TRound DayRound(const TDay& day) {
   return TRound(exDay, asked);
 }
 
+std::string DayQuestionName(int question) {
+  if (question >= 1 && question < kDayFirstPoint) return std::to_string(kFirstHour + question - 1) + "時の気温";
+  if (question >= kDayFirstPoint && question < kDayHottestQuestion)
+    return std::to_string(kFirstHour + question - kDayFirstPoint) + "時の点";
+  if (question == kDayHottestQuestion) return "高い時こく";
+  if (question == kDayChangeQuestion) return "変わり方";
+  return question == kDayWeatherQuestion ? "天気" : "";
+}
+
 std::string DayAnswerText(int question, int value) {
   if (question == kDayWeatherQuestion)
     return value >= 0 && value < kWeatherCount ? WeatherName(static_cast<TWeather>(value)) : std::to_string(value);

@@ -10,6 +10,10 @@
 // risen or fallen, never negative), and the weather's number.
 TRound DayRound(const TDay& day);
 
+// What a day's question asks, for the teacher: "9時の気温", "9時の点", "高い時こく",
+// "変わり方", "天気"; "" outside the day's questions.
+std::string DayQuestionName(int question);
+
 // A value that a day's question past the graph asks or is answered with, as the sheet
 // writes it: "13時", "6度", "晴れ".
 std::string DayAnswerText(int question, int value);

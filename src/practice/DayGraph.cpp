@@ -38,6 +38,9 @@ void TDayGraph::SetPoint(int hour, std::optional<int> value) {
 void TDayGraph::ShowMark(int hour, TQuestionState state, int right) {
   if (hour < 0 || hour >= kGaugeCount) return;
   FMarks[static_cast<std::size_t>(hour)] = {state, right};
+  // The keys move on to the first hour still to draw.
+  for (int open = 0; open < kGaugeCount && !Open(FChosen); ++open)
+    if (Open(open)) ChooseHour(open);
   Invalidate();
 }
 
@@ -71,6 +74,7 @@ void TDayGraph::Place(int hour, std::optional<int> value) {
 
 void TDayGraph::MouseDown(int X, int Y) {
   const TDayGraphSpot spot = DayGraphSpotAt(Place(), FRange, {X, Y});
+  if (!Open(spot.Hour)) return;
   ChooseHour(spot.Hour);
   Place(spot.Hour, spot.Value);
 }
@@ -85,7 +89,10 @@ bool TDayGraph::KeyDown(int key) {
       return true;
     case VK_LEFT:
     case VK_RIGHT: {
-      const int next = FChosen + (key == VK_RIGHT ? 1 : -1);
+      // Over the hours already marked right, to the next one still to draw.
+      const int step = key == VK_RIGHT ? 1 : -1;
+      int next = FChosen + step;
+      while (next >= 0 && next < kGaugeCount && !Open(next)) next += step;
       if (next < 0 || next >= kGaugeCount) return false;
       ChooseHour(next);
       return true;

@@ -10,7 +10,7 @@
 
 // The day's line graph for the pupil to draw in, on the sheet's own grid. A press or a tap
 // places the hour's point on the nearest degree of the nearest hour, and a drag moves it;
-// Left and Right choose the hour, Up and Down move its point a degree (placing it first
+// Left and Right choose the hour (of those still to draw), Up and Down move its point a degree (placing it first
 // where the hour before has one, or half way up), Delete takes it away. Neighbouring
 // points are joined by a line. Once marked, a right point is ringed in red, and a wrong
 // one keeps its place with a × beside it and a ring at the right temperature.
@@ -27,7 +27,8 @@ class TDayGraph : public TCustomControl {
   int ChosenHour() const { return FChosen; }
   // The hour that the keys move, 0 (9時) to 5.
   void ChooseHour(int hour);
-  // How hour i stands: open for drawing, or marked right or wrong against `right`.
+  // How hour i stands: open for drawing, or marked right or wrong against `right`. Once
+  // the chosen hour is marked, the first hour still to draw is chosen.
   void ShowMark(int hour, TQuestionState state, int right);
   bool Open(int hour) const;
 

@@ -81,6 +81,6 @@ void PrintPupilSlip(TPrintJob& job, const TPupilSummary& pupil, const std::vecto
   for (int kind = 0; kind < kMistakeKinds; ++kind)
     mistakeRows.push_back({MistakeCaption(static_cast<TMistake>(kind)), pupil.Mistakes[static_cast<std::size_t>(kind)]});
   y = PaintTable(canvas, y + 16, height, width / 2, {3, 1}, {"まちがいの種類", "回数"}, mistakeRows);
-  PaintTable(canvas, y + 16, height, width, {20, 17, 7, 9, 13, 20}, WrongAnswerHeadings(),
+  PaintTable(canvas, y + 16, height, width, {19, 16, 15, 8, 11, 19}, WrongAnswerHeadings(),
              WrongAnswerRows(records, pupil.Pupil));
 }

@@ -46,7 +46,10 @@ std::vector<std::vector<TTableCell>> WrongAnswerRows(const std::vector<TRoundRec
       const TTableCell asked = AsksTemperature(record->Exercise, question)
                                    ? TTableCell(answer.Asked)
                                    : TTableCell(DayAnswerText(question, answer.Asked));
-      rows.push_back({ShownTime(record->Time), ExerciseName(record->Exercise), question, asked,
+      // A day's question says what it asks: a reading and a point of one hour look alike.
+      TTableCell number(question);
+      if (record->Exercise == exDay) number.Text += "（" + DayQuestionName(question) + "）";
+      rows.push_back({ShownTime(record->Time), ExerciseName(record->Exercise), number, asked,
                       ShownResponse(record->Exercise, question, answer.Response),
                       mistake ? MistakeCaption(*mistake) : ""});
     }

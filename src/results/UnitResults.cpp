@@ -47,7 +47,7 @@ TFormResults::TFormResults(TComponent* AOwner, const std::filesystem::path& fold
   AddShortcut("F5", [this](TObject*) { Reload(); });
   TablePupils->SetColumns(PupilHeadings(), {104, 40, 54, 40, 58, 72, 72, 124});
   TableMistakes->SetColumns(MistakeHeadings(), {128, 44, 60});
-  TableWrongAnswers->SetColumns(WrongAnswerHeadings(), {150, 130, 50, 70, 120});
+  TableWrongAnswers->SetColumns(WrongAnswerHeadings(), {140, 120, 110, 70, 100});
   Reload();
 }
 

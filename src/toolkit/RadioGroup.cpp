@@ -3,11 +3,13 @@
 #include <QButtonGroup>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QRadioButton>
 #include <algorithm>
 #include "CaptionedFrame.h"
 
 #include "Events.h"
+#include "FocusFrame.h"
 #include "QtConvert.h"
 
 namespace {
@@ -45,6 +47,21 @@ class ArrowKeys : public QObject {
   QButtonGroup& FButtons;
 };
 
+// The item that the keys reach is framed as every other control is, whatever the style
+// draws for focus.
+class FramedRadioButton : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QRadioButton::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    PaintFocusFrame(painter, rect());
+  }
+};
+
 }  // namespace
 
 TRadioGroup::TRadioGroup(TComponent* AOwner) : TWinControl(AOwner) {
@@ -60,7 +77,7 @@ void TRadioGroup::SetItems(const std::vector<std::string>& items) {
   FItems = items;
   for (QAbstractButton* button : FButtons->buttons()) delete button;
   for (std::size_t i = 0; i < FItems.size(); ++i) {
-    auto* button = new QRadioButton(ToQString(FItems[i]), Widget());
+    auto* button = new FramedRadioButton(ToQString(FItems[i]), Widget());
     button->installEventFilter(FArrowKeys);
     FButtons->addButton(button, static_cast<int>(i));
     button->show();

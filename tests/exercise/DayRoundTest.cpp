@@ -48,6 +48,20 @@ TEST(DayRound, MarksWrittenAndChosenAnswersEachByItsKind) {
   EXPECT_EQ(round.ReopenWrong(), (std::vector<int>{2, kDayFirstPoint + 3, kDayWeatherQuestion}));
 }
 
+// The teacher reads what each question asked, and the answers as the sheet writes them.
+TEST(DayRound, NamesItsQuestionsAndAnswersForTheTeacher) {
+  EXPECT_EQ(DayQuestionName(1), "9時の気温");
+  EXPECT_EQ(DayQuestionName(kDayFirstPoint + 5), "14時の点");
+  EXPECT_EQ(DayQuestionName(kDayWeatherQuestion), "天気");
+  EXPECT_EQ(DayQuestionName(kDayQuestionCount + 1), "");
+  EXPECT_EQ(DayAnswerText(kDayHottestQuestion, 13), "13時");
+  EXPECT_EQ(DayAnswerText(kDayWeatherQuestion, wtRainy), "雨");
+  EXPECT_EQ(DayAnswerText(kDayWeatherQuestion, 7), "7") << "a number from a damaged record stays a number";
+  EXPECT_EQ(ShownResponse(exDay, kDayChangeQuestion, "６ど"), "6度");
+  EXPECT_EQ(ShownResponse(exDay, kDayChangeQuestion, "ろく"), "ろく");
+  EXPECT_EQ(ShownResponse(exDay, 2, "１２"), "１２") << "a reading is shown as written";
+}
+
 TEST(DayRound, LeavesChosenAnswersOnRecordAsNumbers) {
   const TRound before = DayRound(kSunny);
   TRound after = before;

@@ -95,10 +95,14 @@ TEST_F(PracticeDay, ReadDrawnAndAnsweredByKeysPointerAndTouchThenMarkedAndKept) 
   Press(Graph(), Qt::Key_Right);
   EXPECT_EQ(Practice->DayGraph->ChosenHour(), 5);
   EXPECT_EQ(Point(5), std::nullopt);
+  for (int hour = 5; hour > 0; --hour) Press(Graph(), Qt::Key_Left);
+  EXPECT_EQ(Practice->DayGraph->ChosenHour(), 0);
 
   // Enter goes on through the questions: the hour and the weather chosen, the change typed.
   Press(Graph(), Qt::Key_Return);
   ASSERT_TRUE(Practice->RadioGroupHottest->Widget()->isAncestorOf(Focused()));
+  const QImage shown = Focused()->grab().toImage();
+  EXPECT_EQ(shown.pixelColor(1, shown.height() / 2), QColor(0, 102, 204)) << "the item that the keys reach is framed";
   Pick(Practice->RadioGroupHottest, HottestHour(Practice->Day()) - kFirstHour);
   Press(Focused(), Qt::Key_Return);
   ASSERT_EQ(Focused(), Practice->EditChange->Widget());
@@ -118,6 +122,7 @@ TEST_F(PracticeDay, ReadDrawnAndAnsweredByKeysPointerAndTouchThenMarkedAndKept) 
   EXPECT_EQ(Practice->Round().Question(kDayFirstPoint + 4).State, qsWrong);
   EXPECT_EQ(Practice->Round().Question(kDayFirstPoint + 5).State, qsOpen);
   EXPECT_EQ(Practice->LabelGraphHint->Caption(), "グラフに てんを おきましょう");
+  EXPECT_EQ(Practice->DayGraph->ChosenHour(), 5) << "the keys go on with the hour still to draw";
   EXPECT_EQ(Practice->LabelMarkHottest->Caption(), "○");
   EXPECT_EQ(Practice->LabelMarkChange->Caption(), "○");
   EXPECT_EQ(Practice->LabelMarkWeather->Caption(), "×");
@@ -153,6 +158,11 @@ TEST_F(PracticeDay, ReadDrawnAndAnsweredByKeysPointerAndTouchThenMarkedAndKept) 
   EXPECT_TRUE(Practice->ShowsGraph());
   EXPECT_TRUE(Graph()->hasFocus());
   EXPECT_EQ(Practice->DayGraph->ChosenHour(), 4);
+  // The keys pass over the hours marked right: 14時 is still to draw, 9時 to 13時 are not.
+  Press(Graph(), Qt::Key_Left);
+  EXPECT_EQ(Practice->DayGraph->ChosenHour(), 4);
+  Press(Graph(), Qt::Key_Right);
+  EXPECT_EQ(Practice->DayGraph->ChosenHour(), 5);
 }
 
 // The pages change by their button, and the keys reach the one shown.
