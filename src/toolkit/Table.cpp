@@ -11,12 +11,23 @@ namespace {
 QTableWidget& TableWidget(const TTable& table) { return *static_cast<QTableWidget*>(table.Widget()); }
 
 constexpr int kKeyRole = Qt::UserRole + 1;
+constexpr int kNumberRole = Qt::UserRole + 2;
+
+// A cell that sorts by its number where both have one, so that 9 comes before 10 also
+// when the text says more than the number.
+class TableItem : public QTableWidgetItem {
+ public:
+  bool operator<(const QTableWidgetItem& other) const override {
+    const QVariant mine = data(kNumberRole), theirs = other.data(kNumberRole);
+    if (mine.isValid() && theirs.isValid()) return mine.toInt() < theirs.toInt();
+    return QTableWidgetItem::operator<(other);
+  }
+};
 
 QTableWidgetItem* NewItem(const TTableCell& cell) {
-  auto* item = new QTableWidgetItem;
-  // A number is kept as one, so that sorting puts 9 before 10.
-  if (cell.Number) item->setData(Qt::DisplayRole, *cell.Number);
-  else item->setText(ToQString(cell.Text));
+  auto* item = new TableItem;
+  item->setText(ToQString(cell.Text));
+  if (cell.Number) item->setData(kNumberRole, *cell.Number);
   item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
   return item;
 }

@@ -7,7 +7,7 @@
 #include "Control.h"
 #include "Events.h"
 
-// A cell of a table: a text, or a number that sorts as a number.
+// A cell of a table: a text, or a number that sorts as a number (its text may say more).
 struct TTableCell {
   TTableCell(std::string text) : Text(std::move(text)) {}
   TTableCell(const char* text) : Text(text) {}

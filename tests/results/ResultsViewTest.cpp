@@ -80,7 +80,15 @@ TEST_F(ResultsView, ShowsEveryPupilSortsByAColumnAndAPupilsWrongAnswers) {
     EXPECT_EQ(!view.TableWrongAnswers->Cell(row, 5).empty(), temperature)
         << "a kind for a wrong temperature, none for an hour, a change or a weather: " << asked;
     wrongTemperatures += temperature;
+    if (view.TableWrongAnswers->Cell(row, 1) == ExerciseName(exDay)) {
+      EXPECT_NE(view.TableWrongAnswers->Cell(row, 2).find("（"), std::string::npos)
+          << "a day's question says what it asked";
+    }
   }
+  view.TableWrongAnswers->SortBy(2, true);
+  for (int row = 1; row < wrong; ++row)
+    EXPECT_LE(std::stoi(view.TableWrongAnswers->Cell(row - 1, 2)), std::stoi(view.TableWrongAnswers->Cell(row, 2)))
+        << "questions sort by their numbers";
   int pupilMistakes = 0, classMistakes = 0;
   for (int row = 0; row < view.TableMistakes->RowCount(); ++row) {
     pupilMistakes += std::stoi(view.TableMistakes->Cell(row, 1));
