@@ -14,9 +14,8 @@ TRound DayRound(const TDay& day) {
 }
 
 std::string DayQuestionName(int question) {
-  if (question >= 1 && question < kDayFirstPoint) return std::to_string(kFirstHour + question - 1) + "時の気温";
-  if (question >= kDayFirstPoint && question < kDayHottestQuestion)
-    return std::to_string(kFirstHour + question - kDayFirstPoint) + "時の点";
+  if (question >= 1 && question < kDayFirstPoint) return HourName(question - 1) + "の気温";
+  if (question >= kDayFirstPoint && question < kDayHottestQuestion) return HourName(question - kDayFirstPoint) + "の点";
   if (question == kDayHottestQuestion) return "高い時こく";
   if (question == kDayChangeQuestion) return "変わり方";
   return question == kDayWeatherQuestion ? "天気" : "";
@@ -25,7 +24,7 @@ std::string DayQuestionName(int question) {
 std::string DayAnswerText(int question, int value) {
   if (question == kDayWeatherQuestion)
     return value >= 0 && value < kWeatherCount ? WeatherName(static_cast<TWeather>(value)) : std::to_string(value);
-  return std::to_string(value) + (question == kDayHottestQuestion ? "時" : "度");
+  return question == kDayHottestQuestion ? HourName(value - kFirstHour) : std::to_string(value) + "度";
 }
 
 std::string ShownResponse(TExercise exercise, int question, const std::string& response) {

@@ -143,6 +143,8 @@ std::optional<TDay> DrawDayOfWeather(std::uint64_t seed, std::optional<TWeather>
   return possible[static_cast<std::size_t>(seed % possible.size())];
 }
 
+std::string HourName(int hour) { return std::to_string(kFirstHour + hour) + "時"; }
+
 int HottestHour(const TDay& day) { return kFirstHour + Hottest(day.Values); }
 
 int DayChange(const TDay& day) { return day.Values[kGaugeCount - 1] - day.Values[0]; }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "Exercise.h"
 #include "Scale.h"
@@ -18,6 +19,9 @@ constexpr const char* WeatherName(TWeather weather) {
   return weather == wtSunny ? "晴れ" : weather == wtCloudy ? "くもり" : "雨";
 }
 constexpr int kFirstHour = 9;
+
+// Hour i of the day (0: 9時) as the sheet writes it.
+std::string HourName(int hour);
 
 // The six temperatures, 9時 first.
 struct TDay {

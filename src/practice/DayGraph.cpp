@@ -7,12 +7,6 @@
 #include "Events.h"
 #include "Font.h"
 
-namespace {
-
-std::string HourText(int hour) { return std::to_string(kFirstHour + hour) + "時"; }
-
-}  // namespace
-
 TDayGraph::TDayGraph(TComponent* AOwner) : TCustomControl(AOwner) {
   SetColor(clWhite);
   SetTakesFocus(true);
@@ -69,7 +63,6 @@ void TDayGraph::ChooseHour(int hour) {
 void TDayGraph::Place(int hour, std::optional<int> value) {
   if (!Open(hour) || FPoints[static_cast<std::size_t>(hour)] == value) return;
   SetPoint(hour, value);
-  FireEvent(OnChange, this);
 }
 
 void TDayGraph::MouseDown(int X, int Y) {
@@ -114,8 +107,7 @@ bool TDayGraph::KeyDown(int key) {
 }
 
 TNotifyEvent* TDayGraph::FindEvent(const std::string& name) {
-  if (name == "OnReturn") return &OnReturn;
-  return name == "OnChange" ? &OnChange : TCustomControl::FindEvent(name);
+  return name == "OnReturn" ? &OnReturn : TCustomControl::FindEvent(name);
 }
 
 bool TDayGraph::AccessibleValue(TAccessibleValue& value) const {
@@ -128,7 +120,7 @@ void TDayGraph::SetAccessibleValue(int value) { Place(FChosen, std::clamp(value,
 
 void TDayGraph::DescribeChosenHour() {
   const std::optional<int> point = FPoints[static_cast<std::size_t>(FChosen)];
-  SetAccessibleDescription(HourText(FChosen) + "：" + (point ? std::to_string(*point) + "度" : std::string("てん なし")));
+  SetAccessibleDescription(HourName(FChosen) + "：" + (point ? std::to_string(*point) + "度" : std::string("てん なし")));
   AccessibleValueChanged();
 }
 

@@ -10,9 +10,9 @@
 
 // The day's line graph for the pupil to draw in, on the sheet's own grid. A press or a tap
 // places the hour's point on the nearest degree of the nearest hour, and a drag moves it;
-// Left and Right choose the hour (of those still to draw), Up and Down move its point a degree (placing it first
-// where the hour before has one, or half way up), Delete takes it away. Neighbouring
-// points are joined by a line. Once marked, a right point is ringed in red, and a wrong
+// Left and Right choose the hour (of those still to draw), Up and Down move its point a
+// degree (placing it first where the hour before has one, or half way up), Delete takes
+// it away. Neighbouring points are joined by a line. Once marked, a right point is ringed in red, and a wrong
 // one keeps its place with a × beside it and a ring at the right temperature.
 class TDayGraph : public TCustomControl {
  public:
@@ -44,8 +44,6 @@ class TDayGraph : public TCustomControl {
   void SetAccessibleValue(int value) override;
   TNotifyEvent* FindEvent(const std::string& name) override;
 
-  // A point was placed, moved or taken away.
-  TNotifyEvent OnChange;
   // Enter: the graph is done.
   TNotifyEvent OnReturn;
 

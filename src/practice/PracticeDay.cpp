@@ -27,12 +27,12 @@ bool TFormPractice::NewDay() {
   FDay = *day;
   FRound = DayRound(FDay);
   DayGraph->SetRange(DayGraphRange(FDay));
-  LabelQuestionHottest->SetCaption(DayQuestion(kDayHottestQuestion, FDay));
-  LabelQuestionChange->SetCaption(DayQuestion(kDayChangeQuestion, FDay));
-  LabelQuestionWeather->SetCaption(DayQuestion(kDayWeatherQuestion, FDay));
-  RadioGroupHottest->SetAccessibleName(LabelQuestionHottest->Caption());
-  EditChange->SetAccessibleName(LabelQuestionChange->Caption());
-  RadioGroupWeather->SetAccessibleName(LabelQuestionWeather->Caption());
+  // Each question is read aloud as the name of the control that answers it.
+  for (int question = kDayHottestQuestion; question <= kDayWeatherQuestion; ++question) {
+    const std::string asked = DayQuestion(question, FDay);
+    QuestionLabel(question)->SetCaption(asked);
+    AnswerControl(question)->SetAccessibleName(asked);
+  }
   ShowPage(false);
   return true;
 }
@@ -67,39 +67,25 @@ void TFormPractice::ShowDayQuestion(int index) {
     LabelGraphHint->SetCaption(hint);
     return;
   }
-  struct TShown {
-    TLabel* Mark;
-    TLabel* Correction;
-    TControl* Answer;
-    std::string Right;
-  };
-  const TShown shown = index == kDayHottestQuestion
-                           ? TShown{LabelMarkHottest, LabelCorrectionHottest, RadioGroupHottest,
-                                    "こたえ " + std::to_string(question.Asked) + "時"}
-                       : index == kDayChangeQuestion
-                           ? TShown{LabelMarkChange, LabelCorrectionChange, EditChange,
-                                    "こたえ " + std::to_string(question.Asked) + "度"}
-                           : TShown{LabelMarkWeather, LabelCorrectionWeather, RadioGroupWeather,
-                                    std::string("こたえ ") + WeatherName(static_cast<TWeather>(question.Asked))};
-  ShowVerdict(*shown.Mark, FRound, index, shown.Right);
-  shown.Correction->SetCaption(question.State == qsWrong ? shown.Right : HintFor(FRound, index));
-  shown.Answer->SetEnabled(open);
+  const std::string right = "こたえ " + DayAnswerText(index, question.Asked);
+  ShowVerdict(*Mark(index), FRound, index, right);
+  Correction(index)->SetCaption(question.State == qsWrong ? right : HintFor(FRound, index));
+  AnswerControl(index)->SetEnabled(open);
 }
 
-TControl* TFormPractice::FirstOpenAnswer() {
-  for (int i = 1; i <= FRound.Count(); ++i) {
-    if (FRound.Question(i).State != qsOpen) continue;
-    if (FRound.Exercise() == exSet) return Gauge(i);
-    if (i <= kGaugeCount) return Answer(i);
-    ShowPage(true);
-    if (i < kDayHottestQuestion) {
-      DayGraph->ChooseHour(i - kDayFirstPoint);
-      return DayGraph;
+void TFormPractice::FocusQuestion(int index) {
+  if (FRound.Exercise() == exDay && index > kGaugeCount) ShowPage(true);
+  if (index >= kDayFirstPoint && index < kDayHottestQuestion) DayGraph->ChooseHour(index - kDayFirstPoint);
+  AnswerControl(index)->SetFocus();
+}
+
+void TFormPractice::GoOnFrom(int index) {
+  for (int next = index + 1; next <= FRound.Count(); ++next)
+    if (FRound.Question(next).State == qsOpen) {
+      FocusQuestion(next);
+      return;
     }
-    if (i == kDayHottestQuestion) return RadioGroupHottest;
-    return i == kDayChangeQuestion ? static_cast<TControl*>(EditChange) : RadioGroupWeather;
-  }
-  return nullptr;
+  ButtonMarkClick(nullptr);
 }
 
 void TFormPractice::ButtonPageClick(TObject*) {
@@ -108,31 +94,11 @@ void TFormPractice::ButtonPageClick(TObject*) {
   else Answer(1)->SetFocus();
 }
 
-// Enter goes on through the graph and the questions to the next one still open; after the
-// last it marks.
+// Enter goes on past the questions that the control answers (the graph all six points)
+// to the next one still open; after the last it marks.
 void TFormPractice::DayAnswerReturn(TObject* Sender) {
-  struct TStep {
-    TControl* Control;
-    int First, Last;  // the questions that it answers
-  };
-  const TStep steps[] = {{DayGraph, kDayFirstPoint, kDayHottestQuestion - 1},
-                         {RadioGroupHottest, kDayHottestQuestion, kDayHottestQuestion},
-                         {EditChange, kDayChangeQuestion, kDayChangeQuestion},
-                         {RadioGroupWeather, kDayWeatherQuestion, kDayWeatherQuestion}};
-  bool after = true;
-  for (const TStep& step : steps)
-    if (step.Control == Sender) after = false;
-  for (const TStep& step : steps) {
-    if (!after) {
-      after = step.Control == Sender;
-      continue;
-    }
-    for (int question = step.First; question <= step.Last; ++question)
-      if (FRound.Question(question).State == qsOpen) {
-        ShowPage(true);
-        step.Control->SetFocus();
-        return;
-      }
-  }
-  ButtonMarkClick(Sender);
+  int last = kGaugeCount;
+  for (int question = kDayFirstPoint; question <= kDayQuestionCount; ++question)
+    if (AnswerControl(question) == Sender) last = question;
+  GoOnFrom(last);
 }

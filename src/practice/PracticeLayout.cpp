@@ -19,15 +19,14 @@ TStoredProperties Answer(int i) {
 }
 TStoredProperties Hour(int i) {
   return At(Column(i), 44, 52, 30,
-            {{"Caption", std::to_string(kFirstHour + i) + "時"}, {"Font", MakeFont(-22)}, {"Visible", 0}});
+            {{"Caption", HourName(i)}, {"Font", MakeFont(-22)}, {"Visible", 0}});
 }
 // The day's questions stand beside its graph, each with its answer below it and its mark
 // at the right.
 constexpr int kQuestionLeft = 480, kDayMarkLeft = 1010;
-TStoredProperties DayText(int top, int fontHeight, int tabOrder = -1) {
-  TStoredProperties rest{{"Caption", std::string()}, {"Font", MakeFont(fontHeight)}, {"Visible", 0}};
-  if (tabOrder >= 0) rest.push_back({"TabOrder", tabOrder});
-  return At(kQuestionLeft, top, 590, fontHeight < -18 ? 28 : 22, rest);
+TStoredProperties DayText(int top, int fontHeight) {
+  return At(kQuestionLeft, top, 590, fontHeight < -18 ? 28 : 22,
+            {{"Caption", std::string()}, {"Font", MakeFont(fontHeight)}, {"Visible", 0}});
 }
 TStoredProperties DayMark(int top) {
   return At(kDayMarkLeft, top, 48, 44, {{"Caption", std::string()}, {"Font", MakeFont(-40)}, {"Visible", 0}});
@@ -43,7 +42,7 @@ TStoredProperties DayChoice(int top, int width, const std::vector<std::string>& 
 }
 std::vector<std::string> HourCaptions() {
   std::vector<std::string> hours;
-  for (int i = 0; i < kGaugeCount; ++i) hours.push_back(std::to_string(kFirstHour + i) + "時");
+  for (int i = 0; i < kGaugeCount; ++i) hours.push_back(HourName(i));
   return hours;
 }
 std::vector<std::string> WeatherCaptions() {

@@ -20,6 +20,15 @@ T* Nth(int index, const std::array<T*, kGaugeCount>& controls) {
   return index >= 1 && index <= kGaugeCount ? controls[static_cast<std::size_t>(index - 1)] : nullptr;
 }
 
+// The control of a day's question past the graph: the hottest hour, the change or the
+// weather; null for any other.
+template <class T>
+T* OfDayQuestion(int index, T* hottest, T* change, T* weather) {
+  return index == kDayHottestQuestion ? hottest
+         : index == kDayChangeQuestion ? change
+         : index == kDayWeatherQuestion ? weather
+                                        : nullptr;
+}
 
 // The exercise's item in the choice.
 int ExerciseItem(TExercise exercise) {
@@ -38,7 +47,6 @@ std::string ShortName(const std::string& name) {
   }
   return name;
 }
-
 
 }  // namespace
 
@@ -75,6 +83,17 @@ TLabel* TFormPractice::Target(int index) const {
                      {LabelTarget1, LabelTarget2, LabelTarget3, LabelTarget4, LabelTarget5, LabelTarget6});
 }
 
+TLabel* TFormPractice::QuestionLabel(int index) const {
+  return OfDayQuestion(index, LabelQuestionHottest, LabelQuestionChange, LabelQuestionWeather);
+}
+
+TControl* TFormPractice::AnswerControl(int index) const {
+  if (FRound.Exercise() == exSet) return Gauge(index);
+  if (index <= kGaugeCount) return Answer(index);
+  if (index < kDayHottestQuestion) return DayGraph;
+  return OfDayQuestion<TControl>(index, RadioGroupHottest, EditChange, RadioGroupWeather);
+}
+
 TLabel* TFormPractice::Hour(int index) const {
   return Nth<TLabel>(index, {LabelHour1, LabelHour2, LabelHour3, LabelHour4, LabelHour5, LabelHour6});
 }
@@ -89,10 +108,13 @@ TEdit* TFormPractice::Answer(int index) const {
 }
 
 TLabel* TFormPractice::Mark(int index) const {
+  if (index > kGaugeCount) return OfDayQuestion(index, LabelMarkHottest, LabelMarkChange, LabelMarkWeather);
   return Nth<TLabel>(index, {LabelMark1, LabelMark2, LabelMark3, LabelMark4, LabelMark5, LabelMark6});
 }
 
 TLabel* TFormPractice::Correction(int index) const {
+  if (index > kGaugeCount)
+    return OfDayQuestion(index, LabelCorrectionHottest, LabelCorrectionChange, LabelCorrectionWeather);
   return Nth<TLabel>(index, {LabelCorrection1, LabelCorrection2, LabelCorrection3, LabelCorrection4,
                              LabelCorrection5, LabelCorrection6});
 }
@@ -259,25 +281,16 @@ void TFormPractice::ButtonRetryClick(TObject*) {
   LabelScore->SetCaption("");
   ButtonRetry->SetEnabled(false);
   ButtonMark->SetEnabled(FRound.AnyOpen());
-  if (TControl* first = FirstOpenAnswer()) first->SetFocus();
+  if (!reopened.empty()) FocusQuestion(reopened.front());
 }
 
-// Enter goes on to the next open blank; after the last one it marks, or in a day's
-// exercise goes on to the graph and the questions.
+// Enter goes on to the next open question (in a day's exercise on to the graph and the
+// questions); after the last one it marks.
 void TFormPractice::EditAnswerReturn(TObject* Sender) {
   int at = 0;
   for (int i = 1; i <= kGaugeCount; ++i)
     if (Answer(i) == Sender) at = i;
-  for (int i = at + 1; i <= kGaugeCount; ++i)
-    if (FRound.Question(i).State == qsOpen) {
-      Answer(i)->SetFocus();
-      return;
-    }
-  if (FRound.Exercise() == exDay) {
-    DayAnswerReturn(Sender);
-    return;
-  }
-  ButtonMarkClick(Sender);
+  GoOnFrom(at);
 }
 
 void TFormPractice::SetPupil(const std::string& name) {

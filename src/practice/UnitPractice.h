@@ -110,7 +110,8 @@ class TFormPractice : public TForm {
   void ButtonPageClick(TObject* Sender);
   void DayAnswerReturn(TObject* Sender);
 
-  // Question i, 1 to 6: its gauge, blank and the texts beside them.
+  // Question i, 1 to 6: its gauge, blank and the texts beside them; Mark and Correction
+  // also of a day's hottest hour, change and weather.
   TThermometer* Gauge(int index) const;
   TEdit* Answer(int index) const;
   TLabel* Mark(int index) const;
@@ -118,6 +119,10 @@ class TFormPractice : public TForm {
   TLabel* Target(int index) const;
   TLabel* Unit(int index) const;
   TLabel* Hour(int index) const;
+  // The control that answers question i: blank, gauge, the day's graph or its choice or blank.
+  TControl* AnswerControl(int index) const;
+  // A day's question past the graph as the window asks it.
+  TLabel* QuestionLabel(int index) const;
 
   TExercise Exercise() const;
   // Chooses an exercise that the window offers, as the pupil would.
@@ -145,8 +150,10 @@ class TFormPractice : public TForm {
   bool NewDay();
   void ShowPage(bool graph);
   void ShowDayQuestion(int index);
-  // The first open question's control on the page that holds it; null when none is open.
-  TControl* FirstOpenAnswer();
+  // Question i's control focused, on the page that holds it (a point's hour chosen).
+  void FocusQuestion(int index);
+  // On to the next open question after question i, or marking after the last.
+  void GoOnFrom(int index);
   // True when an open question holds an answer that was not marked yet.
   bool AnswersNotMarked() const;
   void KeepRound(const TRound& before);

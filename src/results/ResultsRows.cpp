@@ -9,7 +9,6 @@ TTableCell PercentCell(const TCount& count) {
   return TTableCell(count.Percent());
 }
 
-
 }  // namespace
 
 std::string PupilCaption(const std::string& pupil) { return pupil.empty() ? "（名前なし）" : pupil; }
@@ -41,8 +40,8 @@ std::vector<std::vector<TTableCell>> WrongAnswerRows(const std::vector<TRoundRec
     for (std::size_t i = 0; i < record->Answers.size(); ++i) {
       const TAnswerRecord& answer = record->Answers[i];
       if (answer.Mark != mkWrong) continue;
-      const auto mistake = MistakeOf(record->Exercise, static_cast<int>(i) + 1, answer, record->Scale);
       const int question = static_cast<int>(i) + 1;
+      const auto mistake = MistakeOf(record->Exercise, question, answer, record->Scale);
       const TTableCell asked = AsksTemperature(record->Exercise, question)
                                    ? TTableCell(answer.Asked)
                                    : TTableCell(DayAnswerText(question, answer.Asked));

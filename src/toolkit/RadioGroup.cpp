@@ -25,7 +25,7 @@ class ArrowKeys : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::KeyPress) return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && FGroup.OnReturn) {
       FireEvent(FGroup.OnReturn, &FGroup);
       return true;
     }

@@ -8,9 +8,9 @@
 class QButtonGroup;
 class QObject;
 
-// A captioned group of radio buttons in Columns columns (one unless set), row by row. ItemIndex is -1 (none selected)
-// until set; a write that changes it, by code or by a click, runs OnClick once, at
-// once; a write of the index already selected runs nothing.
+// A captioned group of radio buttons in Columns columns (one unless set), row by row.
+// ItemIndex is -1 (none selected) until set; a write that changes it, by code or by a
+// click, runs OnClick once, at once; a write of the index already selected runs nothing.
 class TRadioGroup : public TWinControl {
  public:
   explicit TRadioGroup(TComponent* AOwner);
@@ -25,7 +25,7 @@ class TRadioGroup : public TWinControl {
   bool SetStoredProperty(const std::string& name, const TPropertyValue& value) override;
   TNotifyEvent* FindEvent(const std::string& name) override;
 
-  // Enter on an item: the choice is made.
+  // Enter on an item: the choice is made. Unset, Enter goes on to the window.
   TNotifyEvent OnReturn;
 
  protected:

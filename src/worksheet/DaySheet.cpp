@@ -67,8 +67,6 @@ class TSheetPen {
   TDaySheetPlace FPlace;
 };
 
-std::string Hour(int index) { return std::to_string(kFirstHour + index) + "時"; }
-
 void PaintGauges(TPrintJob& job, const TDaySheetContent& content, const TSheetSettings& settings,
                  const TDaySheetPlace& sheet) {
   TThermometer gauge(nullptr);
@@ -93,7 +91,7 @@ void PaintTable(TSheetPen& pen, const TDaySheetContent& content) {
   pen.Text("気温（度）", 8, kTableTop + kTableRow + 8, kTableHead, 24, 16);
   for (int i = 0; i < kGaugeCount; ++i) {
     const int left = kTableHead + i * kTableCell;
-    pen.Text(Hour(i), left, kTableTop + 8, left + kTableCell - 14, 24, 16, DT_RIGHT);
+    pen.Text(HourName(i), left, kTableTop + 8, left + kTableCell - 14, 24, 16, DT_RIGHT);
     if (content.Shows(i))
       pen.Text(std::to_string(content.Day.Values[static_cast<std::size_t>(i)]), left, kTableTop + kTableRow + 6,
                left + kTableCell - 14, 26, 20, DT_RIGHT);
@@ -205,7 +203,7 @@ void PaintDayPaper(TCanvas& canvas, const TDaySheetPlace& place, const TDaySheet
   if (!content.NameLine.empty()) pen.Text(content.NameLine, 560, 4, kDaySheetWidth, 30, 20, DT_RIGHT, true);
   for (int i = 0; i < kGaugeCount; ++i) {
     const int left = kGaugeLeft + i * kGaugePitch;
-    pen.Text(Hour(i), left, kGaugeTop - 26, left + 62, 22, 18, DT_RIGHT);
+    pen.Text(HourName(i), left, kGaugeTop - 26, left + 62, 22, 18, DT_RIGHT);
   }
   PaintTable(pen, content);
   PaintQuestions(pen, content);
