@@ -24,7 +24,8 @@ TMarking TRound::Mark(std::span<const TResponse> responses) {
   TMarking marking;
   for (std::size_t i = 0; i < FQuestions.size(); ++i) {
     TQuestion& question = FQuestions[i];
-    if (question.State != qsOpen) continue;
+    question.MarkedLast = question.State == qsOpen;
+    if (!question.MarkedLast) continue;
     question.Response = i < responses.size() ? responses[i] : TResponse{};
     const TAnswerKind kind = AnswerKindOf(FExercise, static_cast<int>(i) + 1);
     question.Mark = MarkResponse(kind, question.Response, question.Asked);
@@ -45,6 +46,7 @@ std::vector<int> TRound::ReopenWrong() {
     question.State = qsOpen;
     question.Mark = mkNone;
     question.Response = {};
+    question.MarkedLast = false;
     reopened.push_back(static_cast<int>(i) + 1);
   }
   return reopened;

@@ -15,6 +15,7 @@
 struct TResponse {
   std::string Text;
   std::optional<int> Set;
+  bool operator==(const TResponse&) const = default;
 };
 
 // Marks a response against the value asked.
@@ -31,6 +32,8 @@ struct TQuestion {
   int Tries = 0;
   // What was marked last.
   TResponse Response;
+  // True when the last press of marking found the question open and marked it.
+  bool MarkedLast = false;
 };
 
 // What one press of marking counted: questions marked right or wrong, and of them right.

@@ -213,6 +213,7 @@ bool TThermometer::SetStoredProperty(const std::string& name, const TPropertyVal
 
 TNotifyEvent* TThermometer::FindEvent(const std::string& name) {
   if (name == "OnReturn") return &OnReturn;
+  if (name == "OnInput") return &OnInput;
   return name == "OnChange" ? &OnChange : TCustomControl::FindEvent(name);
 }
 
@@ -261,6 +262,7 @@ void TThermometer::TakeInput(int value) {
   SetShowColumn(true);
   SetValue(value);
   AccessibleValueChanged();
+  FireEvent(OnInput, this);
 }
 
 bool TThermometer::AccessibleValue(TAccessibleValue& value) const {

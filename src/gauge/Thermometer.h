@@ -130,6 +130,8 @@ class TThermometer : public TCustomControl {
   virtual void Change();
   // Enter pressed while the pupil sets the gauge: done.
   TNotifyEvent OnReturn;
+  // The pupil set the column, by pointer, key or a screen reader.
+  TNotifyEvent OnInput;
 
   // Rounds half away from zero; saturates outside 32 bits, and NaN gives 0.
   static int RoundOff(long double x);

@@ -178,10 +178,10 @@ std::vector<TEventBinding> PracticeEvents(TFormPractice& form) {
       {"ButtonNext", "OnClick", bind(&F::ButtonNextClick)},
       {"RadioGroupExercise", "OnClick", bind(&F::RadioGroupExerciseClick)},
       {"ButtonPage", "OnClick", bind(&F::ButtonPageClick)},
-      {"DayGraph", "OnReturn", bind(&F::DayAnswerReturn)},
-      {"RadioGroupHottest", "OnReturn", bind(&F::DayAnswerReturn)},
-      {"EditChange", "OnReturn", bind(&F::DayAnswerReturn)},
-      {"RadioGroupWeather", "OnReturn", bind(&F::DayAnswerReturn)},
+      {"DayGraph", "OnReturn", bind(&F::AnswerReturn)},
+      {"RadioGroupHottest", "OnReturn", bind(&F::AnswerReturn)},
+      {"EditChange", "OnReturn", bind(&F::AnswerReturn)},
+      {"RadioGroupWeather", "OnReturn", bind(&F::AnswerReturn)},
   };
   // Enter on a gauge that is being set marks, as Enter after the last blank does.
   for (const char* gauge :
@@ -189,6 +189,6 @@ std::vector<TEventBinding> PracticeEvents(TFormPractice& form) {
     events.push_back({gauge, "OnReturn", bind(&F::ButtonMarkClick)});
   for (const char* answer :
        {"EditAnswer1", "EditAnswer2", "EditAnswer3", "EditAnswer4", "EditAnswer5", "EditAnswer6"})
-    events.push_back({answer, "OnReturn", bind(&F::EditAnswerReturn)});
+    events.push_back({answer, "OnReturn", bind(&F::AnswerReturn)});
   return events;
 }

@@ -1,15 +1,5 @@
 #include "PracticeMarks.h"
 
-std::string HintFor(const TRound& round, int question) {
-  const TQuestion& asked = round.Question(question);
-  if (asked.State != qsOpen) return {};
-  if (asked.Mark == mkNotANumber) return "すうじで かきましょう";
-  if (asked.Mark != mkUnanswered) return {};
-  if (AnswerKindOf(round.Exercise(), question) == akWritten) return "こたえを かきましょう";
-  if (round.Exercise() == exSet) return "ぼうを うごかしましょう";
-  return question < kDayHottestQuestion ? "グラフに てんを おきましょう" : "えらびましょう";
-}
-
 void ShowVerdict(TLabel& mark, const TRound& round, int question, const std::string& right) {
   const TQuestionState state = round.Question(question).State;
   if (state == qsOpen) {

@@ -2,12 +2,9 @@
 
 #include <string>
 
+#include "Hint.h"
 #include "Label.h"
 #include "Round.h"
-
-// What an open question that was marked without an answer asks the pupil to do; "" for a
-// question that is closed, or not marked yet.
-std::string HintFor(const TRound& round, int question);
 
 // Shows question i's verdict on its mark: ○ in red, × in blue, nothing while it is open;
 // and says it in words to a screen reader, where a ○ alone says nothing. `right`: the

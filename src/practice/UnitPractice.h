@@ -1,9 +1,12 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "AnswerViews.h"
 #include "Button.h"
 #include "DayGraph.h"
 #include "DayTemperatures.h"
@@ -12,28 +15,28 @@
 #include "Label.h"
 #include "RadioGroup.h"
 #include "ResultStore.h"
-#include "Round.h"
+#include "PracticeSession.h"
 #include "SheetSettings.h"
 #include "Thermometer.h"
 
-// The practice window: six gauges with the worksheet's settings at new temperatures, a
-// blank under each for the pupil's reading, marking at once, another try at the wrong
-// ones, and new questions. It keeps a tally for as long as it is open. A day's exercise
-// has two pages: the thermometers over the table, and the graph with the questions over
-// the same table.
+// The practice window: a view of a pupil's sitting. Six gauges with the worksheet's
+// settings, a blank under each for the pupil's reading or a tube to set, marking at once,
+// another try at the wrong ones, and new questions; the tally lasts as long as the window.
+// A day's exercise has two pages: the thermometers over the table, and the graph with the
+// questions over the same table.
 class TFormPractice : public TForm {
  public:
   TFormPractice(TComponent* AOwner, const TSheetSettings& settings);
   // The sheet's settings changed: the next round takes them, the one open keeps its own.
-  void SetSheetSettings(const TSheetSettings& settings) { FNextSettings = settings; }
+  void SetSheetSettings(const TSheetSettings& settings);
   // Who practises: shown in the window and kept with every round; "" for no name.
   void SetPupil(const std::string& name);
-  const std::string& Pupil() const { return FPupil; }
+  const std::string& Pupil() const { return FSession.Pupil(); }
   // Every marking that counts something is kept there from now on; without a store
   // nothing is kept.
   void KeepRoundsIn(const TResultStore& store) { FStore = store; }
   // The weather of the days practised; none: drawn for each.
-  void SetWeather(std::optional<TWeather> weather) { FWeather = weather; }
+  void SetWeather(std::optional<TWeather> weather) { FSession.SetWeather(weather); }
 
   TLabel* LabelTitle = nullptr;
   TLabel* LabelPupil = nullptr;
@@ -105,69 +108,72 @@ class TFormPractice : public TForm {
   void ButtonMarkClick(TObject* Sender);
   void ButtonRetryClick(TObject* Sender);
   void ButtonNextClick(TObject* Sender);
-  void EditAnswerReturn(TObject* Sender);
+  // Enter in a question's control goes on to the next open question.
+  void AnswerReturn(TObject* Sender);
   void RadioGroupExerciseClick(TObject* Sender);
   void ButtonPageClick(TObject* Sender);
-  void DayAnswerReturn(TObject* Sender);
 
-  // Question i, 1 to 6: its gauge, blank and the texts beside them; Mark and Correction
-  // also of a day's hottest hour, change and weather.
+  // Gauge i, 1 to 6, and the texts about it.
   TThermometer* Gauge(int index) const;
   TEdit* Answer(int index) const;
-  TLabel* Mark(int index) const;
-  TLabel* Correction(int index) const;
   TLabel* Target(int index) const;
   TLabel* Unit(int index) const;
   TLabel* Hour(int index) const;
-  // The control that answers question i: blank, gauge, the day's graph or its choice or blank.
-  TControl* AnswerControl(int index) const;
-  // A day's question past the graph as the window asks it.
-  TLabel* QuestionLabel(int index) const;
+  // Question i of the round: the view that asks it, and its mark and correction (null
+  // where the graph shows them).
+  TAnswerView& View(int question) const;
+  TLabel* Mark(int question) const { return View(question).Mark; }
+  TLabel* Correction(int question) const { return View(question).Correction; }
 
-  TExercise Exercise() const;
+  TExercise Exercise() const { return FSession.Exercise(); }
   // Chooses an exercise that the window offers, as the pupil would.
   void ChooseExercise(TExercise exercise);
-  const TRound& Round() const { return FRound; }
+  const TPracticeSession& Session() const { return FSession; }
+  const TRound& Round() const { return FSession.Round(); }
   // The temperature that question i asks for.
-  int Asked(int index) const { return FRound.Asked(index); }
-  const TTally& Tally() const { return FTally; }
+  int Asked(int index) const { return Round().Asked(index); }
+  const TTally& Tally() const { return FSession.Tally(); }
   // The day practised, while the exercise is the day's.
-  const TDay& Day() const { return FDay; }
+  const TDay& Day() const { return FSession.Day(); }
   bool ShowsGraph() const { return FGraphPage; }
 
  private:
+  using TAnswerViews = std::vector<std::unique_ptr<TAnswerView>>;
+  // The views of each exercise's questions, question 1 first.
+  void BuildAnswerViews();
+  const TAnswerViews& Views() const { return FViews[Exercise()]; }
+  // The mark and the line under gauge i, 1 to 6.
+  TLabel* GaugeMark(int index) const;
+  TLabel* GaugeCorrection(int index) const;
+
   void FitToScreen();
   void TakeSettings();
-  // Empties question i's blank or tube for an answer.
-  void ClearAnswer(int index);
-  // Shows question i as the round has it: its mark, hint or correction, and whether it
-  // takes an answer.
-  void ShowQuestion(int index);
-  TResponse Response(int index) const;
-  // The day's exercise: its controls shown or hidden, a new day, the page shown, and
-  // question i (past the readings) shown as the round has it.
+  // The session draws a round of the exercise, and the window shows it.
+  void StartRound(TExercise exercise);
+  // The exercise's controls shown, and the round that the session drew.
+  void ShowExercise();
+  void ShowRound();
+  // The day's controls shown or hidden, its questions' words, the page shown.
   void ShowDayControls(bool day);
-  bool NewDay();
+  void ShowDay();
   void ShowPage(bool graph);
-  void ShowDayQuestion(int index);
-  // Question i's control focused, on the page that holds it (a point's hour chosen).
+  // Question i's control focused, on the page that holds it.
   void FocusQuestion(int index);
   // On to the next open question after question i, or marking after the last.
   void GoOnFrom(int index);
-  // True when an open question holds an answer that was not marked yet.
-  bool AnswersNotMarked() const;
-  void KeepRound(const TRound& before);
+  // Gives the session what the views hold for the open questions.
+  void TakeResponses();
+  void ShowScore(const TMarking& marking);
+  void KeepRound(const TRoundRecord& record);
 
   TSheetSettings FSettings;
   std::optional<TSheetSettings> FNextSettings;
+  TPracticeSession FSession;
+  std::array<TAnswerViews, 3> FViews;
+  std::unique_ptr<TGraphHint> FGraphHint;
   // While the choice of exercise is put back after the pupil chose to stay.
   bool FKeepingExercise = false;
-  TRound FRound;
-  TTally FTally;
-  std::string FPupil;
   std::optional<TResultStore> FStore;
-  std::optional<TWeather> FWeather;
-  TDay FDay;
   bool FGraphPage = false;
   // A folder that cannot be written is told once; the pupil goes on practising.
   bool FToldNotKept = false;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "PracticeSession.h"
 #include "SettingsCatalogue.h"
 #include "TemperatureDraw.h"
 #include "Thermometer.h"
@@ -16,5 +17,9 @@ struct TSheetSettings {
   std::string Summary;
 
   TScale Scale() const { return Looks.Scale(); }
+  // What a practice sitting draws its rounds with.
+  TPracticeSettings Practice() const {
+    return {Rule, Scale(), NumberInterval(Looks.TypeCharacterDegree), Summary};
+  }
   std::string UnitText(TUnitText place, int value = 0) const { return ::UnitText(place, Unit.Text, value); }
 };

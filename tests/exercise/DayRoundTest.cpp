@@ -63,12 +63,11 @@ TEST(DayRound, NamesItsQuestionsAndAnswersForTheTeacher) {
 }
 
 TEST(DayRound, LeavesChosenAnswersOnRecordAsNumbers) {
-  const TRound before = DayRound(kSunny);
-  TRound after = before;
+  TRound round = DayRound(kSunny);
   std::vector<TResponse> responses = AllRight();
   responses[kDayWeatherQuestion - 1].Set = wtRainy;
-  after.Mark(responses);
-  const std::vector<TAnswerRecord> answers = MarkedAnswers(before, after);
+  round.Mark(responses);
+  const std::vector<TAnswerRecord> answers = MarkedAnswers(round);
   ASSERT_EQ(answers.size(), static_cast<std::size_t>(kDayQuestionCount));
   EXPECT_EQ(answers[0], (TAnswerRecord{10, "10度", mkRight}));
   EXPECT_EQ(answers[kDayFirstPoint - 1], (TAnswerRecord{10, "10", mkRight}));

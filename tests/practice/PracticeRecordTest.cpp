@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "NewPractice.h"
-#include "PracticeRecord.h"
+#include "ThisComputer.h"
 #include "ResultStore.h"
 #include "WorksheetFixture.h"
 

@@ -1,20 +1,19 @@
-#include "PracticeRecord.h"
+#include "ThisComputer.h"
 
 #include <unistd.h>
 
 #include <array>
-
-#include "Thermometer.h"
 
 std::string LocalTimeStamp(std::time_t at) {
   std::tm local{};
   localtime_r(&at, &local);
   std::array<char, 40> text{};
   if (std::strftime(text.data(), text.size(), "%Y-%m-%dT%H:%M:%S%z", &local) == 0) return {};
-  std::string stamp = text.data();
+  const std::string stamp = text.data();
   // strftime writes the offset as +0900; ISO 8601 in its extended form wants +09:00.
-  if (stamp.size() >= 5) stamp.insert(stamp.size() - 2, ":");
-  return stamp;
+  if (stamp.size() < 5) return stamp;
+  const std::size_t minutes = stamp.size() - 2;
+  return stamp.substr(0, minutes) + ":" + stamp.substr(minutes);
 }
 
 std::string MachineName() {
@@ -23,7 +22,6 @@ std::string MachineName() {
   return name.data();
 }
 
-TRecordedScale RecordedScale(const TSheetSettings& settings) {
-  const TScale scale = settings.Scale();
-  return {scale.Min, scale.Max, scale.LineInterval, NumberInterval(settings.Looks.TypeCharacterDegree)};
+TSessionEnvironment ThisComputer() {
+  return {[] { return RandomClock(); }, [] { return LocalTimeStamp(std::time(nullptr)); }, MachineName()};
 }

@@ -1,0 +1,11 @@
+#include "Hint.h"
+
+std::string HintFor(const TRound& round, int question) {
+  const TQuestion& asked = round.Question(question);
+  if (asked.State != qsOpen) return {};
+  if (asked.Mark == mkNotANumber) return "すうじで かきましょう";
+  if (asked.Mark != mkUnanswered) return {};
+  if (AnswerKindOf(round.Exercise(), question) == akWritten) return "こたえを かきましょう";
+  if (round.Exercise() == exSet) return "ぼうを うごかしましょう";
+  return question < kDayHottestQuestion ? "グラフに てんを おきましょう" : "えらびましょう";
+}
