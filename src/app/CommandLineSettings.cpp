@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Events.h"
+#include "PanelBindings.h"
 #include "Questions.h"
 #include "SettingsCatalogue.h"
 #include "UnitVennicort03.h"
@@ -47,10 +48,10 @@ void ApplySettings(TFormVennicort02& form, const std::vector<std::pair<std::stri
     const auto option =
         std::find_if(options.begin(), options.end(), [&](const auto& o) { return o.Option == name; });
     if (option == options.end()) continue;
-    if (option->Group) {
+    if (TRadioGroup* group = PanelGroup(form, name)) {
       const auto at = std::find(option->Words.begin(), option->Words.end(), value);
-      (form.*(option->Group))->SetItemIndex(static_cast<int>(at - option->Words.begin()));
-    } else if (TSpinEdit* field = form.*(option->Field)) {
+      group->SetItemIndex(static_cast<int>(at - option->Words.begin()));
+    } else if (TSpinEdit* field = PanelField(form, name)) {
       field->SetText(value);
       if (field->Text() != value)
         report << "vennicort02: --" << name << " " << value << " became " << field->Text()

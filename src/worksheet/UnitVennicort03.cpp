@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "PanelBindings.h"
 #include "SettingsCatalogue.h"
 #include "WorksheetLayout.h"
 
@@ -47,8 +48,8 @@ void TFormVennicort02::FormCreate(TObject* Sender) {
   SetPrintScale(poPrintToFit);
   SetScaled(true);
   for (const TStartingValue& start : StartingValues()) {
-    if (start.Group) (this->*start.Group)->SetItemIndex(start.Value);
-    if (start.Field) (this->*start.Field)->SetValue(start.Value);
+    if (TRadioGroup* group = PanelGroup(*this, start.Option)) group->SetItemIndex(start.Value);
+    if (TSpinEdit* field = PanelField(*this, start.Option)) field->SetValue(start.Value);
   }
   ButtonStart->Hide();
   StringGrid1->Hide();

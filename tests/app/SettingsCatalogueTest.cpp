@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "CommandLine.h"
+#include "PanelBindings.h"
 #include "SettingsCatalogue.h"
 #include "WorksheetFixture.h"
 
@@ -22,7 +23,8 @@ class SettingsCatalogue : public WorksheetFixture {
  protected:
   template <class TValue>
   void Walk(const TChoiceSetting<TValue>& setting) {
-    TRadioGroup* group = (*Form).*(setting.Control);
+    TRadioGroup* group = PanelGroup(*Form, setting.Option);
+    ASSERT_NE(group, nullptr) << setting.Option;
     EXPECT_EQ(group->Items(), setting.Captions()) << setting.Option;
     for (std::size_t i = setting.Items.size(); i-- > 0;) {
       Pick(group, static_cast<int>(i));
@@ -35,7 +37,8 @@ class SettingsCatalogue : public WorksheetFixture {
     EXPECT_FALSE(Accepts(setting.Option, setting.Items[0].Caption)) << setting.Option;
   }
   void Walk(const TNumberSetting& setting) {
-    TSpinEdit* field = (*Form).*(setting.Control);
+    TSpinEdit* field = PanelField(*Form, setting.Option);
+    ASSERT_NE(field, nullptr) << setting.Option;
     EXPECT_EQ(field->MinValue(), setting.Low) << setting.Option;
     EXPECT_EQ(field->MaxValue(), setting.High) << setting.Option;
     EXPECT_TRUE(Accepts(setting.Option, std::to_string(setting.Low)));

@@ -1,32 +1,27 @@
 #include "SettingsCatalogue.h"
 
-#include "UnitVennicort03.h"
-
 namespace Settings {
 
 const TChoiceSetting<TTypeCharacterDegree> Numbers{"numbers",
                                                    "numbers on the scale every 10 or 20 degrees",
-                                                   &TFormVennicort02::RadioGroupBoardCharacter,
                                                    {{"10度ごとで表示", "10", "目盛の数字:10度ごと, ", cd10},
                                                     {"20度ごとで表示", "20", "目盛の数字:20度ごと, ", cd20}},
                                                    0};
 
 const TChoiceSetting<TTypeScaleInterval> Lines{"lines",
                                                "scale lines every 1, 2 or 5 degrees",
-                                               &TFormVennicort02::RadioGroupLine,
                                                {{"1度ごとで表示", "1", "線:1度ごと, ", si01},
                                                 {"2度ごとで表示", "2", "線:2度ごと, ", si02},
                                                 {"5度ごとで表示", "5", "線:5度ごと, ", si05}},
                                                0};
 
-const TNumberSetting ScaleMax{"scale-max", "the top of the scale", &TFormVennicort02::SpinEditMeterMax,
+const TNumberSetting ScaleMax{"scale-max", "the top of the scale",
                               "目盛の最大値:", 50};
-const TNumberSetting ScaleMin{"scale-min", "the bottom of the scale", &TFormVennicort02::SpinEditMeterMin,
+const TNumberSetting ScaleMin{"scale-min", "the bottom of the scale",
                               "最小値:", std::nullopt};
 
 const TChoiceSetting<TColor> Bar{"bar",
                                  "the colour of the liquid",
-                                 &TFormVennicort02::RadioGroupBarColor,
                                  {{"赤", "red", "棒の色:赤, ", clRed},
                                   {"青", "blue", "棒の色:青, ", clBlue},
                                   {"銀", "silver", "棒の色:銀, ", clSilver},
@@ -36,34 +31,28 @@ const TChoiceSetting<TColor> Bar{"bar",
 
 const TChoiceSetting<TColor> Board{"board",
                                    "the colour of the thermometers' boards",
-                                   &TFormVennicort02::RadioGroupBackGroundColor,
                                    {{"淡灰", "grey", "", clBtnFace}, {"白", "white", "", clWhite}},
                                    0};
 
 const TChoiceSetting<TUnit> Unit{
     "unit",
     "the unit written on the sheet, 度 or ℃",
-    &TFormVennicort02::RadioGroupUnit,
     {{"度", "do", "単位:度", {ukJapanese, "度"}}, {"℃", "celsius", "単位:℃", {ukSign, "℃"}}},
     0};
 
 const TChoiceSetting<int> Step{"step",
                                "the random temperatures are multiples of this",
-                               &TFormVennicort02::RadioGroupRandom,
                                {{"１０度", "10", "乱数発生の刻み:10度, ", 10},
                                 {"\u3000５度", "5", "乱数発生の刻み:5度, ", 5},
                                 {"\u3000１度", "1", "乱数発生の刻み:1度, ", 1}},
                                1};
 
-const TNumberSetting RangeMax{"range-max", "the highest random temperature",
-                              &TFormVennicort02::SpinEditThermoMax, "温度の最大値:", 50};
-const TNumberSetting RangeMin{"range-min", "the lowest random temperature",
-                              &TFormVennicort02::SpinEditThermoMin, "最小値:", std::nullopt};
+const TNumberSetting RangeMax{"range-max", "the highest random temperature", "温度の最大値:", 50};
+const TNumberSetting RangeMin{"range-min", "the lowest random temperature", "最小値:", std::nullopt};
 
 const TChoiceSetting<TExerciseChoice> Exercise{
     "exercise",
     "read the thermometers, show temperatures on them, or follow a day's temperatures in a graph",
-    nullptr,
     {{ExerciseName(exRead), "read", "", {exRead, "温度を よみとる(&Y)"}},
      {ExerciseName(exSet), "set", "", {exSet, "ぼうを ぬって あらわす(&W)"}},
      {ExerciseName(exDay), "day", "", {exDay, "1日の 気温の 変わり方(&D)"}}},
@@ -72,7 +61,6 @@ const TChoiceSetting<TExerciseChoice> Exercise{
 const TChoiceSetting<TWeatherChoice> Weather{
     "weather",
     "with --exercise day: the weather of the day sheets (default random: drawn for each)",
-    nullptr,
     {{WeatherName(wtSunny), "sunny", "", {wtSunny, "晴れ(&H)"}},
      {WeatherName(wtCloudy), "cloudy", "", {wtCloudy, "くもり(&M)"}},
      {WeatherName(wtRainy), "rainy", "", {wtRainy, "雨(&G)"}},
@@ -117,11 +105,11 @@ namespace {
 
 template <class TValue>
 TSettingOption OptionOf(const TChoiceSetting<TValue>& setting) {
-  return {setting.Option, setting.Help, setting.Words(), 0, 0, setting.Control, nullptr};
+  return {setting.Option, setting.Help, setting.Words(), 0, 0};
 }
 
 TSettingOption OptionOf(const TNumberSetting& setting) {
-  return {setting.Option, setting.Help, {}, setting.Low, setting.High, nullptr, setting.Control};
+  return {setting.Option, setting.Help, {}, setting.Low, setting.High};
 }
 
 }  // namespace
@@ -136,12 +124,8 @@ const std::vector<TSettingOption>& SettingOptions() {
 
 const std::vector<TStartingValue>& StartingValues() {
   using namespace Settings;
-  const auto item = [](const auto& setting) {
-    return TStartingValue{setting.Control, nullptr, setting.Start};
-  };
-  const auto number = [](const TNumberSetting& setting) {
-    return TStartingValue{nullptr, setting.Control, *setting.Start};
-  };
+  const auto item = [](const auto& setting) { return TStartingValue{setting.Option, setting.Start}; };
+  const auto number = [](const TNumberSetting& setting) { return TStartingValue{setting.Option, *setting.Start}; };
   static const std::vector<TStartingValue> values{item(Numbers),    item(Lines),     item(Unit),
                                                   item(Step),       item(Bar),       item(Board),
                                                   number(ScaleMax), number(RangeMax)};

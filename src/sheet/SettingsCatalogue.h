@@ -9,12 +9,9 @@
 #include "Exercise.h"
 #include "Thermometer.h"
 
-class TFormVennicort02;
-class TRadioGroup;
-class TSpinEdit;
-
 // The worksheet's settings, each declared once: the panel's layout, its handlers, the
-// command line, its usage text and the answer key read them from here.
+// command line, its usage text and the answer key read them from here; which control of
+// the panel holds each is the worksheet's own table.
 
 // A class set.
 constexpr int kMaxSheets = 99;
@@ -33,8 +30,7 @@ struct TChoiceItem {
 template <class TValue>
 struct TChoiceSetting {
   std::string Option;                       // the command-line option, without "--"
-  std::string Help;                         // what it sets, for the usage text
-  TRadioGroup* TFormVennicort02::*Control;  // none for a choice made outside the panel
+  std::string Help;  // what it sets, for the usage text
   std::vector<TChoiceItem<TValue>> Items;
   int Start = 0;  // the item selected at start and after a reset
 
@@ -65,7 +61,6 @@ struct TChoiceSetting {
 struct TNumberSetting {
   std::string Option;
   std::string Help;
-  TSpinEdit* TFormVennicort02::*Control;
   std::string SummaryPrefix;  // the summary line names the number after this
   // The value written at start and after a reset; none where a reset leaves the field
   // as the teacher left it.
@@ -132,18 +127,15 @@ struct TSettingOption {
   std::vector<std::string> Words;  // empty: a whole number from Low to High
   int Low = 0;
   int High = 0;
-  TRadioGroup* TFormVennicort02::*Group = nullptr;  // the item of the word is selected
-  TSpinEdit* TFormVennicort02::*Field = nullptr;    // the number is typed in
 };
 
 // Every setting in the order the command line applies them: the scale first, then the
 // looks, then the step, and the random range last, so that a step change cannot undo it.
 const std::vector<TSettingOption>& SettingOptions();
 
-// A starting value: the item of a group or the number of a field.
+// A starting value: the item of a choice or a number, for the setting of that option.
 struct TStartingValue {
-  TRadioGroup* TFormVennicort02::*Group = nullptr;
-  TSpinEdit* TFormVennicort02::*Field = nullptr;
+  std::string Option;
   int Value = 0;
 };
 // The starting values in the order they are written: the step before the maxima, since
