@@ -1,20 +1,23 @@
+#include <unistd.h>
 #include <QApplication>
 #include <QIcon>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <stdexcept>
+#include <system_error>
 
 #include "Application.h"
 #include "CommandLine.h"
 #include "CommandLineSettings.h"
 #include "Headless.h"
+#include "ReplaceFile.h"
 #include "ResultStore.h"
 #include "ResultsCsv.h"
 #include "SheetWindows.h"
 #include "UnitPractice.h"
 #include "UnitResults.h"
 #include "UnitVennicort03.h"
+#include "WriteAll.h"
 
 namespace {
 
@@ -72,14 +75,16 @@ int WriteResultsCsv(const TCommandLine& commandLine) {
               << " could not be read and were left out\n";
   const std::string csv = ResultsCsv(loaded.Records);
   if (commandLine.CsvPath == "-") {
-    std::cout << csv << std::flush;
-    return std::cout ? 0 : 1;
+    // Unbuffered, so that a full disk or a closed stream is known here, with its reason.
+    const int error = WriteAll(STDOUT_FILENO, csv);
+    if (error == 0) return 0;
+    std::cerr << "vennicort02: cannot write the CSV to standard output: "
+              << std::generic_category().message(error) << '\n';
+    return 1;
   }
-  std::ofstream file(commandLine.CsvPath, std::ios::binary | std::ios::trunc);
-  file << csv;
-  file.close();
-  if (file) return 0;
-  std::cerr << "vennicort02: cannot write " << commandLine.CsvPath << '\n';
+  const std::string failure = ReplaceFileWhole(commandLine.CsvPath, csv);
+  if (failure.empty()) return 0;
+  std::cerr << "vennicort02: " << failure << '\n';
   return 1;
 }
 

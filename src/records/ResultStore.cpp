@@ -11,6 +11,7 @@
 
 #include "ClassListText.h"
 #include "NewFile.h"
+#include "OneLine.h"
 #include "RecordFileName.h"
 #include "RecordFormat.h"
 #include "SmallFile.h"
@@ -22,16 +23,8 @@ constexpr std::size_t kMaxFileBytes = 1 << 20;
 // A name already taken is all but impossible with 64 random bits; a few tries end it.
 constexpr int kNameTries = 3;
 
-// The path in a message that must stay on one line.
-std::string OneLine(const std::filesystem::path& folder) {
-  std::string text = folder.string();
-  std::replace_if(
-      text.begin(), text.end(), [](char c) { return (c >= 0 && c < ' ') || c == 0x7F; }, '?');
-  return text;
-}
-
 std::string CannotWrite(const std::filesystem::path& folder, const std::string& reason) {
-  return "cannot write into " + OneLine(folder) + ": " + reason;
+  return "cannot write into " + OneLine(folder.string()) + ": " + reason;
 }
 
 // The names of the files named as records; none when the folder cannot be listed.

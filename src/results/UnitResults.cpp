@@ -1,12 +1,12 @@
 #include "UnitResults.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "ChooseFolder.h"
 #include "Confirm.h"
 #include "PrintJob.h"
 #include "Printer.h"
+#include "ReplaceFile.h"
 #include "ResultsCsv.h"
 #include "ResultsLayout.h"
 #include "ResultsPrinting.h"
@@ -114,10 +114,10 @@ void TFormResults::ButtonCsvClick(TObject*) {
   dialog.SetSuffix("csv");
   dialog.SetFileName("せいせき.csv");
   if (!dialog.Execute()) return;
-  std::ofstream file(dialog.FileName(), std::ios::binary | std::ios::trunc);
-  file << ResultsCsv(FLoaded.Records);
-  file.close();
-  if (!file) ShowNotice("「" + dialog.FileName() + "」に保存できませんでした。別の場所を選んでください。");
+  // A failure leaves a CSV saved before as it was.
+  const std::string failure = ReplaceFileWhole(dialog.FileName(), ResultsCsv(FLoaded.Records));
+  if (!failure.empty())
+    ShowNotice("「" + dialog.FileName() + "」に保存できませんでした。別の場所を選んでください。");
   else ShowNotice("「" + dialog.FileName() + "」に保存しました。");
 }
 
