@@ -10,6 +10,7 @@
 #include "CommandLine.h"
 #include "CommandLineSettings.h"
 #include "Headless.h"
+#include "OneLine.h"
 #include "ReplaceFile.h"
 #include "ResultStore.h"
 #include "ResultsCsv.h"
@@ -71,8 +72,11 @@ int WriteResultsCsv(const TCommandLine& commandLine) {
   }
   const TResultStore::TLoaded loaded = store.Load();
   if (loaded.Unreadable > 0)
-    std::cerr << "vennicort02: " << loaded.Unreadable << " record(s) in " << store.Folder().string()
+    std::cerr << "vennicort02: " << loaded.Unreadable << " record(s) in " << OneLine(store.Folder().string())
               << " could not be read and were left out\n";
+  for (const TResultStore::TUnreadableFile& file : loaded.UnreadableFiles)
+    std::cerr << "vennicort02: left out " << OneLine((store.Folder() / file.Name).string()) << ": " << file.Why
+              << '\n';
   const std::string csv = ResultsCsv(loaded.Records);
   if (commandLine.CsvPath == "-") {
     // Unbuffered, so that a full disk or a closed stream is known here, with its reason.

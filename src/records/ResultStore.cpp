@@ -39,6 +39,21 @@ std::vector<std::string> RecordFileNames(const std::filesystem::path& folder) {
   return names;
 }
 
+const char* WhyUnreadable(TFileRead read) {
+  switch (read) {
+    case frNotRegular:
+      return "not a regular file";
+    case frTooLarge:
+      return "too large";
+    case frFailed:
+      return "cannot be read";
+    case frText:
+    case frGone:
+      break;
+  }
+  return "damaged, or not a record of this version";
+}
+
 std::filesystem::path HomeFolder() {
   const char* home = std::getenv("HOME");
   if (home && *home) return home;
@@ -84,15 +99,18 @@ TResultStore::TLoaded TResultStore::Load() const {
   std::vector<TFound> found;
   TLoaded loaded;
   std::string text;
-  for (std::string& name : RecordFileNames(FFolder)) {
+  std::vector<std::string> names = RecordFileNames(FFolder);
+  std::sort(names.begin(), names.end());
+  for (std::string& name : names) {
     const TFileRead read = ReadSmallFile(FFolder / name, kMaxFileBytes, text);
     // A file deleted meanwhile, by another teacher say, was never there.
-    if (read == frGone || read == frNotRegular) continue;
+    if (read == frGone) continue;
     std::optional<TRoundRecord> record = read == frText ? ReadRecord(text) : std::nullopt;
     if (record) {
       found.push_back({std::move(name), std::move(*record)});
     } else {
       ++loaded.Unreadable;
+      loaded.UnreadableFiles.push_back({std::move(name), WhyUnreadable(read)});
     }
   }
   std::sort(found.begin(), found.end(), [](const TFound& a, const TFound& b) {

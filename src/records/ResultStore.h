@@ -25,9 +25,17 @@ class TResultStore {
   // as one English line ("cannot write into /x/y: Permission denied").
   std::string Record(const TRoundRecord& record) const;
 
+  // A file named as a record that holds none, and why, in English ("not a regular file").
+  struct TUnreadableFile {
+    std::string Name;
+    std::string Why;
+  };
   struct TLoaded {
     std::vector<TRoundRecord> Records;  // oldest first
-    int Unreadable = 0;                 // damaged, foreign or later-version files
+    // Damaged, foreign or later-version files, and links, folders, pipes and devices
+    // named as records: how many, and each by name, in name order.
+    int Unreadable = 0;
+    std::vector<TUnreadableFile> UnreadableFiles;
   };
   // Every record in the folder; a missing folder holds none.
   TLoaded Load() const;

@@ -272,6 +272,24 @@ TEST_F(CommandLineProcess, ResultsAsCsvGoToTheFileOrStdout) {
   EXPECT_EQ(missing.Err.count('\n'), 1);
 }
 
+// The teacher learns which files were left out of the CSV, one line each.
+TEST_F(CommandLineProcess, ResultsAsCsvNameEveryFileLeftOut) {
+  const std::string folder = Folder.filePath("class").toStdString();
+  ASSERT_EQ(TResultStore(folder).Record(TRoundRecord{}), "");
+  ASSERT_EQ(mkfifo((folder + "/round-pipe.txt").c_str(), 0600), 0);
+  QFile cut(QString::fromStdString(folder + "/round-cut.txt"));
+  ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+  cut.write("vennicort02 round 1\n");
+  cut.close();
+  const TResult result = Run({"--results-csv", "-", "--class-folder", QString::fromStdString(folder)});
+  EXPECT_EQ(result.ExitCode, 0);
+  EXPECT_EQ(result.Err.toStdString(),
+            "vennicort02: 2 record(s) in " + folder + " could not be read and were left out\n" +
+                "vennicort02: left out " + folder +
+                "/round-cut.txt: damaged, or not a record of this version\n" + "vennicort02: left out " +
+                folder + "/round-pipe.txt: not a regular file\n");
+}
+
 // Standard output that takes nothing is said, not taken for done.
 TEST_F(CommandLineProcess, ResultsAsCsvThatStdoutCannotTakeAreOneLineAndExit1) {
   ASSERT_EQ(TResultStore(Folder.filePath("class").toStdString()).Record(TRoundRecord{}), "");

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <regex>
 
 #include "RecordFormat.h"
@@ -71,7 +74,54 @@ TEST(ResultStore, CountsDamagedRecordsAndIgnoresOtherFiles) {
 
   const TResultStore::TLoaded loaded = store.Load();
   EXPECT_EQ(loaded.Records, std::vector<TRoundRecord>{kept});
-  EXPECT_EQ(loaded.Unreadable, 4);
+  EXPECT_EQ(loaded.Unreadable, 6) << "four damaged files, a folder and a pipe";
+  std::vector<std::string> unreadable;
+  for (const TResultStore::TUnreadableFile& file : loaded.UnreadableFiles) unreadable.push_back(file.Name);
+  EXPECT_EQ(unreadable, (std::vector<std::string>{"round-cut.txt", "round-empty.txt", "round-folder.txt",
+                                                  "round-foreign.txt", "round-later.txt", "round-pipe.txt"}));
+}
+
+struct NotAFileCase {
+  const char* Name;
+  // Makes `path` something other than a regular file, from `elsewhere` (a folder outside
+  // the class folder); true when it did.
+  std::function<bool(const std::filesystem::path& path, const std::filesystem::path& elsewhere)> Make;
+  bool NeedsRoot = false;
+};
+
+// What is named as a record or as the class list but is no regular file in the folder is
+// never followed nor waited on: a record is counted and named, the class list has no names.
+TEST(ResultStore, ReadsOnlyRegularFilesInsideTheFolder) {
+  const NotAFileCase cases[] = {
+      {"a link to a record elsewhere",
+       [](const auto& path, const auto& elsewhere) {
+         std::filesystem::create_symlink(elsewhere / "real.txt", path);
+         return true;
+       }},
+      {"a pipe", [](const auto& path, const auto&) { return mkfifo(path.c_str(), 0600) == 0; }},
+      {"a folder", [](const auto& path, const auto&) { return std::filesystem::create_directory(path); }},
+      {"a device",  // /dev/null's numbers
+       [](const auto& path, const auto&) { return mknod(path.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; },
+       true},
+  };
+  for (const NotAFileCase& c : cases) {
+    if (c.NeedsRoot && geteuid() != 0) continue;
+    TTempFolder temp;
+    const std::filesystem::path folder = temp.Path() / "class", elsewhere = temp.Path() / "elsewhere";
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_directories(elsewhere);
+    WriteTextFile(elsewhere / "real.txt", WriteRecord(SampleRecord("よそ", "t")));
+    ASSERT_TRUE(c.Make(folder / "round-x.txt", elsewhere)) << c.Name;
+    ASSERT_TRUE(c.Make(folder / kClassListFile, elsewhere)) << c.Name;
+    const TResultStore store(folder);
+    const TResultStore::TLoaded loaded = store.Load();
+    EXPECT_TRUE(loaded.Records.empty()) << c.Name;
+    EXPECT_EQ(loaded.Unreadable, 1) << c.Name;
+    ASSERT_EQ(loaded.UnreadableFiles.size(), 1u) << c.Name;
+    EXPECT_EQ(loaded.UnreadableFiles[0].Name, "round-x.txt") << c.Name;
+    EXPECT_EQ(loaded.UnreadableFiles[0].Why, "not a regular file") << c.Name;
+    EXPECT_TRUE(store.ClassList().empty()) << c.Name;
+  }
 }
 
 TEST(ResultStore, FindsNothingInAMissingFolderAndLeavesItMissing) {
