@@ -66,11 +66,15 @@ int RunResults(const TCommandLine& commandLine) {
 // Needs no display: a teacher may run it over a remote shell.
 int WriteResultsCsv(const TCommandLine& commandLine) {
   const TResultStore store(ResultsFolder(commandLine));
+  const TResultStore::TLoaded loaded = store.Load();
+  if (!loaded.Failure.empty()) {
+    std::cerr << "vennicort02: " << loaded.Failure << '\n';
+    return 1;
+  }
   if (!std::filesystem::is_directory(store.Folder())) {
     std::cerr << "vennicort02: no results folder " << store.Folder().string() << '\n';
     return 1;
   }
-  const TResultStore::TLoaded loaded = store.Load();
   if (loaded.Unreadable > 0)
     std::cerr << "vennicort02: " << loaded.Unreadable << " record(s) in " << OneLine(store.Folder().string())
               << " could not be read and were left out\n";

@@ -27,16 +27,24 @@ std::string CannotWrite(const std::filesystem::path& folder, const std::string& 
   return "cannot write into " + OneLine(folder.string()) + ": " + reason;
 }
 
-// The names of the files named as records; none when the folder cannot be listed.
-std::vector<std::string> RecordFileNames(const std::filesystem::path& folder) {
+// The names of the files named as records. `error` says why the folder could not be
+// listed to its end; a missing folder is no error, as it holds no records yet.
+std::vector<std::string> RecordFileNames(const std::filesystem::path& folder, std::error_code& error) {
   std::vector<std::string> names;
-  std::error_code error;
+  error.clear();
   for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
        entry.increment(error)) {
     std::string name = entry->path().filename().string();
     if (IsRecordFileName(name)) names.push_back(std::move(name));
   }
+  if (error == std::errc::no_such_file_or_directory) error.clear();
   return names;
+}
+
+// For deleting, where a folder that cannot be listed simply has nothing deleted.
+std::vector<std::string> RecordFileNames(const std::filesystem::path& folder) {
+  std::error_code ignored;
+  return RecordFileNames(folder, ignored);
 }
 
 const char* WhyUnreadable(TFileRead read) {
@@ -99,7 +107,13 @@ TResultStore::TLoaded TResultStore::Load() const {
   std::vector<TFound> found;
   TLoaded loaded;
   std::string text;
-  std::vector<std::string> names = RecordFileNames(FFolder);
+  std::error_code listing;
+  std::vector<std::string> names = RecordFileNames(FFolder, listing);
+  // Some records of a class would pass for all of them.
+  if (listing) {
+    loaded.Failure = "cannot read the folder " + OneLine(FFolder.string()) + ": " + listing.message();
+    return loaded;
+  }
   std::sort(names.begin(), names.end());
   for (std::string& name : names) {
     const TFileRead read = ReadSmallFile(FFolder / name, kMaxFileBytes, text);

@@ -36,6 +36,9 @@ class TResultStore {
     // named as records: how many, and each by name, in name order.
     int Unreadable = 0;
     std::vector<TUnreadableFile> UnreadableFiles;
+    // Why the folder could not be listed, as one English line, and then nothing else is
+    // loaded; empty when it could be, or is missing.
+    std::string Failure;
   };
   // Every record in the folder; a missing folder holds none.
   TLoaded Load() const;

@@ -64,7 +64,9 @@ void TFormResults::Reload() {
   TablePupils->SetRows(rows, keys);
   if (!TablePupils->ChosenKey() && !FPupils.empty()) TablePupils->ChooseKey(TablePupils->Key(0));
   std::string notice;
-  if (FLoaded.Unreadable > 0)
+  if (!FLoaded.Failure.empty())
+    notice = "このフォルダを 読めません。フォルダの 場所と 権限を たしかめてください。";
+  else if (FLoaded.Unreadable > 0)
     notice = "読めない記録が " + std::to_string(FLoaded.Unreadable) + "件 ありました（とばしました）。";
   else if (!std::filesystem::is_directory(FStore.Folder()))
     notice = "このフォルダは まだ ありません。子どもが「れんしゅう」で こたえあわせをすると つくられます。";

@@ -270,6 +270,11 @@ TEST_F(CommandLineProcess, ResultsAsCsvGoToTheFileOrStdout) {
   EXPECT_EQ(missing.ExitCode, 1);
   EXPECT_TRUE(missing.Err.startsWith("vennicort02: no results folder")) << missing.Err.toStdString();
   EXPECT_EQ(missing.Err.count('\n'), 1);
+  const TResult unlistable = Run({"--results-csv", "-", "--class-folder", file});
+  EXPECT_EQ(unlistable.ExitCode, 1);
+  EXPECT_EQ(unlistable.Err, "vennicort02: cannot read the folder " + file + ": Not a directory\n")
+      << "a file where the folder should be is no empty class";
+  EXPECT_TRUE(unlistable.RawOut.isEmpty());
 }
 
 // The teacher learns which files were left out of the CSV, one line each.

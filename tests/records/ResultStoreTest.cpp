@@ -1,7 +1,9 @@
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -130,10 +132,70 @@ TEST(ResultStore, FindsNothingInAMissingFolderAndLeavesItMissing) {
   const TResultStore::TLoaded loaded = store.Load();
   EXPECT_TRUE(loaded.Records.empty());
   EXPECT_EQ(loaded.Unreadable, 0);
+  EXPECT_EQ(loaded.Failure, "");
   EXPECT_EQ(store.DeletePupil("はると"), 0);
   EXPECT_EQ(store.DeleteAll(), 0);
   EXPECT_TRUE(store.ClassList().empty());
   EXPECT_FALSE(std::filesystem::exists(temp.Path() / "never"));
+}
+
+// Why the store could not load, as a child process finds it that runs as nobody when
+// this one is root, so that a folder's permissions hold for it.
+std::string FailureAsAUser(const TResultStore& store) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return "no pipe";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipeEnds[0]);
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
+      _exit(1);
+    const std::string failure = store.Load().Failure;
+    _exit(write(pipeEnds[1], failure.data(), failure.size()) == static_cast<ssize_t>(failure.size()) ? 0 : 1);
+  }
+  close(pipeEnds[1]);
+  std::string failure;
+  char buffer[512];
+  for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+    failure.append(buffer, static_cast<std::size_t>(got));
+  close(pipeEnds[0]);
+  int status = 0;
+  EXPECT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child could not load as a user";
+  return failure;
+}
+
+struct UnlistableCase {
+  const char* Name;
+  std::function<void(const std::filesystem::path& folder)> Make;
+  const char* Reason;
+};
+
+// A class folder that is there but cannot be listed is an error, never a class without records.
+TEST(ResultStore, SaysWhyAFolderCannotBeListed) {
+  const UnlistableCase cases[] = {
+      {"a file where the folder should be", [](const auto& folder) { WriteTextFile(folder, "x"); },
+       "Not a directory"},
+      {"a folder its user may not read",
+       [](const auto& folder) {
+         std::filesystem::create_directory(folder);
+         ASSERT_EQ(TResultStore(folder).Record(SampleRecord("はると", "t")), "");
+         std::filesystem::permissions(folder, std::filesystem::perms::none);
+       },
+       "Permission denied"},
+  };
+  for (const UnlistableCase& c : cases) {
+    TTempFolder temp;
+    const std::filesystem::path folder = temp.Path() / "class";
+    // Open to all, as the share above a class folder is.
+    std::filesystem::permissions(temp.Path(), std::filesystem::perms(0755));
+    c.Make(folder);
+    EXPECT_EQ(FailureAsAUser(TResultStore(folder)),
+              "cannot read the folder " + folder.string() + ": " + c.Reason)
+        << c.Name;
+    // Left so that the temporary folder can be removed.
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+  }
 }
 
 std::vector<std::string> LoadedPupils(const TResultStore& store) {

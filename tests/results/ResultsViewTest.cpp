@@ -133,6 +133,17 @@ TEST_F(ResultsView, ADamagedRecordIsCountedAndSkipped) {
   EXPECT_NE(view.LabelUnreadable->Caption().find("読めない記録が 1件"), std::string::npos);
 }
 
+// A folder that cannot be read is said as such, not as a class without records.
+TEST_F(ResultsView, AFolderThatCannotBeReadIsSaidSo) {
+  const std::filesystem::path file = Store().Folder() / "notes";
+  std::ofstream(file) << "not a folder";
+  View = std::make_unique<TFormResults>(nullptr, file);
+  const std::string notice = View->LabelUnreadable->Caption();
+  EXPECT_NE(notice.find("このフォルダを 読めません"), std::string::npos) << notice;
+  EXPECT_EQ(notice.find("まだ"), std::string::npos) << notice;
+  EXPECT_FALSE(View->ButtonCsv->Enabled());
+}
+
 TEST_F(ResultsView, DeletingAsksFirstAndRemovesOnlyWhatWasChosen) {
   TFormResults& view = Open();
   const std::string pupil = view.TablePupils->Key(3);
