@@ -13,7 +13,9 @@
 #include "RecordFormat.h"
 #include "RecordSamples.h"
 #include "ResultStore.h"
+#include "ResultsCsv.h"
 #include "TempFolder.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -81,6 +83,24 @@ TEST(ResultStore, CountsDamagedRecordsAndIgnoresOtherFiles) {
   for (const TResultStore::TUnreadableFile& file : loaded.UnreadableFiles) unreadable.push_back(file.Name);
   EXPECT_EQ(unreadable, (std::vector<std::string>{"round-cut.txt", "round-empty.txt", "round-folder.txt",
                                                   "round-foreign.txt", "round-later.txt", "round-pipe.txt"}));
+}
+
+// A name given on a command line in another encoding reaches the teacher's CSV as UTF-8.
+TEST(ResultStore, ReadsBackTextsThatAreNoUtf8Repaired) {
+  TTempFolder temp;
+  const TResultStore store(temp.Path());
+  TRoundRecord record = SampleRecord("やまだ\xFF", "2026-12-15T09:40:02+09:00");
+  record.Machine = "pc\xFF";
+  record.Settings = "よみとる\xE3\x81";
+  record.Answers[1].Response = "1\xC0\xAF";
+  ASSERT_EQ(store.Record(record), "");
+  const std::vector<TRoundRecord> loaded = store.Load().Records;
+  ASSERT_EQ(loaded.size(), 1u);
+  EXPECT_EQ(loaded[0].Pupil, "やまだ\uFFFD");
+  EXPECT_EQ(loaded[0].Machine, "pc\uFFFD");
+  EXPECT_EQ(loaded[0].Settings, "よみとる\uFFFD");
+  EXPECT_EQ(loaded[0].Answers[1].Response, "1\uFFFD\uFFFD");
+  EXPECT_EQ(ScanUtf8(ResultsCsv(loaded)).Invalid, 0);
 }
 
 struct NotAFileCase {
