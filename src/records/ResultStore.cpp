@@ -15,10 +15,11 @@
 #include "RecordFileName.h"
 #include "RecordFormat.h"
 #include "SmallFile.h"
+#include "TextDecoding.h"
 
 namespace {
 
-// Far above any record or class list; a larger file is not ours to hold in memory.
+// Far above any record; a larger file is not ours to hold in memory.
 constexpr std::size_t kMaxFileBytes = 1 << 20;
 // A name already taken is all but impossible with 64 random bits; a few tries end it.
 constexpr int kNameTries = 3;
@@ -154,8 +155,23 @@ int TResultStore::DeleteAll() const {
   return deleted;
 }
 
-std::vector<std::string> TResultStore::ClassList() const {
-  std::string text;
-  if (ReadSmallFile(FFolder / kClassListFile, kMaxFileBytes, text) != frText) return {};
-  return ClassListNames(text);
+TResultStore::TClassList TResultStore::ReadClassList() const {
+  std::string bytes;
+  switch (ReadSmallFile(FFolder / kClassListFile, kMaxClassListBytes, bytes)) {
+    case frText:
+      break;
+    case frGone:
+      return {};
+    case frNotRegular:
+      return {{}, cpNotRegular};
+    case frTooLarge:
+      return {{}, cpTooLarge};
+    case frFailed:
+      return {{}, cpUnreadable};
+  }
+  const std::optional<std::string> text = TextAsUtf8(bytes);
+  if (!text) return {{}, cpNotText};
+  return {ClassListNames(*text), cpNone};
 }
+
+std::vector<std::string> TResultStore::ClassList() const { return ReadClassList().Names; }

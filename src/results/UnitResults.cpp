@@ -37,6 +37,24 @@ void PrintPortrait(const std::string& title, Paint paint) {
   job.End();
 }
 
+// What the teacher is told when the class list gives no names; empty when it is read.
+std::string ClassListNotice(TResultStore::TClassListProblem problem) {
+  const std::string file = std::string("「") + kClassListFile + "」";
+  switch (problem) {
+    case TResultStore::cpNotRegular:
+      return file + "が ふつうの ファイルでは ないので、名前の リストを 読みません。";
+    case TResultStore::cpTooLarge:
+      return file + "が 大きすぎて 読めません（1MBまで）。";
+    case TResultStore::cpNotText:
+      return file + "が 文字の ファイルでは ないので 読めません。UTF-8 で 保存してください。";
+    case TResultStore::cpUnreadable:
+      return file + "を 読めません。ファイルの 権限を たしかめてください。";
+    case TResultStore::cpNone:
+      break;
+  }
+  return {};
+}
+
 }  // namespace
 
 TFormResults::TFormResults(TComponent* AOwner, const std::filesystem::path& folder)
@@ -68,6 +86,8 @@ void TFormResults::Reload() {
     notice = "このフォルダを 読めません。フォルダの 場所と 権限を たしかめてください。";
   else if (FLoaded.Unreadable > 0)
     notice = "読めない記録が " + std::to_string(FLoaded.Unreadable) + "件 ありました（とばしました）。";
+  else if (const std::string problem = ClassListNotice(FStore.ReadClassList().Problem); !problem.empty())
+    notice = problem;
   else if (!std::filesystem::is_directory(FStore.Folder()))
     notice = "このフォルダは まだ ありません。子どもが「れんしゅう」で こたえあわせをすると つくられます。";
   else if (FLoaded.Records.empty())

@@ -143,6 +143,7 @@ TEST(ResultStore, ReadsOnlyRegularFilesInsideTheFolder) {
     EXPECT_EQ(loaded.UnreadableFiles[0].Name, "round-x.txt") << c.Name;
     EXPECT_EQ(loaded.UnreadableFiles[0].Why, "not a regular file") << c.Name;
     EXPECT_TRUE(store.ClassList().empty()) << c.Name;
+    EXPECT_EQ(store.ReadClassList().Problem, TResultStore::cpNotRegular) << c.Name;
   }
 }
 
@@ -247,23 +248,68 @@ TEST(ResultStore, DeletesOnePupilsRecordsOrAll) {
 }
 
 struct ClassListCase {
-  std::string Text;
+  const char* Name;
+  std::string Bytes;
   std::vector<std::string> Names;
+  TResultStore::TClassListProblem Problem = TResultStore::cpNone;
 };
 
+// UTF-16 as Windows writes it: the byte-order mark first.
+std::string Utf16(std::u16string_view text, bool bigEndian) {
+  std::string bytes;
+  for (const char16_t unit : std::u16string(u"\uFEFF") + std::u16string(text)) {
+    const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+    bytes += bigEndian ? high : low;
+    bytes += bigEndian ? low : high;
+  }
+  return bytes;
+}
+
+// Names one a line, as many as `bytes` hold.
+std::vector<std::string> NamesFilling(std::size_t bytes) {
+  std::vector<std::string> names;
+  for (std::size_t used = 0;;) {
+    std::string name = "せいと" + std::to_string(names.size());
+    if ((used += name.size() + 1) > bytes) return names;
+    names.push_back(std::move(name));
+  }
+}
+
+std::string Lines(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += name + "\n";
+  return text;
+}
+
 TEST(ResultStore, ReadsTheClassListAsTeachersWriteIt) {
+  const std::vector<std::string> most = NamesFilling(kMaxClassListBytes);
   const ClassListCase cases[] = {
-      {"\xEF\xBB\xBFやまだ はると\r\n\r\n　あおい　\r\n  \t\r\nやまだ はると\r\n\tけん \r\n　\r\n",
+      {"UTF-8 with a mark, CRLF, spaces, blanks and a repeat",
+       "\xEF\xBB\xBFやまだ はると\r\n\r\n　あおい　\r\n  \t\r\nやまだ はると\r\n\tけん \r\n　\r\n",
        {"やまだ はると", "あおい", "けん"}},
-      {"あおい\nけん\nあおい", {"あおい", "けん"}},
-      {"\n\n", {}},
-      {"\xEF\xBB\xBF", {}},
-      {"", {}},
+      {"UTF-8, LF, no end", "あおい\nけん\nあおい", {"あおい", "けん"}},
+      {"blank lines", "\n\n", {}},
+      {"a mark alone", "\xEF\xBB\xBF", {}},
+      {"empty", "", {}},
+      {"UTF-16 LE, CRLF", Utf16(u"やまだ たろう\r\n髙橋 はな\r\n", false), {"やまだ たろう", "髙橋 はな"}},
+      {"UTF-16 BE, LF", Utf16(u"あおい\nけん\n", true), {"あおい", "けん"}},
+      // やまだ たろう, 山田 ソウタ (ソ's second byte is a backslash) and 髙橋 はな (髙 is only in CP932).
+      {"Shift_JIS as Notepad wrote it",
+       "\x82\xE2\x82\xDC\x82\xBE\x20\x82\xBD\x82\xEB\x82\xA4\r\n"
+       "\x8E\x52\x93\x63\x20\x83\x5C\x83\x45\x83\x5E\r\n"
+       "\xFB\xFC\x8B\xB4\x20\x82\xCD\x82\xC8\r\n",
+       {"やまだ たろう", "山田 ソウタ", "髙橋 はな"}},
+      {"UTF-8 with a damaged byte", "やまだ\xFFたろう\nあおい\n", {"やまだ\uFFFDたろう", "あおい"}},
+      {"a picture", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), {}, TResultStore::cpNotText},
+      {"as large as allowed", Lines(most), most},
+      {"too large", Lines(NamesFilling(kMaxClassListBytes + 100)), {}, TResultStore::cpTooLarge},
   };
   for (const ClassListCase& c : cases) {
     TTempFolder temp;
-    WriteTextFile(temp.Path() / kClassListFile, c.Text);
-    EXPECT_EQ(TResultStore(temp.Path()).ClassList(), c.Names) << c.Text;
+    WriteTextFile(temp.Path() / kClassListFile, c.Bytes);
+    const TResultStore::TClassList list = TResultStore(temp.Path()).ReadClassList();
+    EXPECT_EQ(list.Names, c.Names) << c.Name;
+    EXPECT_EQ(list.Problem, c.Problem) << c.Name;
   }
 }
 

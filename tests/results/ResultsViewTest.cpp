@@ -144,6 +144,14 @@ TEST_F(ResultsView, AFolderThatCannotBeReadIsSaidSo) {
   EXPECT_FALSE(View->ButtonCsv->Enabled());
 }
 
+// A class list that gives the pupils no names to pick is said to the teacher.
+TEST_F(ResultsView, AClassListThatIsNoTextIsSaidSo) {
+  std::ofstream(Store().Folder() / kClassListFile, std::ios::binary)
+      << std::string("\x89PNG\r\n\x1A\n\0\0", 10);
+  const std::string notice = Open().LabelUnreadable->Caption();
+  EXPECT_NE(notice.find("文字の ファイルでは ない"), std::string::npos) << notice;
+}
+
 TEST_F(ResultsView, DeletingAsksFirstAndRemovesOnlyWhatWasChosen) {
   TFormResults& view = Open();
   const std::string pupil = view.TablePupils->Key(3);
