@@ -1,20 +1,24 @@
+#include <unistd.h>
 #include <QApplication>
 #include <QIcon>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <stdexcept>
+#include <system_error>
 
 #include "Application.h"
 #include "CommandLine.h"
 #include "CommandLineSettings.h"
 #include "Headless.h"
+#include "OneLine.h"
+#include "ReplaceFile.h"
 #include "ResultStore.h"
 #include "ResultsCsv.h"
 #include "SheetWindows.h"
 #include "UnitPractice.h"
 #include "UnitResults.h"
 #include "UnitVennicort03.h"
+#include "WriteAll.h"
 
 namespace {
 
@@ -62,24 +66,33 @@ int RunResults(const TCommandLine& commandLine) {
 // Needs no display: a teacher may run it over a remote shell.
 int WriteResultsCsv(const TCommandLine& commandLine) {
   const TResultStore store(ResultsFolder(commandLine));
+  const TResultStore::TLoaded loaded = store.Load();
+  if (!loaded.Failure.empty()) {
+    std::cerr << "vennicort02: " << loaded.Failure << '\n';
+    return 1;
+  }
   if (!std::filesystem::is_directory(store.Folder())) {
     std::cerr << "vennicort02: no results folder " << store.Folder().string() << '\n';
     return 1;
   }
-  const TResultStore::TLoaded loaded = store.Load();
   if (loaded.Unreadable > 0)
-    std::cerr << "vennicort02: " << loaded.Unreadable << " record(s) in " << store.Folder().string()
+    std::cerr << "vennicort02: " << loaded.Unreadable << " record(s) in " << OneLine(store.Folder().string())
               << " could not be read and were left out\n";
+  for (const TResultStore::TUnreadableFile& file : loaded.UnreadableFiles)
+    std::cerr << "vennicort02: left out " << OneLine((store.Folder() / file.Name).string()) << ": " << file.Why
+              << '\n';
   const std::string csv = ResultsCsv(loaded.Records);
   if (commandLine.CsvPath == "-") {
-    std::cout << csv << std::flush;
-    return std::cout ? 0 : 1;
+    // Unbuffered, so that a full disk or a closed stream is known here, with its reason.
+    const int error = WriteAll(STDOUT_FILENO, csv);
+    if (error == 0) return 0;
+    std::cerr << "vennicort02: cannot write the CSV to standard output: "
+              << std::generic_category().message(error) << '\n';
+    return 1;
   }
-  std::ofstream file(commandLine.CsvPath, std::ios::binary | std::ios::trunc);
-  file << csv;
-  file.close();
-  if (file) return 0;
-  std::cerr << "vennicort02: cannot write " << commandLine.CsvPath << '\n';
+  const std::string failure = ReplaceFileWhole(commandLine.CsvPath, csv);
+  if (failure.empty()) return 0;
+  std::cerr << "vennicort02: " << failure << '\n';
   return 1;
 }
 

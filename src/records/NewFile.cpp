@@ -7,19 +7,9 @@
 #include <cerrno>
 #include <cstdio>
 
-namespace {
+#include "WriteAll.h"
 
-int WriteAll(int file, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t written = write(file, text.data(), text.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) return errno;
-    // write() gives 0 for a non-empty buffer only on a full device, without an errno.
-    if (written == 0) return ENOSPC;
-    text.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return 0;
-}
+namespace {
 
 bool CannotLink(int error) {
   return error == EPERM || error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS || error == EMLINK;

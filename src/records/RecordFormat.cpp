@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "Utf8.h"
+
 // The text, line by line:
 //   vennicort02 round 1
 //   pupil<TAB>…  time<TAB>…  machine<TAB>…  exercise<TAB>read|set  settings<TAB>…
@@ -143,7 +145,7 @@ class TRecordReader {
     if (parts.size() != 2 || !Once(field)) return false;
     std::optional<std::string> text = Unescaped(parts[1]);
     if (!text) return false;
-    into = std::move(*text);
+    into = RepairedUtf8(*text);
     return true;
   }
 
@@ -170,7 +172,7 @@ class TRecordReader {
     std::optional<std::string> response = Unescaped(parts[2]);
     const std::optional<TMark> mark = MarkOfWord(parts[3]);
     if (!asked || !response || !mark) return false;
-    FRecord.Answers.push_back({*asked, std::move(*response), *mark});
+    FRecord.Answers.push_back({*asked, RepairedUtf8(*response), *mark});
     return true;
   }
 

@@ -10,7 +10,9 @@
 std::string WriteRecord(const TRoundRecord& record);
 
 // The record a file's text holds; nullopt for a damaged or cut-off text, another
-// program's file or a later version of the format.
+// program's file or a later version of the format. Bytes of its texts that are no UTF-8
+// (a name given on another system's command line, say) become U+FFFD, so that whatever
+// is shown or exported is UTF-8.
 std::optional<TRoundRecord> ReadRecord(const std::string& text);
 
 // The most questions a record holds; a text with more is taken for damaged.

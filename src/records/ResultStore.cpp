@@ -11,39 +11,56 @@
 
 #include "ClassListText.h"
 #include "NewFile.h"
+#include "OneLine.h"
 #include "RecordFileName.h"
 #include "RecordFormat.h"
 #include "SmallFile.h"
+#include "TextDecoding.h"
 
 namespace {
 
-// Far above any record or class list; a larger file is not ours to hold in memory.
+// Far above any record; a larger file is not ours to hold in memory.
 constexpr std::size_t kMaxFileBytes = 1 << 20;
 // A name already taken is all but impossible with 64 random bits; a few tries end it.
 constexpr int kNameTries = 3;
 
-// The path in a message that must stay on one line.
-std::string OneLine(const std::filesystem::path& folder) {
-  std::string text = folder.string();
-  std::replace_if(
-      text.begin(), text.end(), [](char c) { return (c >= 0 && c < ' ') || c == 0x7F; }, '?');
-  return text;
-}
-
 std::string CannotWrite(const std::filesystem::path& folder, const std::string& reason) {
-  return "cannot write into " + OneLine(folder) + ": " + reason;
+  return "cannot write into " + OneLine(folder.string()) + ": " + reason;
 }
 
-// The names of the files named as records; none when the folder cannot be listed.
-std::vector<std::string> RecordFileNames(const std::filesystem::path& folder) {
+// The names of the files named as records. `error` says why the folder could not be
+// listed to its end; a missing folder is no error, as it holds no records yet.
+std::vector<std::string> RecordFileNames(const std::filesystem::path& folder, std::error_code& error) {
   std::vector<std::string> names;
-  std::error_code error;
+  error.clear();
   for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
        entry.increment(error)) {
     std::string name = entry->path().filename().string();
     if (IsRecordFileName(name)) names.push_back(std::move(name));
   }
+  if (error == std::errc::no_such_file_or_directory) error.clear();
   return names;
+}
+
+// For deleting, where a folder that cannot be listed simply has nothing deleted.
+std::vector<std::string> RecordFileNames(const std::filesystem::path& folder) {
+  std::error_code ignored;
+  return RecordFileNames(folder, ignored);
+}
+
+const char* WhyUnreadable(TFileRead read) {
+  switch (read) {
+    case frNotRegular:
+      return "not a regular file";
+    case frTooLarge:
+      return "too large";
+    case frFailed:
+      return "cannot be read";
+    case frText:
+    case frGone:
+      break;
+  }
+  return "damaged, or not a record of this version";
 }
 
 std::filesystem::path HomeFolder() {
@@ -91,15 +108,24 @@ TResultStore::TLoaded TResultStore::Load() const {
   std::vector<TFound> found;
   TLoaded loaded;
   std::string text;
-  for (std::string& name : RecordFileNames(FFolder)) {
+  std::error_code listing;
+  std::vector<std::string> names = RecordFileNames(FFolder, listing);
+  // Some records of a class would pass for all of them.
+  if (listing) {
+    loaded.Failure = "cannot read the folder " + OneLine(FFolder.string()) + ": " + listing.message();
+    return loaded;
+  }
+  std::sort(names.begin(), names.end());
+  for (std::string& name : names) {
     const TFileRead read = ReadSmallFile(FFolder / name, kMaxFileBytes, text);
     // A file deleted meanwhile, by another teacher say, was never there.
-    if (read == frGone || read == frNotRegular) continue;
+    if (read == frGone) continue;
     std::optional<TRoundRecord> record = read == frText ? ReadRecord(text) : std::nullopt;
     if (record) {
       found.push_back({std::move(name), std::move(*record)});
     } else {
       ++loaded.Unreadable;
+      loaded.UnreadableFiles.push_back({std::move(name), WhyUnreadable(read)});
     }
   }
   std::sort(found.begin(), found.end(), [](const TFound& a, const TFound& b) {
@@ -129,8 +155,23 @@ int TResultStore::DeleteAll() const {
   return deleted;
 }
 
-std::vector<std::string> TResultStore::ClassList() const {
-  std::string text;
-  if (ReadSmallFile(FFolder / kClassListFile, kMaxFileBytes, text) != frText) return {};
-  return ClassListNames(text);
+TResultStore::TClassList TResultStore::ReadClassList() const {
+  std::string bytes;
+  switch (ReadSmallFile(FFolder / kClassListFile, kMaxClassListBytes, bytes)) {
+    case frText:
+      break;
+    case frGone:
+      return {};
+    case frNotRegular:
+      return {{}, cpNotRegular};
+    case frTooLarge:
+      return {{}, cpTooLarge};
+    case frFailed:
+      return {{}, cpUnreadable};
+  }
+  const std::optional<std::string> text = TextAsUtf8(bytes);
+  if (!text) return {{}, cpNotText};
+  return {ClassListNames(*text), cpNone};
 }
+
+std::vector<std::string> TResultStore::ClassList() const { return ReadClassList().Names; }

@@ -25,9 +25,20 @@ class TResultStore {
   // as one English line ("cannot write into /x/y: Permission denied").
   std::string Record(const TRoundRecord& record) const;
 
+  // A file named as a record that holds none, and why, in English ("not a regular file").
+  struct TUnreadableFile {
+    std::string Name;
+    std::string Why;
+  };
   struct TLoaded {
     std::vector<TRoundRecord> Records;  // oldest first
-    int Unreadable = 0;                 // damaged, foreign or later-version files
+    // Damaged, foreign or later-version files, and links, folders, pipes and devices
+    // named as records: how many, and each by name, in name order.
+    int Unreadable = 0;
+    std::vector<TUnreadableFile> UnreadableFiles;
+    // Why the folder could not be listed, as one English line, and then nothing else is
+    // loaded; empty when it could be, or is missing.
+    std::string Failure;
   };
   // Every record in the folder; a missing folder holds none.
   TLoaded Load() const;
@@ -36,8 +47,23 @@ class TResultStore {
   int DeletePupil(const std::string& pupil) const;
   int DeleteAll() const;
 
+  // Why a class list that is there gives no names.
+  enum TClassListProblem : unsigned char {
+    cpNone,        // read, or there is none
+    cpNotRegular,  // a link, a folder, a pipe or a device
+    cpTooLarge,    // longer than any class list (kMaxClassListBytes)
+    cpNotText,     // binary, or in an encoding this system cannot read
+    cpUnreadable,  // its permissions, or the share
+  };
+  struct TClassList {
+    std::vector<std::string> Names;
+    TClassListProblem Problem = cpNone;
+  };
   // The class list that the teacher keeps in the folder (kClassListFile), one name a
-  // line, blank lines and surrounding spaces left out; empty when there is none.
+  // line, blank lines and surrounding spaces left out, in UTF-8 whatever encoding the
+  // file is in (see TextAsUtf8).
+  TClassList ReadClassList() const;
+  // Its names alone; none when there is no class list or it cannot be read.
   std::vector<std::string> ClassList() const;
 
  private:
@@ -46,3 +72,5 @@ class TResultStore {
 
 // The class list's file name in a class folder.
 inline constexpr const char* kClassListFile = "なまえ.txt";
+// Far more than any class's names.
+inline constexpr std::size_t kMaxClassListBytes = 1 << 20;

@@ -12,7 +12,7 @@ TFileRead ReadOpenFile(int file, std::size_t limit, std::string& text) {
   struct stat status {};
   if (fstat(file, &status) != 0) return frFailed;
   if (!S_ISREG(status.st_mode)) return frNotRegular;
-  if (status.st_size < 0 || static_cast<unsigned long long>(status.st_size) > limit) return frFailed;
+  if (status.st_size < 0 || static_cast<unsigned long long>(status.st_size) > limit) return frTooLarge;
   text.clear();
   char buffer[16384];
   // Read to the end rather than to the size found: a file may grow while it is read.
@@ -21,7 +21,7 @@ TFileRead ReadOpenFile(int file, std::size_t limit, std::string& text) {
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return frFailed;
     if (got == 0) return frText;
-    if (text.size() + static_cast<std::size_t>(got) > limit) return frFailed;
+    if (text.size() + static_cast<std::size_t>(got) > limit) return frTooLarge;
     text.append(buffer, static_cast<std::size_t>(got));
   }
 }
@@ -29,8 +29,9 @@ TFileRead ReadOpenFile(int file, std::size_t limit, std::string& text) {
 }  // namespace
 
 TFileRead ReadSmallFile(const std::filesystem::path& path, std::size_t limit, std::string& text) {
-  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (file < 0) return errno == ENOENT ? frGone : frFailed;
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
+  // ELOOP is how O_NOFOLLOW refuses a link.
+  if (file < 0) return errno == ENOENT ? frGone : errno == ELOOP ? frNotRegular : frFailed;
   const TFileRead result = ReadOpenFile(file, limit, text);
   close(file);
   return result;

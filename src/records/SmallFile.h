@@ -7,9 +7,11 @@
 enum TFileRead : unsigned char {
   frText,        // read whole
   frGone,        // no such file (any more)
-  frNotRegular,  // a folder, a pipe or a device: never opened for reading
-  frFailed,      // unreadable, or longer than the limit
+  frNotRegular,  // a link, a folder, a pipe or a device: never read
+  frTooLarge,    // longer than the limit
+  frFailed,      // unreadable
 };
 
-// Reads a file of at most `limit` bytes into `text`, without waiting on a pipe.
+// Reads a regular file of at most `limit` bytes into `text`. A link is not followed, so
+// that a name in a folder cannot reach outside it, and a pipe is not waited on.
 TFileRead ReadSmallFile(const std::filesystem::path& path, std::size_t limit, std::string& text);

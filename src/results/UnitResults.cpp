@@ -1,12 +1,12 @@
 #include "UnitResults.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "ChooseFolder.h"
 #include "Confirm.h"
 #include "PrintJob.h"
 #include "Printer.h"
+#include "ReplaceFile.h"
 #include "ResultsCsv.h"
 #include "ResultsLayout.h"
 #include "ResultsPrinting.h"
@@ -37,6 +37,24 @@ void PrintPortrait(const std::string& title, Paint paint) {
   job.End();
 }
 
+// What the teacher is told when the class list gives no names; empty when it is read.
+std::string ClassListNotice(TResultStore::TClassListProblem problem) {
+  const std::string file = std::string("「") + kClassListFile + "」";
+  switch (problem) {
+    case TResultStore::cpNotRegular:
+      return file + "が ふつうの ファイルでは ないので、名前の リストを 読みません。";
+    case TResultStore::cpTooLarge:
+      return file + "が 大きすぎて 読めません（1MBまで）。";
+    case TResultStore::cpNotText:
+      return file + "が 文字の ファイルでは ないので 読めません。UTF-8 で 保存してください。";
+    case TResultStore::cpUnreadable:
+      return file + "を 読めません。ファイルの 権限を たしかめてください。";
+    case TResultStore::cpNone:
+      break;
+  }
+  return {};
+}
+
 }  // namespace
 
 TFormResults::TFormResults(TComponent* AOwner, const std::filesystem::path& folder)
@@ -64,8 +82,12 @@ void TFormResults::Reload() {
   TablePupils->SetRows(rows, keys);
   if (!TablePupils->ChosenKey() && !FPupils.empty()) TablePupils->ChooseKey(TablePupils->Key(0));
   std::string notice;
-  if (FLoaded.Unreadable > 0)
+  if (!FLoaded.Failure.empty())
+    notice = "このフォルダを 読めません。フォルダの 場所と 権限を たしかめてください。";
+  else if (FLoaded.Unreadable > 0)
     notice = "読めない記録が " + std::to_string(FLoaded.Unreadable) + "件 ありました（とばしました）。";
+  else if (const std::string problem = ClassListNotice(FStore.ReadClassList().Problem); !problem.empty())
+    notice = problem;
   else if (!std::filesystem::is_directory(FStore.Folder()))
     notice = "このフォルダは まだ ありません。子どもが「れんしゅう」で こたえあわせをすると つくられます。";
   else if (FLoaded.Records.empty())
@@ -114,10 +136,10 @@ void TFormResults::ButtonCsvClick(TObject*) {
   dialog.SetSuffix("csv");
   dialog.SetFileName("せいせき.csv");
   if (!dialog.Execute()) return;
-  std::ofstream file(dialog.FileName(), std::ios::binary | std::ios::trunc);
-  file << ResultsCsv(FLoaded.Records);
-  file.close();
-  if (!file) ShowNotice("「" + dialog.FileName() + "」に保存できませんでした。別の場所を選んでください。");
+  // A failure leaves a CSV saved before as it was.
+  const std::string failure = ReplaceFileWhole(dialog.FileName(), ResultsCsv(FLoaded.Records));
+  if (!failure.empty())
+    ShowNotice("「" + dialog.FileName() + "」に保存できませんでした。別の場所を選んでください。");
   else ShowNotice("「" + dialog.FileName() + "」に保存しました。");
 }
 

@@ -1,13 +1,15 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 
+#include <unistd.h>
 #include <QTemporaryDir>
 #include "CommandLine.h"
-#include "ResultStore.h"
 #include "CommandLineSettings.h"
+#include "ResultStore.h"
 
 #include "WorksheetFixture.h"
 
@@ -213,8 +215,9 @@ class CommandLineProcess : public ::testing::Test {
     QString Out, Err;
     QByteArray RawOut;
   };
-  TResult Run(const QStringList& arguments) {
+  TResult Run(const QStringList& arguments, const std::function<void(QProcess&)>& setUp = {}) {
     QProcess process;
+    if (setUp) setUp(process);
     process.start(VENNICORT_EXE, arguments);
     process.waitForFinished(60000);
     const QByteArray out = process.readAllStandardOutput();
@@ -267,6 +270,52 @@ TEST_F(CommandLineProcess, ResultsAsCsvGoToTheFileOrStdout) {
   EXPECT_EQ(missing.ExitCode, 1);
   EXPECT_TRUE(missing.Err.startsWith("vennicort02: no results folder")) << missing.Err.toStdString();
   EXPECT_EQ(missing.Err.count('\n'), 1);
+  const TResult unlistable = Run({"--results-csv", "-", "--class-folder", file});
+  EXPECT_EQ(unlistable.ExitCode, 1);
+  EXPECT_EQ(unlistable.Err, "vennicort02: cannot read the folder " + file + ": Not a directory\n")
+      << "a file where the folder should be is no empty class";
+  EXPECT_TRUE(unlistable.RawOut.isEmpty());
+}
+
+// The teacher learns which files were left out of the CSV, one line each.
+TEST_F(CommandLineProcess, ResultsAsCsvNameEveryFileLeftOut) {
+  const std::string folder = Folder.filePath("class").toStdString();
+  ASSERT_EQ(TResultStore(folder).Record(TRoundRecord{}), "");
+  ASSERT_EQ(mkfifo((folder + "/round-pipe.txt").c_str(), 0600), 0);
+  QFile cut(QString::fromStdString(folder + "/round-cut.txt"));
+  ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+  cut.write("vennicort02 round 1\n");
+  cut.close();
+  const TResult result = Run({"--results-csv", "-", "--class-folder", QString::fromStdString(folder)});
+  EXPECT_EQ(result.ExitCode, 0);
+  EXPECT_EQ(result.Err.toStdString(),
+            "vennicort02: 2 record(s) in " + folder + " could not be read and were left out\n" +
+                "vennicort02: left out " + folder +
+                "/round-cut.txt: damaged, or not a record of this version\n" + "vennicort02: left out " +
+                folder + "/round-pipe.txt: not a regular file\n");
+}
+
+// Standard output that takes nothing is said, not taken for done.
+TEST_F(CommandLineProcess, ResultsAsCsvThatStdoutCannotTakeAreOneLineAndExit1) {
+  ASSERT_EQ(TResultStore(Folder.filePath("class").toStdString()).Record(TRoundRecord{}), "");
+  const struct {
+    const char* Name;
+    std::function<void(QProcess&)> SetUp;
+    const char* Reason;
+  } cases[] = {
+      {"a full device", [](QProcess& process) { process.setStandardOutputFile("/dev/full"); },
+       "No space left on device"},
+      {"a closed stream",
+       [](QProcess& process) { process.setChildProcessModifier([] { close(STDOUT_FILENO); }); },
+       "Bad file descriptor"},
+  };
+  for (const auto& c : cases) {
+    const TResult result = Run({"--results-csv", "-", "--class-folder", Folder.filePath("class")}, c.SetUp);
+    EXPECT_EQ(result.ExitCode, 1) << c.Name;
+    EXPECT_EQ(result.Err.toStdString(),
+              std::string("vennicort02: cannot write the CSV to standard output: ") + c.Reason + "\n")
+        << c.Name;
+  }
 }
 
 TEST_F(CommandLineProcess, ADaySheetThatTheSettingsCannotHoldIsOneLineAndNoFile) {

@@ -133,6 +133,25 @@ TEST_F(ResultsView, ADamagedRecordIsCountedAndSkipped) {
   EXPECT_NE(view.LabelUnreadable->Caption().find("読めない記録が 1件"), std::string::npos);
 }
 
+// A folder that cannot be read is said as such, not as a class without records.
+TEST_F(ResultsView, AFolderThatCannotBeReadIsSaidSo) {
+  const std::filesystem::path file = Store().Folder() / "notes";
+  std::ofstream(file) << "not a folder";
+  View = std::make_unique<TFormResults>(nullptr, file);
+  const std::string notice = View->LabelUnreadable->Caption();
+  EXPECT_NE(notice.find("このフォルダを 読めません"), std::string::npos) << notice;
+  EXPECT_EQ(notice.find("まだ"), std::string::npos) << notice;
+  EXPECT_FALSE(View->ButtonCsv->Enabled());
+}
+
+// A class list that gives the pupils no names to pick is said to the teacher.
+TEST_F(ResultsView, AClassListThatIsNoTextIsSaidSo) {
+  std::ofstream(Store().Folder() / kClassListFile, std::ios::binary)
+      << std::string("\x89PNG\r\n\x1A\n\0\0", 10);
+  const std::string notice = Open().LabelUnreadable->Caption();
+  EXPECT_NE(notice.find("文字の ファイルでは ない"), std::string::npos) << notice;
+}
+
 TEST_F(ResultsView, DeletingAsksFirstAndRemovesOnlyWhatWasChosen) {
   TFormResults& view = Open();
   const std::string pupil = view.TablePupils->Key(3);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// Puts `bytes` in the file at `path` whole, or leaves whatever was there as it was: they
+// are written beside it under a temporary hidden name, synced, and renamed over it, and
+// the temporary is removed on any failure. A link at `path` is followed, so the file it
+// names is the one replaced. Empty on success, otherwise why not, as one English line
+// ("cannot write /x/y.csv: No space left on device").
+std::string ReplaceFileWhole(const std::filesystem::path& path, std::string_view bytes);
