@@ -51,7 +51,9 @@ std::vector<TRoundRecord> MadeUpClass(int pupils, int rounds) {
                           : record.Exercise == exDay ? static_cast<int>(random() % 21) + 5
                                                      : static_cast<int>(random() % 71) - 20;
         const int answer = temperature ? Answer(value, scale, random) : value + (random() % 10 == 0 ? 1 : 0);
-        record.Answers.push_back({value, std::to_string(answer), answer == value ? mkRight : mkWrong});
+        const TMark mark = answer == value ? mkRight : mkWrong;
+        if (AnswerKindOf(record.Exercise, q) == akChosen) record.Answers.push_back({value, "", mark, answer});
+        else record.Answers.push_back({value, std::to_string(answer), mark});
       }
       records.push_back(record);
     }

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "RoundRecord.h"
 
 TRound DayRound(const TDay& day) {
   std::vector<int> asked(day.Values.begin(), day.Values.end());
@@ -25,10 +24,4 @@ std::string DayAnswerText(int question, int value) {
   if (question == kDayWeatherQuestion)
     return value >= 0 && value < kWeatherCount ? WeatherName(static_cast<TWeather>(value)) : std::to_string(value);
   return question == kDayHottestQuestion ? HourName(value - kFirstHour) : std::to_string(value) + "度";
-}
-
-std::string ShownResponse(TExercise exercise, int question, const std::string& response) {
-  if (AsksTemperature(exercise, question)) return response;
-  const std::optional<int> value = AnsweredValue(AnswerKindOf(exercise, question), {0, response, mkWrong});
-  return value ? DayAnswerText(question, *value) : response;
 }

@@ -17,7 +17,3 @@ std::string DayQuestionName(int question);
 // A value that a day's question past the graph asks or is answered with, as the sheet
 // writes it: "13時", "6度", "晴れ".
 std::string DayAnswerText(int question, int value);
-
-// A recorded answer as the teacher reads it: the day's hour, change and weather as
-// DayAnswerText writes them, anything else as it was given.
-std::string ShownResponse(TExercise exercise, int question, const std::string& response);

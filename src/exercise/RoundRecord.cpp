@@ -1,6 +1,5 @@
 #include "RoundRecord.h"
 
-#include <charconv>
 #include <cstdlib>
 
 namespace {
@@ -37,12 +36,7 @@ std::optional<int> AnsweredValue(TAnswerKind kind, const TAnswerRecord& answer) 
     if (reading.Kind != TReading::rkNumber || !reading.Whole) return std::nullopt;
     return reading.Value;
   }
-  const std::string& text = answer.Response;
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
-  return value;
+  return answer.Chosen;
 }
 
 std::optional<TMistake> MistakeOf(TExercise exercise, int question, const TAnswerRecord& answer,

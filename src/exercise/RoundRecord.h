@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Exercise.h"
@@ -12,12 +13,18 @@
 
 // One question of a round as the teacher sees it later.
 struct TAnswerRecord {
+  TAnswerRecord() = default;
+  TAnswerRecord(int asked, std::string response, TMark mark, std::optional<int> chosen = std::nullopt)
+      : Asked(asked), Response(std::move(response)), Mark(mark), Chosen(chosen) {}
+
   int Asked = 0;
-  // What the pupil wrote; when setting, the column's height in whole degrees, empty while
-  // the tube is untouched.
+  // What the pupil wrote; empty for an answer that is chosen.
   std::string Response;
   // This press's verdict; mkNone for a question that an earlier press had closed.
   TMark Mark = mkNone;
+  // The value chosen: a column's height, a point's temperature, an hour (13 for 13時) or
+  // a weather's number; none while nothing was chosen, and for a written answer.
+  std::optional<int> Chosen;
   bool operator==(const TAnswerRecord&) const = default;
 };
 

@@ -8,18 +8,20 @@
 #include "Utf8.h"
 
 // The text, line by line:
-//   vennicort02 round 1
-//   pupil<TAB>…  time<TAB>…  machine<TAB>…  exercise<TAB>read|set  settings<TAB>…
+//   vennicort02 round 2
+//   pupil<TAB>…  time<TAB>…  machine<TAB>…  exercise<TAB>read|set|day  settings<TAB>…
 //   scale<TAB>min<TAB>max<TAB>line interval<TAB>number interval
-//   question<TAB>asked<TAB>response<TAB>mark     (one a question, in order)
+//   question<TAB>asked<TAB>written<TAB>mark<TAB>chosen     (one a question, in order)
 //   end
+// Version 1 had no chosen field: a chosen answer stood as its number in the written one.
 // Text fields escape backslash, tab, CR, LF and NUL, so that every field is one line and
 // the text holds no NUL.
 
 namespace {
 
 constexpr std::string_view kFormatName = "vennicort02 round ";
-constexpr int kFormatVersion = 1;
+constexpr int kFormatVersion = 2;
+constexpr int kFirstChosenFieldVersion = 2;
 
 // A character escaped, and the letter that stands for it after a backslash.
 constexpr std::string_view kEscaped{"\\\t\r\n\0", 5};
@@ -95,8 +97,13 @@ std::vector<std::string_view> SplitOn(std::string_view text, char separator) {
   }
 }
 
-bool ReadVersionLine(std::string_view line) {
-  return line.starts_with(kFormatName) && RecordInt(line.substr(kFormatName.size())) == kFormatVersion;
+// The version of a file that this program reads; none for another program's file or a
+// later version.
+std::optional<int> ReadVersionLine(std::string_view line) {
+  if (!line.starts_with(kFormatName)) return std::nullopt;
+  const std::optional<int> version = RecordInt(line.substr(kFormatName.size()));
+  if (!version || *version < 1 || *version > kFormatVersion) return std::nullopt;
+  return version;
 }
 
 // The exercises as the file names them.
@@ -115,11 +122,13 @@ constexpr unsigned kAllSingleFields = 63;
 
 class TRecordReader {
  public:
+  explicit TRecordReader(int version) : FVersion(version) {}
+
   // False for a line that is not a field of this version, or repeats one.
   bool ReadField(std::string_view line) {
     const std::vector<std::string_view> parts = SplitOn(line, '\t');
     const std::string_view key = parts[0];
-    if (key == "question") return parts.size() == 4 && ReadQuestion(parts);
+    if (key == "question") return parts.size() == (FVersion < kFirstChosenFieldVersion ? 4u : 5u) && ReadQuestion(parts);
     if (key == "pupil") return ReadText(parts, sfPupil, FRecord.Pupil);
     if (key == "time") return ReadText(parts, sfTime, FRecord.Time);
     if (key == "machine") return ReadText(parts, sfMachine, FRecord.Machine);
@@ -131,7 +140,9 @@ class TRecordReader {
 
   std::optional<TRoundRecord> Record() const {
     if (FSeen != kAllSingleFields) return std::nullopt;
-    return FRecord;
+    TRoundRecord record = FRecord;
+    if (FVersion < kFirstChosenFieldVersion) TakeChosenFromWritten(record);
+    return record;
   }
 
  private:
@@ -172,10 +183,26 @@ class TRecordReader {
     std::optional<std::string> response = Unescaped(parts[2]);
     const std::optional<TMark> mark = MarkOfWord(parts[3]);
     if (!asked || !response || !mark) return false;
-    FRecord.Answers.push_back({*asked, RepairedUtf8(*response), *mark});
+    std::optional<int> chosen;
+    if (parts.size() > 4 && !parts[4].empty()) {
+      chosen = RecordInt(parts[4]);
+      if (!chosen) return false;
+    }
+    FRecord.Answers.push_back({*asked, RepairedUtf8(*response), *mark, chosen});
     return true;
   }
 
+  // An answer that the exercise has chosen, written by version 1 as its number.
+  static void TakeChosenFromWritten(TRoundRecord& record) {
+    for (std::size_t at = 0; at < record.Answers.size(); ++at) {
+      TAnswerRecord& answer = record.Answers[at];
+      if (AnswerKindOf(record.Exercise, static_cast<int>(at) + 1) != akChosen) continue;
+      answer.Chosen = RecordInt(answer.Response);
+      if (answer.Chosen || answer.Response.empty()) answer.Response.clear();
+    }
+  }
+
+  int FVersion;
   TRoundRecord FRecord;
   unsigned FSeen = 0;
 };
@@ -205,6 +232,8 @@ std::string WriteRecord(const TRoundRecord& record) {
     AppendEscaped(text, answer.Response);
     text += '\t';
     text += MarkWord(answer.Mark);
+    text += '\t';
+    if (answer.Chosen) text += std::to_string(*answer.Chosen);
     text += '\n';
   }
   text += "end\n";
@@ -221,8 +250,9 @@ std::optional<TRoundRecord> ReadRecord(const std::string& text) {
     return std::nullopt;
   const std::string_view body{text.data(), text.size() - kEndLine.size()};
   const std::vector<std::string_view> lines = SplitOn(body, '\n');
-  if (!ReadVersionLine(lines[0])) return std::nullopt;
-  TRecordReader reader;
+  const std::optional<int> version = ReadVersionLine(lines[0]);
+  if (!version) return std::nullopt;
+  TRecordReader reader(*version);
   for (std::size_t at = 1; at < lines.size(); ++at)
     if (!reader.ReadField(lines[at])) return std::nullopt;
   return reader.Record();

@@ -1,15 +1,21 @@
 #include "ResultsCsv.h"
 
 #include <string_view>
+#include <utility>
 
+#include "AnswerTexts.h"
 #include "DayRound.h"
 #include "ResultSummary.h"
 
 namespace {
 
 constexpr std::string_view kCsvByteOrderMark = "\xEF\xBB\xBF";
+// Numbers and texts stand in columns of their own, so that a spreadsheet sums and sorts
+// the numbers: the question's number and what it asks, the right answer as a number and
+// as the sheet writes it.
 constexpr std::string_view kCsvHeader =
-    "なまえ,日時,コンピュータ,れんしゅう,設定,もんだい,温度,こたえ,まる,まちがいの種類\r\n";
+    "なまえ,日時,時差,コンピュータ,れんしゅう,設定,もんだい,きいたこと,正しい数,正しいこたえ,こたえ,まる,"
+    "まちがいの種類\r\n";
 
 bool AllDigits(std::string_view text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
@@ -59,15 +65,28 @@ const char* MarkText(TMark mark) {
     case mkNotANumber:
       return "すうじでない";
     case mkNone:
-      break;
+      // Counted by an earlier marking of the same round: a row each question all the same.
+      return "前に採点ずみ";
   }
   return "";
+}
+
+// The record's local time as a spreadsheet reads a date and time, "2026-12-15 09:40:02",
+// and its offset from UTC, "UTC+09:00"; a time of another shape as it stands, no offset.
+std::pair<std::string, std::string> LocalTimeAndOffset(const std::string& stamp) {
+  constexpr std::size_t kDateTime = 19;
+  if (stamp.size() != kDateTime + 6 || stamp[10] != 'T' || (stamp[kDateTime] != '+' && stamp[kDateTime] != '-'))
+    return {stamp, std::string()};
+  return {stamp.substr(0, 10) + " " + stamp.substr(11, kDateTime - 11), "UTC" + stamp.substr(kDateTime)};
 }
 
 void AppendRow(std::string& csv, const TRoundRecord& record, int number, const TAnswerRecord& answer) {
   AppendTextField(csv, record.Pupil);
   csv += ',';
-  AppendTextField(csv, record.Time);
+  const auto [time, offset] = LocalTimeAndOffset(record.Time);
+  AppendTextField(csv, time);
+  csv += ',';
+  AppendTextField(csv, offset);
   csv += ',';
   AppendTextField(csv, record.Machine);
   csv += ',';
@@ -75,10 +94,11 @@ void AppendRow(std::string& csv, const TRoundRecord& record, int number, const T
   csv += ',';
   AppendTextField(csv, record.Settings);
   csv += ',' + std::to_string(number) + ',';
-  if (AsksTemperature(record.Exercise, number)) csv += std::to_string(answer.Asked);
-  else AppendTextField(csv, DayAnswerText(number, answer.Asked));
+  AppendTextField(csv, record.Exercise == exDay ? DayQuestionName(number) : std::string());
+  csv += ',' + std::to_string(answer.Asked) + ',';
+  AppendTextField(csv, AskedText(record.Exercise, number, answer.Asked));
   csv += ',';
-  AppendTextField(csv, ShownResponse(record.Exercise, number, answer.Response));
+  AppendTextField(csv, AnswerText(record.Exercise, number, answer));
   csv += ',';
   csv += MarkText(answer.Mark);
   csv += ',';

@@ -1,6 +1,6 @@
 #include "ResultsRows.h"
 
-#include "DayRound.h"
+#include "AnswerTexts.h"
 
 namespace {
 
@@ -42,15 +42,14 @@ std::vector<std::vector<TTableCell>> WrongAnswerRows(const std::vector<TRoundRec
       if (answer.Mark != mkWrong) continue;
       const int question = static_cast<int>(i) + 1;
       const auto mistake = MistakeOf(record->Exercise, question, answer, record->Scale);
-      const TTableCell asked = AsksTemperature(record->Exercise, question)
-                                   ? TTableCell(answer.Asked)
-                                   : TTableCell(DayAnswerText(question, answer.Asked));
-      // A day's question says what it asks: a reading and a point of one hour look alike.
+      // Each sorts by its number; a day's question says what it asks, as a reading and a
+      // point of one hour look alike.
       TTableCell number(question);
-      if (record->Exercise == exDay) number.Text += "（" + DayQuestionName(question) + "）";
+      number.Text = QuestionText(record->Exercise, question);
+      TTableCell asked(answer.Asked);
+      asked.Text = AskedText(record->Exercise, question, answer.Asked);
       rows.push_back({ShownTime(record->Time), ExerciseName(record->Exercise), number, asked,
-                      ShownResponse(record->Exercise, question, answer.Response),
-                      mistake ? MistakeCaption(*mistake) : ""});
+                      AnswerText(record->Exercise, question, answer), mistake ? MistakeCaption(*mistake) : ""});
     }
   }
   return rows;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "AnswerTexts.h"
 #include "DayRound.h"
 #include "MarkingRecord.h"
 
@@ -57,9 +58,20 @@ TEST(DayRound, NamesItsQuestionsAndAnswersForTheTeacher) {
   EXPECT_EQ(DayAnswerText(kDayHottestQuestion, 13), "13時");
   EXPECT_EQ(DayAnswerText(kDayWeatherQuestion, wtRainy), "雨");
   EXPECT_EQ(DayAnswerText(kDayWeatherQuestion, 7), "7") << "a number from a damaged record stays a number";
-  EXPECT_EQ(ShownResponse(exDay, kDayChangeQuestion, "６ど"), "6度");
-  EXPECT_EQ(ShownResponse(exDay, kDayChangeQuestion, "ろく"), "ろく");
-  EXPECT_EQ(ShownResponse(exDay, 2, "１２"), "１２") << "a reading is shown as written";
+}
+
+// The teacher reads every question of a record the same way, wherever it is shown.
+TEST(DayRound, IsReadByTheTeacherAsTheSheetWritesIt) {
+  EXPECT_EQ(QuestionText(exDay, kDayFirstPoint), "7（9時の点）");
+  EXPECT_EQ(QuestionText(exRead, 3), "3");
+  EXPECT_EQ(AskedText(exDay, kDayHottestQuestion, 13), "13時");
+  EXPECT_EQ(AskedText(exDay, kDayFirstPoint, -3), "-3");
+  EXPECT_EQ(AnswerText(exDay, kDayChangeQuestion, {6, "６ど", mkRight}), "6度");
+  EXPECT_EQ(AnswerText(exDay, kDayChangeQuestion, {6, "ろく", mkNotANumber}), "ろく");
+  EXPECT_EQ(AnswerText(exDay, 2, {12, "１２", mkRight}), "１２") << "a reading is shown as written";
+  EXPECT_EQ(AnswerText(exDay, kDayWeatherQuestion, {wtSunny, "", mkWrong, wtRainy}), "雨");
+  EXPECT_EQ(AnswerText(exDay, kDayFirstPoint, {12, "", mkUnanswered}), "");
+  EXPECT_EQ(AnswerText(exSet, 1, {12, "", mkWrong, 14}), "14");
 }
 
 TEST(DayRound, LeavesChosenAnswersOnRecordAsNumbers) {
@@ -70,9 +82,9 @@ TEST(DayRound, LeavesChosenAnswersOnRecordAsNumbers) {
   const std::vector<TAnswerRecord> answers = MarkedAnswers(round);
   ASSERT_EQ(answers.size(), static_cast<std::size_t>(kDayQuestionCount));
   EXPECT_EQ(answers[0], (TAnswerRecord{10, "10度", mkRight}));
-  EXPECT_EQ(answers[kDayFirstPoint - 1], (TAnswerRecord{10, "10", mkRight}));
+  EXPECT_EQ(answers[kDayFirstPoint - 1], (TAnswerRecord{10, "", mkRight, 10}));
   EXPECT_EQ(answers[kDayChangeQuestion - 1], (TAnswerRecord{6, "６ど", mkRight}));
-  EXPECT_EQ(answers[kDayWeatherQuestion - 1], (TAnswerRecord{wtSunny, std::to_string(wtRainy), mkWrong}));
+  EXPECT_EQ(answers[kDayWeatherQuestion - 1], (TAnswerRecord{wtSunny, "", mkWrong, wtRainy}));
 }
 
 }  // namespace

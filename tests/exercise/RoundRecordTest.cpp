@@ -67,38 +67,32 @@ TEST(RoundRecord, ClassifiesAWrongReadingByTheFirstKindThatFits) {
 
 struct AnsweredCase {
   TAnswerKind Kind;
-  const char* Response;
+  TAnswerRecord Answer;
   std::optional<int> Value;
 };
 
-TEST(RoundRecord, TakesTheNumberAWrittenReadingOrASetHeightGives) {
+TEST(RoundRecord, TakesTheNumberAWrittenReadingOrAChosenValueGives) {
   const AnsweredCase cases[] = {
-      {akWritten, "-5", -5},
-      {akWritten, "マイナス５ど", -5},
-      {akWritten, "12.0", 12},
-      {akWritten, "12.5", std::nullopt},
-      {akWritten, "", std::nullopt},
-      {akWritten, "ごど", std::nullopt},
-      {akChosen, "12", 12},
-      {akChosen, "-3", -3},
-      {akChosen, "0", 0},
-      {akChosen, "-2147483648", INT_MIN},
-      {akChosen, "2147483648", std::nullopt},
-      {akChosen, "", std::nullopt},
-      {akChosen, "-", std::nullopt},
-      {akChosen, "+3", std::nullopt},
-      {akChosen, " 3", std::nullopt},
-      {akChosen, "3a", std::nullopt},
-      {akChosen, "１２", std::nullopt},
+      {akWritten, {0, "-5", mkWrong}, -5},
+      {akWritten, {0, "マイナス５ど", mkWrong}, -5},
+      {akWritten, {0, "12.0", mkWrong}, 12},
+      {akWritten, {0, "12.5", mkWrong}, std::nullopt},
+      {akWritten, {0, "", mkWrong}, std::nullopt},
+      {akWritten, {0, "ごど", mkWrong}, std::nullopt},
+      {akWritten, {0, "", mkWrong, 12}, std::nullopt},
+      {akChosen, {0, "", mkWrong, 12}, 12},
+      {akChosen, {0, "", mkWrong, INT_MIN}, INT_MIN},
+      {akChosen, {0, "", mkWrong}, std::nullopt},
+      {akChosen, {0, "12", mkWrong}, std::nullopt},
   };
   for (const AnsweredCase& c : cases)
-    EXPECT_EQ(AnsweredValue(c.Kind, {0, c.Response, mkWrong}), c.Value)
-        << (c.Kind == akWritten ? "written " : "chosen ") << c.Response;
+    EXPECT_EQ(AnsweredValue(c.Kind, c.Answer), c.Value)
+        << (c.Kind == akWritten ? "written " : "chosen ") << c.Answer.Response;
 }
 
 TEST(RoundRecord, NamesAMistakeOnlyForAQuestionMarkedWrongWithANumber) {
   EXPECT_EQ(MistakeOf(exRead, 1, {12, "18", mkWrong}, kTens), msWrongEnd);
-  EXPECT_EQ(MistakeOf(exSet, 1, {-5, "5", mkWrong}, kTens), msSignMissed);
+  EXPECT_EQ(MistakeOf(exSet, 1, {-5, "", mkWrong, 5}, kTens), msSignMissed);
   EXPECT_EQ(MistakeOf(exRead, 1, {12, "12", mkRight}, kTens), std::nullopt);
   EXPECT_EQ(MistakeOf(exRead, 1, {12, "13", mkNone}, kTens), std::nullopt);
   EXPECT_EQ(MistakeOf(exRead, 1, {12, "", mkUnanswered}, kTens), std::nullopt);
@@ -109,10 +103,10 @@ TEST(RoundRecord, NamesAMistakeOnlyForAQuestionMarkedWrongWithANumber) {
 // A day's readings and points are temperatures; its hour, change and weather are not.
 TEST(RoundRecord, NamesADaysMistakeOnlyWhereItAsksATemperature) {
   EXPECT_EQ(MistakeOf(exDay, 2, {12, "18", mkWrong}, kTens), msWrongEnd);
-  EXPECT_EQ(MistakeOf(exDay, kDayFirstPoint + 1, {-5, "5", mkWrong}, kTens), msSignMissed);
-  EXPECT_EQ(MistakeOf(exDay, kDayFirstPoint, {12, "12度", mkWrong}, kTens), std::nullopt) << "a point is a number";
+  EXPECT_EQ(MistakeOf(exDay, kDayFirstPoint + 1, {-5, "", mkWrong, 5}, kTens), msSignMissed);
+  EXPECT_EQ(MistakeOf(exDay, kDayFirstPoint, {12, "12度", mkWrong}, kTens), std::nullopt) << "a point is chosen";
   for (int question : {kDayHottestQuestion, kDayChangeQuestion, kDayWeatherQuestion})
-    EXPECT_EQ(MistakeOf(exDay, question, {13, "14", mkWrong}, kTens), std::nullopt) << "question " << question;
+    EXPECT_EQ(MistakeOf(exDay, question, {13, "", mkWrong, 14}, kTens), std::nullopt) << "question " << question;
 }
 
 }  // namespace

@@ -138,8 +138,8 @@ TEST_F(PracticeDay, ReadDrawnAndAnsweredByKeysPointerAndTouchThenMarkedAndKept) 
   const TRoundRecord& kept = loaded.Records[0];
   EXPECT_EQ(kept.Exercise, exDay);
   ASSERT_EQ(kept.Answers.size(), static_cast<std::size_t>(kDayQuestionCount));
-  EXPECT_EQ(kept.Answers[kDayFirstPoint + 3], (TAnswerRecord{Value(4), std::to_string(Value(4) - 1), mkWrong}));
-  EXPECT_EQ(kept.Answers[kDayWeatherQuestion - 1].Response, std::to_string(wrongWeather));
+  EXPECT_EQ(kept.Answers[kDayFirstPoint + 3], (TAnswerRecord{Value(4), "", mkWrong, Value(4) - 1}));
+  EXPECT_EQ(kept.Answers[kDayWeatherQuestion - 1].Chosen, wrongWeather);
 
   // Another try at the wrong ones: the reading, the point and the weather, nothing else.
   ClickButton(Practice->ButtonRetry);

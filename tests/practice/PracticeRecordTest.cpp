@@ -57,7 +57,7 @@ TEST_F(PracticeRecord, ASetRoundKeepsTheHeightsSet) {
   const auto loaded = Store().Load();
   ASSERT_EQ(loaded.Records.size(), 1u);
   EXPECT_EQ(loaded.Records[0].Exercise, exSet);
-  EXPECT_EQ(loaded.Records[0].Answers[0], (TAnswerRecord{Practice.Asked(1), std::to_string(Practice.Asked(1)), mkRight}));
+  EXPECT_EQ(loaded.Records[0].Answers[0], (TAnswerRecord{Practice.Asked(1), "", mkRight, Practice.Asked(1)}));
   EXPECT_EQ(loaded.Records[0].Answers[1], (TAnswerRecord{Practice.Asked(2), "", mkUnanswered}));
 }
 

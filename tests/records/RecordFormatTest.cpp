@@ -26,12 +26,13 @@ std::vector<TRoundRecord> AwkwardRecords() {
   set.Exercise = exSet;
   set.Settings = "あらわす\t-40〜100 ℃\n2行目";
   set.Scale = {-40, -10, 5, 20};
-  set.Answers = {{INT_MIN, "-2147483648", mkWrong}, {INT_MAX, "", mkUnanswered}, {-35, "-25", mkWrong}};
+  set.Answers = {{INT_MIN, "", mkWrong, INT_MIN}, {INT_MAX, "", mkUnanswered}, {-35, "", mkWrong, -25}};
   records.push_back(set);
 
   TRoundRecord day = Named("すずき");
   day.Exercise = exDay;
-  day.Answers.assign(kDayQuestionCount, {13, "13", mkRight});
+  day.Answers.assign(kDayQuestionCount, {13, "", mkRight, 13});
+  day.Answers[0] = {13, "１３ど", mkRight};
   records.push_back(day);
 
   TRoundRecord extremes = Named("x");
@@ -58,36 +59,55 @@ TEST(RecordFormat, ReadsBackEveryRecordExactlyWithOneLineAField) {
   }
 }
 
-// Files written today must stay readable: this is version 1 as it is written by hand.
-TEST(RecordFormat, ReadsTheFirstVersionAsWritten) {
-  const std::string text =
-      "vennicort02 round 1\n"
-      "pupil\tやまだ はると\n"
-      "time\t2026-12-15T09:40:02+09:00\n"
-      "machine\troom-3-pc07\n"
-      "exercise\tset\n"
-      "settings\tあらわす　-20〜40 ℃\n"
-      "scale\t-20\t40\t2\t10\n"
-      "question\t-5\t-5\tright\n"
-      "question\t12\ta\\tb\\\\c\\nd\\r\\0\twrong\n"
-      "question\t30\t\tunanswered\n"
-      "question\t0\tぜろ\tnotanumber\n"
-      "question\t8\t8\tnone\n"
-      "end\n";
-  TRoundRecord expected{"やまだ はると",
-                        "2026-12-15T09:40:02+09:00",
-                        "room-3-pc07",
-                        exSet,
-                        "あらわす　-20〜40 ℃",
-                        {-20, 40, 2, 10},
-                        {}};
-  expected.Answers = {{-5, "-5", mkRight},
-                      {12, std::string("a\tb\\c\nd\r\0", 9), mkWrong},
-                      {30, "", mkUnanswered},
-                      {0, "ぜろ", mkNotANumber},
-                      {8, "8", mkNone}};
-  EXPECT_EQ(ReadRecord(text), expected);
-  EXPECT_EQ(WriteRecord(expected), text);
+// Files written by every version stay readable: each as it was written, by hand.
+const char* const kFirstVersionText =
+    "vennicort02 round 1\n"
+    "pupil\tやまだ はると\n"
+    "time\t2026-12-15T09:40:02+09:00\n"
+    "machine\troom-3-pc07\n"
+    "exercise\tset\n"
+    "settings\tあらわす　-20〜40 ℃\n"
+    "scale\t-20\t40\t2\t10\n"
+    "question\t-5\t-5\tright\n"
+    "question\t12\ta\\tb\\\\c\\nd\\r\\0\twrong\n"
+    "question\t30\t\tunanswered\n"
+    "question\t0\tぜろ\tnotanumber\n"
+    "question\t8\t8\tnone\n"
+    "end\n";
+
+const char* const kSecondVersionText =
+    "vennicort02 round 2\n"
+    "pupil\tやまだ はると\n"
+    "time\t2026-12-15T09:40:02+09:00\n"
+    "machine\troom-3-pc07\n"
+    "exercise\tday\n"
+    "settings\t1日の 気温\n"
+    "scale\t-20\t40\t2\t10\n"
+    "question\t12\t１２ど\tright\t\n"
+    "question\t12\t\twrong\t-12\n"
+    "question\t13\t\tunanswered\t\n"
+    "end\n";
+
+TRoundRecord Expected(TExercise exercise, const std::string& settings, std::vector<TAnswerRecord> answers) {
+  return {"やまだ はると", "2026-12-15T09:40:02+09:00", "room-3-pc07", exercise, settings, {-20, 40, 2, 10},
+          std::move(answers)};
+}
+
+TEST(RecordFormat, ReadsTheFirstVersionWithItsChosenAnswersAsNumbers) {
+  const TRoundRecord expected = Expected(exSet, "あらわす　-20〜40 ℃",
+                                         {{-5, "", mkRight, -5},
+                                          {12, std::string("a\tb\\c\nd\r\0", 9), mkWrong},
+                                          {30, "", mkUnanswered},
+                                          {0, "ぜろ", mkNotANumber},
+                                          {8, "", mkNone, 8}});
+  EXPECT_EQ(ReadRecord(kFirstVersionText), expected);
+}
+
+TEST(RecordFormat, ReadsAndWritesTheSecondVersion) {
+  const TRoundRecord expected =
+      Expected(exDay, "1日の 気温", {{12, "１２ど", mkRight}, {12, "", mkWrong, -12}, {13, "", mkUnanswered}});
+  EXPECT_EQ(ReadRecord(kSecondVersionText), expected);
+  EXPECT_EQ(WriteRecord(expected), kSecondVersionText);
 }
 
 TEST(RecordFormat, RejectsEveryCutOffText) {
@@ -117,12 +137,13 @@ TEST(RecordFormat, RejectsDamagedForeignAndLaterTexts) {
       "",
       "\xff\xfe\x00\x01",
       "end\n",
-      Changed("vennicort02 round 1", "othertool round 1"),
-      Changed("vennicort02 round 1", "vennicort02 round 2"),
-      Changed("vennicort02 round 1", "vennicort02 round 0"),
-      Changed("vennicort02 round 1", "vennicort02 round 1 "),
-      Changed("vennicort02 round 1", "vennicort02 round"),
-      Changed("vennicort02 round 1", ""),
+      Changed("vennicort02 round 2", "othertool round 2"),
+      Changed("vennicort02 round 2", "vennicort02 round 3"),
+      Changed("vennicort02 round 2", "vennicort02 round 0"),
+      Changed("vennicort02 round 2", "vennicort02 round 2 "),
+      Changed("vennicort02 round 2", "vennicort02 round"),
+      Changed("vennicort02 round 2", ""),
+      Changed("vennicort02 round 2", "vennicort02 round 1"),
       Changed("pupil\tはると", ""),
       Changed("pupil\tはると", "pupil"),
       Changed("pupil\tはると", "pupil\tは\tると"),
@@ -144,12 +165,14 @@ TEST(RecordFormat, RejectsDamagedForeignAndLaterTexts) {
       Changed("scale\t-20\t40\t1\t10", "scale\t+20\t40\t1\t10"),
       Changed("scale\t-20\t40\t1\t10", "scale\t-20\t40\t\t10"),
       Changed("scale\t-20\t40\t1\t10", "scale\t-20\t 40\t1\t10"),
-      Changed("question\t-5\t-5\tright", "question\t-5\t-5\tmaybe"),
-      Changed("question\t-5\t-5\tright", "question\t-5\t-5\tRight"),
-      Changed("question\t-5\t-5\tright", "question\t-5\t-5"),
-      Changed("question\t-5\t-5\tright", "question\t-5\t-5\tright\t"),
-      Changed("question\t-5\t-5\tright", "question\t-5x\t-5\tright"),
-      Changed("question\t-5\t-5\tright", "question\t-99999999999\t-5\tright"),
+      Changed("question\t-5\t-5\tright\t", "question\t-5\t-5\tmaybe\t"),
+      Changed("question\t-5\t-5\tright\t", "question\t-5\t-5\tRight\t"),
+      Changed("question\t-5\t-5\tright\t", "question\t-5\t-5\tright"),
+      Changed("question\t-5\t-5\tright\t", "question\t-5\t-5\tright\t\t"),
+      Changed("question\t-5\t-5\tright\t", "question\t-5x\t-5\tright\t"),
+      Changed("question\t-5\t-5\tright\t", "question\t-99999999999\t-5\tright\t"),
+      Changed("question\t-5\t-5\tright\t", "question\t-5\t-5\tright\t+5"),
+      Changed("question\t-5\t-5\tright\t", "question\t-5\t-5\tright\t5x"),
       Changed("end", "END"),
       Added("end", ""),
       Added("end", "end"),

@@ -34,8 +34,8 @@ std::vector<TRoundRecord> ClassRecords() {
   TRoundRecord set = SampleRecord("はると", "2026-12-16T08:00:00+09:00");
   set.Exercise = exSet;
   set.Scale = {-20, 40, 2, 10};
-  set.Answers = {{12, "14", mkWrong}, {12, "22", mkWrong},   {30, "7", mkWrong},
-                 {20, "20", mkRight}, {5, "", mkUnanswered}, {-8, "8", mkWrong}};
+  set.Answers = {{12, "", mkWrong, 14}, {12, "", mkWrong, 22},   {30, "", mkWrong, 7},
+                 {20, "", mkRight, 20}, {5, "", mkUnanswered}, {-8, "", mkWrong, 8}};
   TRoundRecord aoi = SampleRecord("あおい", "2026-12-15T10:00:00+09:00");
   aoi.Answers = {{10, "10", mkRight}, {20, "20", mkRight}, {12, "12.5", mkWrong}, {-3, "-7", mkWrong}};
   TRoundRecord nameless = SampleRecord("", "2026-12-14T10:00:00+09:00");

@@ -47,8 +47,9 @@ std::optional<TRows> ParseCsv(std::string_view text) {
 }
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
-const std::vector<std::string> kHeader{"なまえ",   "日時", "コンピュータ", "れんしゅう", "設定",
-                                       "もんだい", "温度", "こたえ",       "まる",       "まちがいの種類"};
+const std::vector<std::string> kHeader{"なまえ",     "日時",     "時差",     "コンピュータ", "れんしゅう",
+                                       "設定",       "もんだい", "きいたこと", "正しい数",     "正しいこたえ",
+                                       "こたえ",     "まる",     "まちがいの種類"};
 
 std::optional<TRows> ParsedBody(const std::string& csv) {
   if (!csv.starts_with(kBom)) return std::nullopt;
@@ -63,23 +64,30 @@ TEST(ResultsCsv, WritesOneRowPerQuestionThatASpreadsheetReadsBack) {
   set.Exercise = exSet;
   set.Settings = "あらわす, -20〜40 ℃";
   set.Scale = {-20, 40, 2, 10};
-  set.Answers = {{12, "14", mkWrong}, {12, "22", mkWrong}, {30, "7", mkWrong}};
+  set.Answers = {{12, "", mkWrong, 14}, {12, "", mkWrong, 22}, {30, "", mkWrong, 7}};
 
   const std::optional<TRows> rows = ParsedBody(ResultsCsv({read, set}));
   ASSERT_TRUE(rows.has_value());
   const std::string machine = "room-3-pc07";
   const std::string settings = read.Settings;
+  // Local time as a spreadsheet reads a date; the asked value as a number and as written.
+  const std::string at = "2026-12-15 09:40:02", zone = "UTC+09:00";
+  const auto row = [&](const std::string& who, const char* exercise, const std::string& set, std::vector<std::string> rest) {
+    std::vector<std::string> cells{who, at, zone, machine, exercise, set};
+    cells.insert(cells.end(), rest.begin(), rest.end());
+    return cells;
+  };
   const TRows expected{
       kHeader,
-      {pupil, time, machine, "よみとる", settings, "1", "-5", "-5", "○", ""},
-      {pupil, time, machine, "よみとる", settings, "2", "12", "18", "×", "反対から 数えた"},
-      {pupil, time, machine, "よみとる", settings, "3", "30", "", "こたえなし", ""},
-      {pupil, time, machine, "よみとる", settings, "4", "0", "ぜろ", "すうじでない", ""},
-      {pupil, time, machine, "よみとる", settings, "5", "25", "25", "", ""},
-      {pupil, time, machine, "よみとる", settings, "6", "-13", "13", "×", "マイナスの まちがい"},
-      {"あおい", time, machine, "あらわす", set.Settings, "1", "12", "14", "×", "1目もり ずれ"},
-      {"あおい", time, machine, "あらわす", set.Settings, "2", "12", "22", "×", "となりの 数字"},
-      {"あおい", time, machine, "あらわす", set.Settings, "3", "30", "7", "×", "その他"},
+      row(pupil, "よみとる", settings, {"1", "", "-5", "-5", "-5", "○", ""}),
+      row(pupil, "よみとる", settings, {"2", "", "12", "12", "18", "×", "反対から 数えた"}),
+      row(pupil, "よみとる", settings, {"3", "", "30", "30", "", "こたえなし", ""}),
+      row(pupil, "よみとる", settings, {"4", "", "0", "0", "ぜろ", "すうじでない", ""}),
+      row(pupil, "よみとる", settings, {"5", "", "25", "25", "25", "前に採点ずみ", ""}),
+      row(pupil, "よみとる", settings, {"6", "", "-13", "-13", "13", "×", "マイナスの まちがい"}),
+      row("あおい", "あらわす", set.Settings, {"1", "", "12", "12", "14", "×", "1目もり ずれ"}),
+      row("あおい", "あらわす", set.Settings, {"2", "", "12", "12", "22", "×", "となりの 数字"}),
+      row("あおい", "あらわす", set.Settings, {"3", "", "30", "30", "7", "×", "その他"}),
   };
   EXPECT_EQ(*rows, expected);
 }
@@ -90,18 +98,19 @@ TEST(ResultsCsv, WritesADaysAnswersAsTheSheetDoes) {
   TRoundRecord day = SampleRecord("そら", time);
   day.Exercise = exDay;
   day.Answers.assign(kDayQuestionCount, {});
-  day.Answers[kDayFirstPoint - 1] = {14, "16", mkWrong};
-  day.Answers[kDayHottestQuestion - 1] = {13, "14", mkWrong};
+  day.Answers[kDayFirstPoint - 1] = {14, "", mkWrong, 16};
+  day.Answers[kDayHottestQuestion - 1] = {13, "", mkWrong, 14};
   day.Answers[kDayChangeQuestion - 1] = {6, "６ど", mkRight};
-  day.Answers[kDayWeatherQuestion - 1] = {wtSunny, std::to_string(wtCloudy), mkWrong};
+  day.Answers[kDayWeatherQuestion - 1] = {wtSunny, "", mkWrong, wtCloudy};
   const std::optional<TRows> rows = ParsedBody(ResultsCsv({day}));
   ASSERT_TRUE(rows.has_value());
   ASSERT_EQ(rows->size(), 1u + kDayQuestionCount);
-  const auto from = [&](int question) { return std::vector<std::string>((*rows)[question].begin() + 3, (*rows)[question].end()); };
-  EXPECT_EQ(from(kDayFirstPoint), (std::vector<std::string>{"いちにちの きおん", day.Settings, "7", "14", "16", "×", "反対から 数えた"}));
-  EXPECT_EQ(from(kDayHottestQuestion), (std::vector<std::string>{"いちにちの きおん", day.Settings, "13", "13時", "14時", "×", ""}));
-  EXPECT_EQ(from(kDayChangeQuestion), (std::vector<std::string>{"いちにちの きおん", day.Settings, "14", "6度", "6度", "○", ""}));
-  EXPECT_EQ(from(kDayWeatherQuestion), (std::vector<std::string>{"いちにちの きおん", day.Settings, "15", "晴れ", "くもり", "×", ""}));
+  const auto from = [&](int question) { return std::vector<std::string>((*rows)[question].begin() + 6, (*rows)[question].end()); };
+  using TCells = std::vector<std::string>;
+  EXPECT_EQ(from(kDayFirstPoint), (TCells{"7", "9時の点", "14", "14", "16", "×", "反対から 数えた"}));
+  EXPECT_EQ(from(kDayHottestQuestion), (TCells{"13", "高い時こく", "13", "13時", "14時", "×", ""}));
+  EXPECT_EQ(from(kDayChangeQuestion), (TCells{"14", "変わり方", "6", "6度", "6度", "○", ""}));
+  EXPECT_EQ(from(kDayWeatherQuestion), (TCells{"15", "天気", std::to_string(wtSunny), "晴れ", "くもり", "×", ""}));
 }
 
 TEST(ResultsCsv, HasTheHeaderAloneWithoutRecords) { EXPECT_EQ(ParsedBody(ResultsCsv({})), TRows{kHeader}); }
@@ -133,8 +142,8 @@ TEST(ResultsCsv, KeepsTypedTextFromBecomingAFormula) {
     ASSERT_EQ(rows->size(), 2u) << c.Typed;
     const std::vector<std::string>& row = (*rows)[1];
     EXPECT_EQ(row[0], c.Cell) << "name " << c.Typed;
-    EXPECT_EQ(row[4], c.Cell) << "settings " << c.Typed;
-    EXPECT_EQ(row[7], c.Cell) << "response " << c.Typed;
+    EXPECT_EQ(row[5], c.Cell) << "settings " << c.Typed;
+    EXPECT_EQ(row[10], c.Cell) << "response " << c.Typed;
   }
 }
 
