@@ -4,6 +4,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QWindow>
+#include <functional>
 
 #include "NewPractice.h"
 #include "ResultStore.h"
@@ -15,7 +16,7 @@ namespace {
 // The day's exercise in the practice window, answered through its real widgets: keys,
 // the pointer and touch, as a pupil's machine delivers them.
 class PracticeDay : public WorksheetFixture {
- protected:
+ public:
   PracticeDay() : Practice(&NewPractice(*Form)) {
     QApplication::setActiveWindow(Practice->Widget());
     Practice->KeepRoundsIn(TResultStore(Folder.path().toStdString()));
@@ -39,6 +40,7 @@ class PracticeDay : public WorksheetFixture {
       QTest::sendKeyEvent(QTest::Click, blank, Qt::Key_unknown, QString(character), Qt::NoModifier);
   }
   void Press(QWidget* widget, int key) { QTest::keyClick(widget, static_cast<Qt::Key>(key)); }
+  void Click(QPoint inGraph) { QTest::mouseClick(Graph(), Qt::LeftButton, {}, inGraph); }
   // A tap as the window system delivers it: to the window, where the graph shows the point.
   void Tap(QPoint inGraph) {
     const double scale = Practice->ContentScale();
@@ -57,7 +59,7 @@ class PracticeDay : public WorksheetFixture {
   TFormPractice* Practice;
 };
 
-TEST_F(PracticeDay, ReadDrawnAndAnsweredByKeysPointerAndTouchThenMarkedAndKept) {
+TEST_F(PracticeDay, ShowsTheDayOnItsThermometersWithTheGraphOnItsOwnPage) {
   ASSERT_EQ(Practice->Round().Exercise(), exDay);
   EXPECT_EQ(Practice->LabelTitle->Caption(), "おんどけいを よんで、ひょうに かきましょう");
   for (int i = 1; i <= kGaugeCount; ++i) {
@@ -65,40 +67,82 @@ TEST_F(PracticeDay, ReadDrawnAndAnsweredByKeysPointerAndTouchThenMarkedAndKept) 
     EXPECT_EQ(Practice->Hour(i)->Caption(), std::to_string(kFirstHour + i - 1) + "時");
   }
   EXPECT_FALSE(Practice->DayGraph->Visible()) << "the graph waits on its page";
+}
 
-  // The table: five readings right, the last one a line too high; Enter after the last
-  // blank goes on to the graph.
+// Enter goes from blank to blank, and on to the graph only after the last one.
+TEST_F(PracticeDay, ReadingsGoOnByEnterToTheGraphAfterTheLast) {
   for (int i = 1; i <= kGaugeCount; ++i) {
-    Type(Practice->Answer(i)->Widget(), std::to_string(Value(i - 1) + (i == kGaugeCount ? 1 : 0)));
+    Type(Practice->Answer(i)->Widget(), std::to_string(Value(i - 1)));
     Press(Practice->Answer(i)->Widget(), Qt::Key_Return);
+    if (i == kGaugeCount) break;
+    EXPECT_FALSE(Practice->ShowsGraph()) << "Enter in blank " << i;
+    EXPECT_EQ(Focused(), Practice->Answer(i + 1)->Widget()) << "Enter in blank " << i;
   }
   ASSERT_TRUE(Practice->ShowsGraph());
   EXPECT_FALSE(Practice->Gauge(1)->Visible());
   EXPECT_TRUE(Practice->Answer(1)->Visible()) << "the table stays under the graph";
   EXPECT_TRUE(Graph()->hasFocus());
   EXPECT_EQ(Practice->LabelQuestionChange->Caption().rfind("② 9時から 14時までに 何度 ", 0), 0u);
+}
 
-  // 9時 by the keys: Up places the point, then a degree a press.
-  Press(Graph(), Qt::Key_Up);
-  while (Point(0) < Value(0)) Press(Graph(), Qt::Key_Up);
-  while (Point(0) > Value(0)) Press(Graph(), Qt::Key_Down);
-  // 10時 by the pointer, 11時 by a tap, 12時 moved by a second press, 13時 a degree low.
-  QTest::mouseClick(Graph(), Qt::LeftButton, {}, OnGraph(1, Value(1)));
-  Tap(OnGraph(2, Value(2)));
-  QTest::mouseClick(Graph(), Qt::LeftButton, {}, OnGraph(3, Value(3) + 2));
-  QTest::mouseClick(Graph(), Qt::LeftButton, {}, OnGraph(3, Value(3)));
-  QTest::mouseClick(Graph(), Qt::LeftButton, {}, OnGraph(4, Value(4) - 1) + QPoint(3, 2));
-  for (int hour = 0; hour < 4; ++hour) EXPECT_EQ(Point(hour), Value(hour)) << "hour " << hour;
-  EXPECT_EQ(Point(4), Value(4) - 1) << "snapped to the nearest degree";
+// Each way a pupil places a point: the keys, the pointer, a tap, a second press that
+// moves it, a press off the line that snaps to the nearest degree.
+struct PointCase {
+  const char* Way;
+  int Hour;
+  std::function<void(PracticeDay&, int hour, int value)> Place;
+  int Offset;  // where the point ends, from the hour's temperature
+};
+
+TEST_F(PracticeDay, PlacesAPointByKeysPointerAndTouch) {
+  const PointCase cases[] = {
+      {"keys", 0,
+       [](PracticeDay& t, int, int value) {
+         t.Press(t.Graph(), Qt::Key_Up);
+         while (t.Point(0) < value) t.Press(t.Graph(), Qt::Key_Up);
+         while (t.Point(0) > value) t.Press(t.Graph(), Qt::Key_Down);
+       },
+       0},
+      {"pointer", 1, [](PracticeDay& t, int hour, int value) { t.Click(t.OnGraph(hour, value)); }, 0},
+      {"touch", 2, [](PracticeDay& t, int hour, int value) { t.Tap(t.OnGraph(hour, value)); }, 0},
+      {"moved by a second press", 3,
+       [](PracticeDay& t, int hour, int value) {
+         t.Click(t.OnGraph(hour, value + 2));
+         t.Click(t.OnGraph(hour, value));
+       },
+       0},
+      {"snapped", 4, [](PracticeDay& t, int hour, int value) { t.Click(t.OnGraph(hour, value - 1) + QPoint(3, 2)); }, -1},
+  };
+  ClickButton(Practice->ButtonPage);
+  for (const PointCase& c : cases) {
+    c.Place(*this, c.Hour, Value(c.Hour));
+    EXPECT_EQ(Point(c.Hour), Value(c.Hour) + c.Offset) << c.Way;
+  }
   EXPECT_EQ(Point(5), std::nullopt);
-  // Right to 14時 and back: the keys choose the hour without placing anything.
+}
+
+// Left and Right choose the hour without placing anything; the first Up or Down at an
+// hour puts its point where the hour before has one.
+TEST_F(PracticeDay, TheKeysChooseAnHourAndStartFromTheHourBefore) {
+  ClickButton(Practice->ButtonPage);
+  Click(OnGraph(0, Value(0)));
   Press(Graph(), Qt::Key_Right);
+  EXPECT_EQ(Practice->DayGraph->ChosenHour(), 1);
+  EXPECT_EQ(Point(1), std::nullopt);
+  Press(Graph(), Qt::Key_Up);
+  EXPECT_EQ(Point(1), Value(0)) << "the first press starts from 9時's point";
+  Press(Graph(), Qt::Key_Up);
+  EXPECT_EQ(Point(1), Value(0) + 1);
+  for (int hour = 1; hour < 5; ++hour) Press(Graph(), Qt::Key_Right);
   EXPECT_EQ(Practice->DayGraph->ChosenHour(), 5);
   EXPECT_EQ(Point(5), std::nullopt);
   for (int hour = 5; hour > 0; --hour) Press(Graph(), Qt::Key_Left);
   EXPECT_EQ(Practice->DayGraph->ChosenHour(), 0);
+}
 
-  // Enter goes on through the questions: the hour and the weather chosen, the change typed.
+// Enter goes on from the graph through the questions and marks after the last.
+TEST_F(PracticeDay, TheQuestionsGoOnByEnterAndMarkAfterTheLast) {
+  ClickButton(Practice->ButtonPage);
   Press(Graph(), Qt::Key_Return);
   ASSERT_TRUE(Practice->RadioGroupHottest->Widget()->isAncestorOf(Focused()));
   const QImage shown = Focused()->grab().toImage();
@@ -109,11 +153,24 @@ TEST_F(PracticeDay, ReadDrawnAndAnsweredByKeysPointerAndTouchThenMarkedAndKept) 
   Type(Practice->EditChange->Widget(), std::to_string(std::abs(DayChange(Practice->Day()))) + "ど");
   Press(Practice->EditChange->Widget(), Qt::Key_Return);
   ASSERT_TRUE(Practice->RadioGroupWeather->Widget()->isAncestorOf(Focused()));
+  EXPECT_EQ(Practice->LabelScore->Caption(), "") << "not marked before the last question";
+  Pick(Practice->RadioGroupWeather, Practice->Day().Weather);
+  Press(Focused(), Qt::Key_Return);
+  EXPECT_EQ(Practice->LabelScore->Caption(), "3もんちゅう 3もん せいかい");
+}
+
+// Marked: 6 readings, 5 points, 3 answers; the unplaced point waits with a hint; a wrong
+// one stays put, is kept, and only the wrong ones are asked again.
+TEST_F(PracticeDay, MarksKeepsAndAsksTheWrongOnesAgain) {
+  for (int i = 1; i <= kGaugeCount; ++i) Type(Practice->Answer(i)->Widget(), std::to_string(Value(i - 1) + (i == kGaugeCount ? 1 : 0)));
+  ClickButton(Practice->ButtonPage);
+  for (int hour = 0; hour < 5; ++hour) Click(OnGraph(hour, Value(hour) - (hour == 4 ? 1 : 0)));
+  Pick(Practice->RadioGroupHottest, HottestHour(Practice->Day()) - kFirstHour);
+  Type(Practice->EditChange->Widget(), std::to_string(std::abs(DayChange(Practice->Day()))));
   const int wrongWeather = (Practice->Day().Weather + 1) % kWeatherCount;
   Pick(Practice->RadioGroupWeather, wrongWeather);
-  Press(Focused(), Qt::Key_Return);
+  ClickButton(Practice->ButtonMark);
 
-  // Marked: 6 readings, 5 points, 3 answers; the unplaced point waits with a hint.
   EXPECT_EQ(Practice->LabelScore->Caption(), "14もんちゅう 11もん せいかい");
   EXPECT_EQ(Practice->Mark(1)->Caption(), "○");
   EXPECT_EQ(Practice->Mark(6)->Caption(), "×");
@@ -126,12 +183,9 @@ TEST_F(PracticeDay, ReadDrawnAndAnsweredByKeysPointerAndTouchThenMarkedAndKept) 
   EXPECT_EQ(Practice->LabelMarkHottest->Caption(), "○");
   EXPECT_EQ(Practice->LabelMarkChange->Caption(), "○");
   EXPECT_EQ(Practice->LabelMarkWeather->Caption(), "×");
-  EXPECT_EQ(Practice->LabelCorrectionWeather->Caption(),
-            std::string("こたえ ") + WeatherName(Practice->Day().Weather));
-  // A wrong point keeps its place and cannot be moved until it is asked again.
-  EXPECT_EQ(Point(4), Value(4) - 1);
-  QTest::mouseClick(Graph(), Qt::LeftButton, {}, OnGraph(4, Value(4)));
-  EXPECT_EQ(Point(4), Value(4) - 1);
+  EXPECT_EQ(Practice->LabelCorrectionWeather->Caption(), std::string("こたえ ") + WeatherName(Practice->Day().Weather));
+  Click(OnGraph(4, Value(4)));
+  EXPECT_EQ(Point(4), Value(4) - 1) << "a wrong point cannot be moved until it is asked again";
 
   const auto loaded = TResultStore(Folder.path().toStdString()).Load();
   ASSERT_EQ(loaded.Records.size(), 1u);
@@ -141,24 +195,26 @@ TEST_F(PracticeDay, ReadDrawnAndAnsweredByKeysPointerAndTouchThenMarkedAndKept) 
   EXPECT_EQ(kept.Answers[kDayFirstPoint + 3], (TAnswerRecord{Value(4), "", mkWrong, Value(4) - 1}));
   EXPECT_EQ(kept.Answers[kDayWeatherQuestion - 1].Chosen, wrongWeather);
 
-  // Another try at the wrong ones: the reading, the point and the weather, nothing else.
   ClickButton(Practice->ButtonRetry);
   EXPECT_EQ(Point(4), std::nullopt);
   EXPECT_EQ(Point(3), Value(3)) << "a right point stays";
   EXPECT_EQ(Practice->RadioGroupWeather->ItemIndex(), -1);
   EXPECT_EQ(Practice->RadioGroupHottest->ItemIndex(), HottestHour(Practice->Day()) - kFirstHour);
   EXPECT_TRUE(Practice->Answer(6)->Widget()->hasFocus());
-  // The reading right at last and the point wrong again: the point is asked first, its hour chosen.
-  Type(Practice->Answer(6)->Widget(), std::to_string(Value(5)));
+}
+
+// The reading right at last and the point wrong again: the point is asked first, its
+// hour chosen, and the keys pass over the hours marked right.
+TEST_F(PracticeDay, AnotherTryAtAPointChoosesItsHour) {
+  for (int i = 1; i <= kGaugeCount; ++i) Type(Practice->Answer(i)->Widget(), std::to_string(Value(i - 1)));
   ClickButton(Practice->ButtonPage);
-  QTest::mouseClick(Graph(), Qt::LeftButton, {}, OnGraph(4, Value(4) + 1));
+  for (int hour = 0; hour < 5; ++hour) Click(OnGraph(hour, Value(hour) + (hour == 4 ? 1 : 0)));
   Practice->DayGraph->ChooseHour(0);
   ClickButton(Practice->ButtonMark);
   ClickButton(Practice->ButtonRetry);
   EXPECT_TRUE(Practice->ShowsGraph());
   EXPECT_TRUE(Graph()->hasFocus());
   EXPECT_EQ(Practice->DayGraph->ChosenHour(), 4);
-  // The keys pass over the hours marked right: 14時 is still to draw, 9時 to 13時 are not.
   Press(Graph(), Qt::Key_Left);
   EXPECT_EQ(Practice->DayGraph->ChosenHour(), 4);
   Press(Graph(), Qt::Key_Right);
