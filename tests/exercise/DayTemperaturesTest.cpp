@@ -29,6 +29,16 @@ TEST(DayTemperatures, EveryDrawnDayKeepsItsWeatherOnTheLinesAndInsideTheRange) {
         ASSERT_TRUE(day) << Name(weather) << " seed " << seed << " range " << s.Rule.Minimum;
         EXPECT_EQ(day->Weather, weather);
         EXPECT_TRUE(KeepsWeather(weather, day->Values)) << Name(weather) << " seed " << seed;
+        // As the sheet asks it, apart from the rule that draws it.
+        if (weather == wtSunny) {
+          EXPECT_GE(HottestHour(*day), 13) << "seed " << seed;
+          const int rise = day->Values[static_cast<std::size_t>(HottestHour(*day) - kFirstHour)] - day->Values[0];
+          EXPECT_GE(rise, 5) << "seed " << seed;
+          EXPECT_LE(rise, 10) << "seed " << seed;
+        }
+        if (weather == wtRainy) {
+          EXPECT_LE(DayChange(*day), 0) << "seed " << seed;
+        }
         for (int value : day->Values) {
           EXPECT_EQ(value % s.Scale.LineInterval, 0) << "on a line: " << value;
           EXPECT_GE(value, std::max<long long>(s.Scale.Min, s.Rule.Minimum));
