@@ -1,15 +1,26 @@
 #include "CommandLine.h"
 
-#include <QCommandLineParser>
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <map>
 #include <stdexcept>
 
-#include "SettingsCatalogue.h"
-
 namespace {
+
+using TMode = TCommandLine::TMode;
+using TGiven = std::map<std::string, std::string>;
+
+// Which modes an option goes with, as bits.
+enum : unsigned {
+  kWindow = 1u << TCommandLine::mWindow,
+  kPractice = 1u << TCommandLine::mPractice,
+  kPdf = 1u << TCommandLine::mPrintToPdf,
+  kPrint = 1u << TCommandLine::mPrint,
+  kResults = 1u << TCommandLine::mResults,
+  kCsv = 1u << TCommandLine::mResultsCsv,
+  kPrinting = kPdf | kPrint,
+};
 
 std::string Joined(const std::vector<std::string>& words) {
   std::string joined;
@@ -19,50 +30,63 @@ std::string Joined(const std::vector<std::string>& words) {
 
 // An option of the program's own, besides the settings.
 struct TProgramOption {
-  QStringList Names;
-  QString ValueName;  // empty: a switch
+  std::string Name;
+  std::string Short;      // a one-letter name, or none
+  std::string ValueName;  // empty: a switch
   std::string Help;
+  unsigned Modes;         // the modes that take it
+  std::string Refusal;    // what it needs, said where it is given without it
 };
 
+const std::string kNeedsPrinting = "needs --print-to-pdf FILE or --print";
+
 const std::vector<TProgramOption>& ProgramOptions() {
+  using namespace Settings;
   static const std::vector<TProgramOption> options{
-      {{"print-to-pdf"}, "FILE", "write the sheet into an A4 landscape PDF"},
-      {{"print"}, "", "send it to the default printer as one job"},
-      {{"printer"}, "QUEUE", "with --print: this printer instead of the default"},
-      {{"sheets"}, "N", "a class set of N sheets (1 to " + std::to_string(kMaxSheets) + "), each numbered"},
-      {{"answer-key"}, "", "add the answer key after the sheets"},
-      {{"practice"}, "", "open the practice window for a pupil, with the settings, exercise and seed given"},
-      {{QString::fromStdString(Settings::Exercise.Option)},
-       QString::fromStdString(Joined(Settings::Exercise.Words())),
-       Settings::Exercise.Help + " (default " + Settings::Exercise.Items[Settings::Exercise.Start].Word +
-           ")"},
-      {{QString::fromStdString(Settings::Weather.Option)},
-       QString::fromStdString(Joined(Settings::Weather.Words())), Settings::Weather.Help},
-      {{"seed"}, "S", "repeatable temperatures (0 to 18446744073709551615)"},
-      {{"pupil"}, "NAME", "with --practice: the pupil's name, instead of asking for it"},
-      {{"class-folder"}, "DIR", "keep and read the pupils' results in DIR instead of the user's own folder"},
-      {{"results"}, "", "open the pupils' results"},
-      {{"results-csv"}, "FILE", "write the pupils' results as CSV into FILE (- for standard output)"},
-      {{"h", "help"}, "", "show this text"},
-      {{"v", "version"}, "", "show the version"},
+      {"print-to-pdf", "", "FILE", "write the sheet into an A4 landscape PDF", kPdf, ""},
+      {"print", "", "", "send it to the default printer as one job", kPrint, ""},
+      {"printer", "", "QUEUE", "with --print: this printer instead of the default", kPrint, "needs --print"},
+      {"sheets", "", "N", "a class set of N sheets (1 to " + std::to_string(kMaxSheets) + "), each numbered",
+       kPrinting, kNeedsPrinting},
+      {"answer-key", "", "", "add the answer key after the sheets", kPrinting, kNeedsPrinting},
+      {"practice", "", "", "open the practice window for a pupil, with the settings, exercise and seed given",
+       kPractice, ""},
+      {Exercise.Option, "", Joined(Exercise.Words()),
+       Exercise.Help + " (default " + Exercise.Items[static_cast<std::size_t>(Exercise.Start)].Word + ")",
+       kPrinting | kPractice, kNeedsPrinting},
+      {Weather.Option, "", Joined(Weather.Words()), Weather.Help, kPrinting | kPractice, kNeedsPrinting},
+      {"seed", "", "S", "repeatable temperatures (0 to 18446744073709551615)", kPrinting | kPractice, kNeedsPrinting},
+      {"pupil", "", "NAME", "with --practice: the pupil's name, instead of asking for it", kPractice,
+       "needs --practice"},
+      {"class-folder", "", "DIR", "keep and read the pupils' results in DIR instead of the user's own folder",
+       kWindow | kPractice | kResults | kCsv, "is for the practice window and the results, not for printing"},
+      {"results", "", "", "open the pupils' results", kResults, ""},
+      {"results-csv", "", "FILE", "write the pupils' results as CSV into FILE (- for standard output)", kCsv, ""},
+      {"help", "h", "", "show this text", 0, ""},
+      {"version", "v", "", "show the version", 0, ""},
   };
   return options;
 }
 
-bool IsSetting(const std::string& name) {
+const TProgramOption* ProgramOption(const std::string& name) {
+  const auto& options = ProgramOptions();
+  const auto found = std::find_if(options.begin(), options.end(),
+                                  [&](const auto& o) { return o.Name == name || (!o.Short.empty() && o.Short == name); });
+  return found == options.end() ? nullptr : &*found;
+}
+
+const TSettingOption* SettingOption(const std::string& name) {
   const auto& settings = SettingOptions();
-  return std::any_of(settings.begin(), settings.end(), [&](const auto& s) { return s.Option == name; });
+  const auto found = std::find_if(settings.begin(), settings.end(), [&](const auto& s) { return s.Option == name; });
+  return found == settings.end() ? nullptr : &*found;
 }
 
 [[noreturn]] void Fail(const std::string& message) { throw std::invalid_argument(message); }
 
-std::string Dashed(const QString& name) { return (name.size() == 1 ? "-" : "--") + name.toStdString(); }
-
 bool IsWholeNumber(const std::string& text) {
   std::size_t at = text.size() > 1 && text[0] == '-' ? 1 : 0;
   if (at == text.size()) return false;
-  return std::all_of(text.begin() + static_cast<long>(at), text.end(),
-                     [](char c) { return c >= '0' && c <= '9'; });
+  return std::all_of(text.begin() + static_cast<long>(at), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::uint64_t ParseSeed(const std::string& text) {
@@ -90,82 +114,83 @@ int CheckNumber(const std::string& name, long long low, long long high, const st
   return static_cast<int>(number);
 }
 
-void AddOptions(QCommandLineParser& parser) {
-  for (const TProgramOption& option : ProgramOptions())
-    parser.addOption(QCommandLineOption(option.Names, QString(), option.ValueName));
-  for (const TSettingOption& setting : SettingOptions())
-    parser.addOption(QCommandLineOption(QString::fromStdString(setting.Option), QString(), "VALUE"));
+std::string NonEmpty(const TGiven& given, const std::string& name, const std::string& what) {
+  const std::string& value = given.at(name);
+  if (value.empty()) Fail("--" + name + " needs " + what);
+  return value;
 }
 
-// The long name of each option given, once, with its value; an option given twice
-// is refused.
-std::map<std::string, std::string> GivenOptions(const QCommandLineParser& parser) {
-  std::map<std::string, std::string> given;
-  for (const QString& name : parser.optionNames()) {
-    std::string longName = name.toStdString();
-    for (const TProgramOption& option : ProgramOptions())
-      if (option.Names.contains(name)) longName = option.Names.last().toStdString();
+// The arguments, split once into options and their values: "--name value",
+// "--name=value" or a switch; one dash works as two, and -h and -v stand for --help and
+// --version. A value never starts with "--", so that "--print-to-pdf --sheets 5" is
+// refused rather than writing a file named "--sheets".
+TGiven SplitArguments(const std::vector<std::string>& arguments) {
+  TGiven given;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument.size() < 2 || argument[0] != '-' || argument == "--") {
+      const std::string& first = argument == "--" && i + 1 < arguments.size() ? arguments[i + 1] : argument;
+      if (argument == "--" && i + 1 == arguments.size()) break;
+      Fail("unexpected argument \"" + first + "\"");
+    }
+    const std::size_t dashes = argument[1] == '-' ? 2 : 1;
+    const std::size_t equals = argument.find('=');
+    const std::string name = argument.substr(dashes, equals == std::string::npos ? std::string::npos : equals - dashes);
+    const std::string shown = (name.size() == 1 ? "-" : "--") + name;
+    const TProgramOption* program = ProgramOption(name);
+    if (!program && !SettingOption(name)) Fail("unknown option " + shown);
+    const std::string longName = program ? program->Name : name;
+    const bool takesValue = !program || !program->ValueName.empty();
+    std::string value;
+    if (!takesValue) {
+      if (equals != std::string::npos) Fail("option " + shown + " takes no value");
+    } else if (equals != std::string::npos) {
+      value = argument.substr(equals + 1);
+    } else {
+      if (i + 1 == arguments.size() || arguments[i + 1].rfind("--", 0) == 0) Fail("option " + shown + " needs a value");
+      value = arguments[++i];
+    }
     if (given.count(longName)) Fail("option --" + longName + " is given twice");
-    given[longName] = parser.value(name).toStdString();
+    given[longName] = value;
   }
   return given;
 }
 
-// Every option given is known, a switch has no value, and an option that takes one has
-// it: checked here so that each message says what is wrong in the program's words. Qt
-// would take the next option as the value ("--print-to-pdf --sheets 5" writes a file
-// named "--sheets"); a value never starts with "--".
-void CheckArguments(const std::vector<std::string>& arguments) {
-  const auto& options = ProgramOptions();
-  const auto program = [&](const std::string& name) {
-    return std::find_if(options.begin(), options.end(),
-                        [&](const auto& o) { return o.Names.contains(QString::fromStdString(name)); });
-  };
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    if (argument.size() < 2 || argument[0] != '-') continue;
-    if (argument == "--") break;
-    const std::size_t dashes = argument[1] == '-' ? 2 : 1;
-    const std::size_t equals = argument.find('=');
-    const std::string name =
-        argument.substr(dashes, equals == std::string::npos ? std::string::npos : equals - dashes);
-    const std::string option = (name.size() == 1 ? "-" : "--") + name;
-    const auto known = program(name);
-    if (known == options.end() && !IsSetting(name)) Fail("unknown option " + option);
-    const bool takesValue = known == options.end() || !known->ValueName.isEmpty();
-    if (!takesValue) {
-      if (equals != std::string::npos) Fail("option " + option + " takes no value");
-      continue;
-    }
-    if (equals != std::string::npos) continue;
-    if (i + 1 == arguments.size() || arguments[i + 1].rfind("--", 0) == 0)
-      Fail("option " + option + " needs a value");
-    ++i;
+// The mode that the options ask for, with the options that cannot go together refused.
+TMode ModeOf(const TGiven& given) {
+  const auto has = [&](const char* name) { return given.count(name) != 0; };
+  if (has("help") || has("version")) {
+    if (given.size() > 1) Fail(std::string("--") + (has("help") ? "help" : "version") + " takes no other option");
+    return has("help") ? TCommandLine::mHelp : TCommandLine::mVersion;
+  }
+  if (has("results") && has("results-csv")) Fail("--results and --results-csv cannot be given together");
+  if (has("results")) return TCommandLine::mResults;
+  if (has("results-csv")) return TCommandLine::mResultsCsv;
+  if (has("print-to-pdf") && has("print")) Fail("--print-to-pdf and --print cannot be given together");
+  const bool printing = has("print-to-pdf") || has("print");
+  if (has("practice") && printing) Fail("--practice cannot be given with --print-to-pdf or --print");
+  if (has("practice")) return TCommandLine::mPractice;
+  if (has("print-to-pdf")) return TCommandLine::mPrintToPdf;
+  return has("print") ? TCommandLine::mPrint : TCommandLine::mWindow;
+}
+
+// Every option given goes with the mode, or is refused in the words of what it needs.
+void CheckOptionsGoWith(TMode mode, const TGiven& given) {
+  const unsigned bit = 1u << mode;
+  for (const auto& [name, value] : given) {
+    const TProgramOption* program = ProgramOption(name);
+    const bool settings = mode == TCommandLine::mWindow || mode == TCommandLine::mPractice ||
+                          mode == TCommandLine::mPrintToPdf || mode == TCommandLine::mPrint;
+    if (program ? (program->Modes & bit) != 0 : settings) continue;
+    if (mode == TCommandLine::mResults || mode == TCommandLine::mResultsCsv)
+      Fail(std::string(mode == TCommandLine::mResults ? "--results" : "--results-csv") +
+           " takes only --class-folder, not --" + name);
+    Fail("--" + name + " " + program->Refusal);
   }
 }
 
-}  // namespace
-
-TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
-  QCommandLineParser parser;
-  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  AddOptions(parser);
-  QStringList line{"vennicort02"};
-  for (const std::string& argument : arguments) line << QString::fromStdString(argument);
-  CheckArguments(arguments);
-  // What is left for Qt to refuse has no message of ours.
-  if (!parser.parse(line)) Fail("the command line cannot be read");
-  std::map<std::string, std::string> given = GivenOptions(parser);
-  if (!parser.positionalArguments().isEmpty())
-    Fail("unexpected argument \"" + parser.positionalArguments().first().toStdString() + "\"");
-
-  TCommandLine result;
-  if (given.count("help") || given.count("version")) {
-    if (given.size() > 1)
-      Fail(std::string("--") + (given.count("help") ? "help" : "version") + " takes no other option");
-    result.Mode = given.count("help") ? TCommandLine::mHelp : TCommandLine::mVersion;
-    return result;
-  }
+// The values of the options that every mode checks alike.
+void TakeValues(const TGiven& given, TCommandLine& result) {
   for (const TSettingOption& setting : SettingOptions()) {
     const auto value = given.find(setting.Option);
     if (value == given.end()) continue;
@@ -173,68 +198,52 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     else CheckWord(setting.Option, setting.Words, value->second);
     result.Settings.emplace_back(setting.Option, value->second);
   }
-  if (given.count("sheets")) result.Sheets = CheckNumber("sheets", 1, kMaxSheets, given["sheets"]);
-  if (given.count("seed")) result.Seed = ParseSeed(given["seed"]);
+  if (given.count("sheets")) result.Sheets = CheckNumber("sheets", 1, kMaxSheets, given.at("sheets"));
+  if (given.count("seed")) result.Seed = ParseSeed(given.at("seed"));
   const std::string& exercise = Settings::Exercise.Option;
   if (given.count(exercise)) {
-    CheckWord(exercise, Settings::Exercise.Words(), given[exercise]);
-    result.Exercise = Settings::Exercise.ItemOfWord(given[exercise])->Value.Kind;
+    CheckWord(exercise, Settings::Exercise.Words(), given.at(exercise));
+    result.Exercise = Settings::Exercise.ItemOfWord(given.at(exercise))->Value.Kind;
   }
   const std::string& weather = Settings::Weather.Option;
   if (given.count(weather)) {
-    CheckWord(weather, Settings::Weather.Words(), given[weather]);
+    CheckWord(weather, Settings::Weather.Words(), given.at(weather));
     if (result.Exercise != exDay) Fail("--weather needs --exercise day");
-    result.Weather = Settings::Weather.ItemOfWord(given[weather])->Value.Kind;
+    result.Weather = Settings::Weather.ItemOfWord(given.at(weather))->Value.Kind;
   }
+  if (given.count("class-folder")) result.ClassFolder = NonEmpty(given, "class-folder", "a folder");
+  if (given.count("pupil")) result.Pupil = NonEmpty(given, "pupil", "a name");
+}
 
-  if (given.count("class-folder")) {
-    result.ClassFolder = given["class-folder"];
-    if (result.ClassFolder.empty()) Fail("--class-folder needs a folder");
+// What each mode takes from its own options.
+void TakeModeValues(const TGiven& given, TCommandLine& result) {
+  switch (result.Mode) {
+    case TCommandLine::mResultsCsv:
+      result.CsvPath = NonEmpty(given, "results-csv", "a file name or -");
+      break;
+    case TCommandLine::mPrintToPdf:
+      result.PdfPath = NonEmpty(given, "print-to-pdf", "a file name");
+      result.AnswerKey = given.count("answer-key") != 0;
+      break;
+    case TCommandLine::mPrint:
+      if (given.count("printer")) result.PrinterName = given.at("printer");
+      result.AnswerKey = given.count("answer-key") != 0;
+      break;
+    default:
+      break;
   }
-  const bool results = given.count("results") != 0, csv = given.count("results-csv") != 0;
-  if (results || csv) {
-    const std::string mode = results ? "--results" : "--results-csv";
-    if (results && csv) Fail("--results and --results-csv cannot be given together");
-    for (const auto& option : given)
-      if (option.first != "results" && option.first != "results-csv" && option.first != "class-folder")
-        Fail(mode + " takes only --class-folder, not --" + option.first);
-    result.Mode = results ? TCommandLine::mResults : TCommandLine::mResultsCsv;
-    result.CsvPath = given["results-csv"];
-    if (csv && result.CsvPath.empty()) Fail("--results-csv needs a file name or -");
-    return result;
-  }
+}
 
-  const bool toPdf = given.count("print-to-pdf") != 0, toPrinter = given.count("print") != 0;
-  const bool practice = given.count("practice") != 0;
-  if (given.count("pupil")) {
-    if (!practice) Fail("--pupil needs --practice");
-    result.Pupil = given["pupil"];
-    if (result.Pupil->empty()) Fail("--pupil needs a name");
-  }
-  if (toPdf && toPrinter) Fail("--print-to-pdf and --print cannot be given together");
-  if (practice && (toPdf || toPrinter)) Fail("--practice cannot be given with --print-to-pdf or --print");
-  if (!toPdf && !toPrinter) {
-    // The windows take the settings; the practice window also the exercise and the seed,
-    // so that a class can all get the same questions. Everything else is for printing.
-    const auto forTheWindow = [&](const std::string& name) {
-      return IsSetting(name) || name == "practice" || name == "class-folder" || name == "pupil" ||
-             (practice && (name == exercise || name == "seed" || name == Settings::Weather.Option));
-    };
-    for (const auto& option : given)
-      if (!forTheWindow(option.first))
-        Fail("option --" + option.first + " needs --print-to-pdf FILE or --print");
-    if (practice) result.Mode = TCommandLine::mPractice;
-    return result;
-  }
-  if (given.count("printer") && !toPrinter) Fail("--printer needs --print");
-  if (given.count("class-folder")) Fail("--class-folder is for the practice window and the results, not for printing");
-  result.Mode = toPdf ? TCommandLine::mPrintToPdf : TCommandLine::mPrint;
-  if (toPdf) {
-    result.PdfPath = given["print-to-pdf"];
-    if (result.PdfPath.empty()) Fail("--print-to-pdf needs a file name");
-  }
-  if (given.count("printer")) result.PrinterName = given["printer"];
-  result.AnswerKey = given.count("answer-key") != 0;
+}  // namespace
+
+TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+  const TGiven given = SplitArguments(arguments);
+  TCommandLine result;
+  result.Mode = ModeOf(given);
+  if (result.Mode == TCommandLine::mHelp || result.Mode == TCommandLine::mVersion) return result;
+  TakeValues(given, result);
+  CheckOptionsGoWith(result.Mode, given);
+  TakeModeValues(given, result);
   return result;
 }
 
@@ -261,18 +270,15 @@ std::string UsageText() {
     text += "  " + left + help + "\n";
   };
   for (const TProgramOption& option : ProgramOptions()) {
-    std::string names;
-    for (const QString& name : option.Names) names += (names.empty() ? "" : ", ") + Dashed(name);
-    line(names + (option.ValueName.isEmpty() ? "" : " " + option.ValueName.toStdString()), option.Help);
+    const std::string names = (option.Short.empty() ? "" : "-" + option.Short + ", ") + "--" + option.Name;
+    line(names + (option.ValueName.empty() ? "" : " " + option.ValueName), option.Help);
   }
   text += "settings, applied in this order as if set in the settings panel:\n";
   for (const TSettingOption& setting : SettingOptions()) {
-    std::string words;
-    for (const std::string& word : setting.Words) words += (words.empty() ? "" : "|") + word;
-    if (words.empty())
+    if (setting.Words.empty())
       line("--" + setting.Option + " N",
            setting.Help + " (" + std::to_string(setting.Low) + " to " + std::to_string(setting.High) + ")");
-    else line("--" + setting.Option + " " + words, setting.Help);
+    else line("--" + setting.Option + " " + Joined(setting.Words), setting.Help);
   }
   return text +
          "A setting that the panel's rules change is reported on stderr.\n"
