@@ -1,3 +1,4 @@
+#include <array>
 #include <random>
 
 #include "WorksheetFixture.h"
@@ -41,69 +42,68 @@ class RandomWalk : public WorksheetFixture {
     return text;
   }
 
+  std::array<TSpinEdit*, 4> Fields() const {
+    return {Form->SpinEditMeterMax, Form->SpinEditMeterMin, Form->SpinEditThermoMax, Form->SpinEditThermoMin};
+  }
+
+  // One action of a user, chosen at random; what it was, for the trace.
+  std::string RandomAction(std::mt19937& random, int kind) {
+    TFormVennicort02& form = *Form;
+    TRadioGroup* const groups[] = {form.RadioGroupUnit,     form.RadioGroupBoardCharacter,
+                                   form.RadioGroupLine,     form.RadioGroupBackGroundColor,
+                                   form.RadioGroupBarColor, form.RadioGroupRandom};
+    TSpinEdit* field = Fields()[std::uniform_int_distribution<int>(0, 3)(random)];
+    switch (kind) {
+      case 0: {
+        TRadioGroup* group = groups[std::uniform_int_distribution<int>(0, 5)(random)];
+        const int item = std::uniform_int_distribution<int>(0, int(group->Items().size()) - 1)(random);
+        Pick(group, item);
+        return group->Name() + " item " + std::to_string(item);
+      }
+      case 1: {
+        const std::string text = RandomText(random);
+        TypeOver(field, text);
+        return field->Name() + " typed '" + text + "'";
+      }
+      case 2: {
+        const std::string text = RandomText(random);
+        Paste(field, text);
+        return field->Name() + " pasted '" + text + "'";
+      }
+      case 3:
+        PressKey(field, Qt::Key_Up);
+        return field->Name() + " up";
+      case 4:
+        PressKey(field, Qt::Key_Down);
+        return field->Name() + " down";
+      case 5:
+        ClickButton(form.ButtonNew);
+        return "renew";
+      case 6:
+        DoubleClickFreeSurface();
+        return "reset";
+      default:
+        if (form.GroupBoxStart->Visible()) ClickButton(form.ButtonRadioGroupStartClose);
+        else form.ButtonStartClick(form.ButtonStart);
+        return "panel";
+    }
+  }
+
   int HandlerRuns = 0;
 };
 
 TEST_F(RandomWalk, EveryActionEndsInASoundState) {
-  TRadioGroup* const groups[] = {Form->RadioGroupUnit,     Form->RadioGroupBoardCharacter,
-                                 Form->RadioGroupLine,     Form->RadioGroupBackGroundColor,
-                                 Form->RadioGroupBarColor, Form->RadioGroupRandom};
-  TSpinEdit* const fields[] = {Form->SpinEditMeterMax, Form->SpinEditMeterMin, Form->SpinEditThermoMax,
-                               Form->SpinEditThermoMin};
   std::mt19937 random(20261215);
   NullSurface surface;
   for (int action = 0; action < 3000; ++action) {
     HandlerRuns = 0;
     const int kind = std::uniform_int_distribution<int>(0, 7)(random);
-    TSpinEdit* field = fields[std::uniform_int_distribution<int>(0, 3)(random)];
-    std::string what;
-    switch (kind) {
-      case 0: {
-        TRadioGroup* group = groups[std::uniform_int_distribution<int>(0, 5)(random)];
-        const int item = std::uniform_int_distribution<int>(0, int(group->Items().size()) - 1)(random);
-        what = group->Name() + " item " + std::to_string(item);
-        Pick(group, item);
-        break;
-      }
-      case 1: {
-        const std::string text = RandomText(random);
-        what = field->Name() + " typed '" + text + "'";
-        TypeOver(field, text);
-        break;
-      }
-      case 2: {
-        const std::string text = RandomText(random);
-        what = field->Name() + " pasted '" + text + "'";
-        Paste(field, text);
-        break;
-      }
-      case 3:
-        what = field->Name() + " up";
-        PressKey(field, Qt::Key_Up);
-        break;
-      case 4:
-        what = field->Name() + " down";
-        PressKey(field, Qt::Key_Down);
-        break;
-      case 5:
-        what = "renew";
-        ClickButton(Form->ButtonNew);
-        break;
-      case 6:
-        what = "reset";
-        DoubleClickFreeSurface();
-        break;
-      default:
-        what = "panel";
-        if (Form->GroupBoxStart->Visible()) ClickButton(Form->ButtonRadioGroupStartClose);
-        else Form->ButtonStartClick(Form->ButtonStart);
-        break;
-    }
-    SCOPED_TRACE("action " + std::to_string(action) + ": " + what);
-    for (TSpinEdit* spin : fields) {
+    SCOPED_TRACE("action " + std::to_string(action) + ": " + RandomAction(random, kind));
+    for (TSpinEdit* spin : Fields()) {
       ASSERT_GE(spin->Value(), -20) << spin->Name() << " '" << spin->Text() << "'";
       ASSERT_LE(spin->Value(), 200) << spin->Name() << " '" << spin->Text() << "'";
     }
+    // Renewing and the panel's button change no setting.
     if (HandlerRuns > 0 && kind != 5 && kind != 7) {
       ASSERT_EQ(Summary(), JoinedFragments());
     }
