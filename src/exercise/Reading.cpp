@@ -1,5 +1,6 @@
 #include "Reading.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -73,6 +74,8 @@ constexpr std::array<std::string_view, 9> kMinus{"マイナス", "まいなす",
 constexpr std::array<std::string_view, 2> kPlus{"+", "\uFF0B"};
 constexpr std::array<std::string_view, 8> kUnits{"°C", "°c", "℃", "度", "ど", "C", "c", "\uFF23"};
 constexpr std::array<std::string_view, 2> kPoint{".", "\uFF0E"};
+// Zero as a word, as children say it.
+constexpr std::array<std::string_view, 5> kZero{"れい", "レイ", "零", "ぜろ", "ゼロ"};
 
 // The whole number at the front, read as far as six digits go; the count of digits.
 int TakeNumber(std::string_view& text, int& value) {
@@ -95,6 +98,7 @@ TReading ReadReading(const std::string& text) {
   const bool negative = TakeLeading(rest, kMinus);
   if (!negative) TakeLeading(rest, kPlus);
   DropTrailing(rest, kUnits);
+  if (std::find(kZero.begin(), kZero.end(), rest) != kZero.end()) return {TReading::rkNumber, 0};
   int value = 0;
   if (TakeNumber(rest, value) == 0) return {TReading::rkNotANumber, 0};
   bool whole = true;

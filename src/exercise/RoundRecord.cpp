@@ -26,6 +26,10 @@ std::optional<TMistake> ClassifyMistake(int value, int answer, const TRecordedSc
     const long long lower = FloorToMultiple(asked, scale.NumberInterval);
     const long long upper = lower + scale.NumberInterval;
     if (asked != lower && given == lower + upper - asked) return msWrongEnd;
+    // The number nearest to the value; at the middle both are.
+    const bool nearLower = asked - lower <= upper - asked, nearUpper = upper - asked <= asked - lower;
+    if (asked != lower && ((nearLower && given == 2 * lower - asked) || (nearUpper && given == 2 * upper - asked)))
+      return msWrongWay;
   }
   return msOther;
 }

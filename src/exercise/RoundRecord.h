@@ -56,9 +56,10 @@ enum TMistake : unsigned char {
   msOneLineOff,    // one line interval away
   msNumberBeside,  // one numbers' interval away: the number beside the line was read
   msWrongEnd,      // counted from the other number of the interval the value lies in
+  msWrongWay,      // counted from the nearest number, but away from the value: 31 for 29
   msOther,
 };
-constexpr int kMistakeKinds = 5;
+constexpr int kMistakeKinds = 6;
 
 // The kind of a wrong answer `answer` for `value`; nullopt when they are equal.
 std::optional<TMistake> ClassifyMistake(int value, int answer, const TRecordedScale& scale);

@@ -61,6 +61,8 @@ const char* MistakeCaption(TMistake mistake) {
       return "となりの 数字";
     case msWrongEnd:
       return "反対から 数えた";
+    case msWrongWay:
+      return "逆向きに 数えた";
     case msOther:
       break;
   }

@@ -61,6 +61,10 @@ TEST(Reading, ReadsTheValueWritten) {
   EXPECT_EQ(ReadReading("45.5"), (TReading{TReading::rkNumber, 45, false}));
   EXPECT_EQ(ReadReading("４５．０"), (TReading{TReading::rkNumber, 45, true}));
   EXPECT_EQ(MarkReading("0", 0), mkRight);
+  for (const char* zero : {"れい", "れいど", "零度", "ゼロ", "ぜろ ℃", "マイナスれい"})
+    EXPECT_EQ(ReadReading(zero), (TReading{TReading::rkNumber, 0})) << zero;
+  EXPECT_EQ(MarkReading("れい", 5), mkWrong);
+  EXPECT_EQ(ReadReading("れい5"), (TReading{TReading::rkNotANumber, 0})) << "zero as a word stands alone";
   EXPECT_EQ(MarkReading("200℃", 200), mkRight);
 }
 

@@ -48,7 +48,12 @@ TEST(RoundRecord, ClassifiesAWrongReadingByTheFirstKindThatFits) {
       {35, kFivesAndTwenties, 25, msWrongEnd},
       {-35, kFivesAndTwenties, -25, msWrongEnd},  // between -40 and -20
       {-35, kFivesAndTwenties, 15, msOther},
-      {35, kFivesAndTwenties, 45, msOther},
+      {35, kFivesAndTwenties, 45, msWrongWay},  // from the 40 line, the wrong way
+      {29, kTens, 31, msWrongWay},
+      {21, kTens, 19, msWrongWay},
+      {-29, kTens, -31, msWrongWay},
+      {25, kFivesAndTwenties, 15, msWrongWay},   // from 20, the nearer number
+      {25, kFivesAndTwenties, 35, msWrongEnd},   // from 40, the other end
       {5, kNoIntervals, 6, msOther},
       {5, kNoIntervals, -5, msSignMissed},
       {5, kNoIntervals, 15, msOther},

@@ -69,9 +69,9 @@ TEST(ResultSummary, SumsUpEachPupilsRounds) {
   EXPECT_EQ(haruto.All, (TCount{8, 2}));
   EXPECT_EQ(haruto.All.Percent(), 25);
   EXPECT_EQ(haruto.LastTime, "2026-12-16T08:00:00+09:00");
-  EXPECT_EQ(haruto.Mistakes, (TMistakeCounts{2, 1, 1, 1, 1}));
+  EXPECT_EQ(haruto.Mistakes, (TMistakeCounts{2, 1, 1, 1, 0, 1}));
 
-  EXPECT_EQ(ClassMistakes(pupils), (TMistakeCounts{2, 1, 1, 2, 1}));
+  EXPECT_EQ(ClassMistakes(pupils), (TMistakeCounts{2, 1, 1, 2, 0, 1}));
 }
 
 TEST(ResultSummary, HasNothingToSayWithoutRecords) {
