@@ -52,6 +52,11 @@ std::vector<int> TRound::ReopenWrong() {
   return reopened;
 }
 
+int TRound::RightCount() const {
+  return static_cast<int>(std::count_if(FQuestions.begin(), FQuestions.end(),
+                                        [](const TQuestion& question) { return question.State == qsRight; }));
+}
+
 bool TRound::AllRight() const {
   return std::all_of(FQuestions.begin(), FQuestions.end(),
                      [](const TQuestion& question) { return question.State == qsRight; });

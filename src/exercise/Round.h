@@ -66,6 +66,8 @@ class TRound {
   // Opens every wrong question for another try; their numbers, 1 onwards.
   std::vector<int> ReopenWrong();
 
+  // How many questions are right now.
+  int RightCount() const;
   bool AnyOpen() const { return Any(qsOpen); }
   bool AnyWrong() const { return Any(qsWrong); }
   bool AllRight() const;

@@ -195,17 +195,18 @@ void TFormPractice::ButtonMarkClick(TObject*) {
   const TMarked marked = FSession.Mark();
   if (marked.Record) KeepRound(*marked.Record);
   for (int question : marked.Questions) View(question).Show(Round(), question);
-  ShowScore(marked.Marking);
+  ShowScore();
   ButtonRetry->SetEnabled(Round().AnyWrong());
   ButtonMark->SetEnabled(Round().AnyOpen());
   if (Round().AllRight()) ButtonNext->SetFocus();
 }
 
-void TFormPractice::ShowScore(const TMarking& marking) {
-  if (Round().AllRight()) LabelScore->SetCaption("ぜんぶ せいかい！");
-  else if (marking.Counted > 0)
-    LabelScore->SetCaption(std::to_string(marking.Counted) + "もんちゅう " + std::to_string(marking.Right) +
-                           "もん せいかい");
+// Where the round stands: of its questions, how many are right now; the tally counts
+// every try.
+void TFormPractice::ShowScore() {
+  LabelScore->SetCaption(Round().AllRight() ? "ぜんぶ せいかい！"
+                                            : std::to_string(Round().Count()) + "もんちゅう " +
+                                                  std::to_string(Round().RightCount()) + "もん せいかい");
   const TTally& tally = Tally();
   LabelTally->SetCaption("これまで " + std::to_string(tally.Rounds) + "かい　" + std::to_string(tally.Asked) +
                          "もんちゅう " + std::to_string(tally.Right) + "もん せいかい");

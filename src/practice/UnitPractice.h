@@ -163,7 +163,7 @@ class TFormPractice : public TForm {
   void GoOnFrom(int index);
   // Gives the session what the views hold for the open questions.
   void TakeResponses();
-  void ShowScore(const TMarking& marking);
+  void ShowScore();
   void KeepRound(const TRoundRecord& record);
 
   TSheetSettings FSettings;

@@ -78,11 +78,11 @@ TEST_F(PracticeAccessibility, ReadingBlanksAreNamedAndMarksAreSaidAndAnnounced) 
   const std::string wrong = "ちがいます。こたえ " + std::to_string(Practice.Asked(2)) + "度";
   EXPECT_TRUE(Find(nodes, QAccessible::StaticText, wrong));
   EXPECT_TRUE(Find(nodes, QAccessible::StaticText, "すうじで かきましょう"));
-  EXPECT_TRUE(Find(nodes, QAccessible::StaticText, "2もんちゅう 1もん せいかい"));
+  EXPECT_TRUE(Find(nodes, QAccessible::StaticText, "6もんちゅう 1もん せいかい"));
   EXPECT_TRUE(Find(nodes, QAccessible::StaticText, Practice.LabelTally->Caption())) << "the tally";
   EXPECT_TRUE(HeardName("せいかい"));
   EXPECT_TRUE(HeardName(wrong));
-  EXPECT_TRUE(HeardName("2もんちゅう 1もん せいかい")) << "the round's result is announced";
+  EXPECT_TRUE(HeardName("6もんちゅう 1もん せいかい")) << "the round's result is announced";
 }
 
 TEST_F(PracticeAccessibility, EachTubeSaysTheTemperatureToShow) {

@@ -156,7 +156,7 @@ TEST_F(PracticeDay, TheQuestionsGoOnByEnterAndMarkAfterTheLast) {
   EXPECT_EQ(Practice->LabelScore->Caption(), "") << "not marked before the last question";
   Pick(Practice->RadioGroupWeather, Practice->Day().Weather);
   Press(Focused(), Qt::Key_Return);
-  EXPECT_EQ(Practice->LabelScore->Caption(), "3もんちゅう 3もん せいかい");
+  EXPECT_EQ(Practice->LabelScore->Caption(), "15もんちゅう 3もん せいかい");
 }
 
 // Marked: 6 readings, 5 points, 3 answers; the unplaced point waits with a hint; a wrong
@@ -171,7 +171,7 @@ TEST_F(PracticeDay, MarksKeepsAndAsksTheWrongOnesAgain) {
   Pick(Practice->RadioGroupWeather, wrongWeather);
   ClickButton(Practice->ButtonMark);
 
-  EXPECT_EQ(Practice->LabelScore->Caption(), "14もんちゅう 11もん せいかい");
+  EXPECT_EQ(Practice->LabelScore->Caption(), "15もんちゅう 11もん せいかい");
   EXPECT_EQ(Practice->Mark(1)->Caption(), "○");
   EXPECT_EQ(Practice->Mark(6)->Caption(), "×");
   EXPECT_EQ(Practice->Correction(6)->Caption(), "こたえ " + std::to_string(Value(5)) + "度");

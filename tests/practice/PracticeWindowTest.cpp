@@ -77,14 +77,14 @@ TEST_F(PracticeWindow, MarksEachReadingThenAsksTheWrongOnesAgain) {
   EXPECT_EQ(Correction(4), "すうじで かきましょう");
   EXPECT_EQ(Mark(5), "○");
   EXPECT_EQ(Mark(6), "○");
-  EXPECT_EQ(Practice->LabelScore->Caption(), "4もんちゅう 3もん せいかい");
+  EXPECT_EQ(Practice->LabelScore->Caption(), "6もんちゅう 3もん せいかい");
   EXPECT_EQ(Practice->LabelTally->Caption(), "これまで 1かい　4もんちゅう 3もん せいかい");
   EXPECT_FALSE(Blank(1)->isEnabled()) << "a right answer stays";
   EXPECT_FALSE(Blank(2)->isEnabled()) << "a wrong one waits for another try";
   ClickButton(Practice->ButtonMark);
   EXPECT_EQ(Practice->LabelTally->Caption(), "これまで 1かい　4もんちゅう 3もん せいかい")
       << "nothing changed";
-  EXPECT_EQ(Practice->LabelScore->Caption(), "4もんちゅう 3もん せいかい") << "nor does the score";
+  EXPECT_EQ(Practice->LabelScore->Caption(), "6もんちゅう 3もん せいかい") << "nor does the score";
 
   ASSERT_TRUE(Practice->ButtonRetry->Enabled());
   ClickButton(Practice->ButtonRetry);
@@ -238,7 +238,7 @@ TEST_F(PracticeWindow, TheSetExerciseTakesPointerAndKeysAndMarksTheColumns) {
   EXPECT_EQ(Mark(3), "○");
   EXPECT_EQ(Mark(4), "") << "an empty tube is no answer";
   EXPECT_EQ(Correction(4), "ぼうを うごかしましょう");
-  EXPECT_EQ(Practice->LabelScore->Caption(), "5もんちゅう 4もん せいかい");
+  EXPECT_EQ(Practice->LabelScore->Caption(), "6もんちゅう 4もん せいかい");
   // A marked column stays as it was marked, by pointer and by keys, until asked again.
   for (int i : {1, 2}) {
     const int marked = Practice->Gauge(i)->Value();
