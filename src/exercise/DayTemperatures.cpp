@@ -33,7 +33,7 @@ bool Sunny(const TAskedValues& v) {
   return flat <= 1 && total >= 5 && total <= 10;
 }
 
-bool Cloudy(const TAskedValues& v) {
+bool Cloudy(const TAskedValues& v, int line) {
   bool rose = false, fell = false;
   for (int i = 1; i < kGaugeCount; ++i) {
     const int step = v[i] - v[i - 1];
@@ -42,7 +42,7 @@ bool Cloudy(const TAskedValues& v) {
     fell = fell || step < 0;
   }
   const auto [low, high] = std::minmax_element(v.begin(), v.end());
-  return rose && fell && *high - *low <= 3 && OneHottest(v);
+  return rose && fell && *high - *low <= std::max(3, 2 * line) && OneHottest(v);
 }
 
 bool Rainy(const TAskedValues& v) {
@@ -62,7 +62,7 @@ std::vector<TSteps> Shapes(TWeather weather, int line) {
     if (at == shape.size()) {
       TAskedValues values{};
       for (std::size_t i = 0; i < shape.size(); ++i) values[i + 1] = values[i] + shape[i];
-      if (KeepsWeather(weather, values)) shapes.push_back(shape);
+      if (KeepsWeather(weather, values, line)) shapes.push_back(shape);
       return;
     }
     for (int step : steps) {
@@ -81,10 +81,10 @@ long long CeilToLine(long long value, int line) {
 
 }  // namespace
 
-bool KeepsWeather(TWeather weather, const TAskedValues& values) {
+bool KeepsWeather(TWeather weather, const TAskedValues& values, int line) {
   switch (weather) {
     case wtSunny: return Sunny(values);
-    case wtCloudy: return Cloudy(values);
+    case wtCloudy: return Cloudy(values, line);
     case wtRainy: return Rainy(values);
   }
   return false;
@@ -141,6 +141,27 @@ std::optional<TDay> DrawDayOfWeather(std::uint64_t seed, std::optional<TWeather>
     if (const auto day = DrawDay(seed, static_cast<TWeather>(w), rule, scale)) possible.push_back(*day);
   if (possible.empty()) return std::nullopt;
   return possible[static_cast<std::size_t>(seed % possible.size())];
+}
+
+std::vector<TDay> DrawSetOfDays(int count, const std::function<std::uint64_t(int sheet, int attempt)>& seedOf,
+                                std::optional<TWeather> asked, const TDrawRule& rule, const TScale& scale) {
+  // Enough for a set of 99 on settings that hold a few hundred days; past it a day repeats.
+  constexpr int kAttempts = 20;
+  std::vector<TDay> days;
+  for (int sheet = 1; sheet <= count; ++sheet) {
+    std::optional<TDay> day;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+      const std::optional<TDay> drawn = DrawDayOfWeather(seedOf(sheet, attempt), asked, rule, scale);
+      if (!drawn) return {};
+      if (!day) day = drawn;
+      if (std::find(days.begin(), days.end(), *drawn) == days.end()) {
+        day = drawn;
+        break;
+      }
+    }
+    days.push_back(*day);
+  }
+  return days;
 }
 
 std::string HourName(int hour) { return std::to_string(kFirstHour + hour) + "時"; }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Exercise.h"
 #include "Scale.h"
@@ -35,7 +37,7 @@ struct TDay {
 // sunny, 30 when cloudy, 25 when rainy. Sunny: rising by 1 to 3 degrees an hour, at
 // most one hour without a rise, to the day's one highest at 13時 or 14時, 5 to 10 degrees in
 // all. Cloudy: up and down by at most 2 degrees an hour, at most 3 between the lowest and
-// the highest. Rainy: flat or falling, by at most 2 degrees an hour, highest at 9時. Every
+// the highest (4 on a scale lined every 2). Rainy: flat or falling, by at most 2 degrees an hour, highest at 9時. Every
 // day has one hottest hour. Nullopt where the lines or the range cannot hold such a day.
 std::optional<TDay> DrawDay(std::uint64_t seed, TWeather weather, const TDrawRule& rule, const TScale& scale);
 
@@ -44,8 +46,17 @@ std::optional<TDay> DrawDay(std::uint64_t seed, TWeather weather, const TDrawRul
 std::optional<TDay> DrawDayOfWeather(std::uint64_t seed, std::optional<TWeather> asked, const TDrawRule& rule,
                                      const TScale& scale);
 
-// True when the temperatures keep the weather's shape as DrawDay draws it.
-bool KeepsWeather(TWeather weather, const TAskedValues& values);
+// The days of a class set, sheet 1 first, sheet i drawn from seedOf(i, 0): a day alike to
+// one of an earlier sheet is drawn again from seedOf(i, 1), and so on a few times, so that
+// no two sheets have the same day while the settings hold enough days. Empty where the
+// settings hold none.
+std::vector<TDay> DrawSetOfDays(int count, const std::function<std::uint64_t(int sheet, int attempt)>& seedOf,
+                                std::optional<TWeather> asked, const TDrawRule& rule, const TScale& scale);
+
+// True when the temperatures keep the weather's shape as DrawDay draws it on a scale with
+// lines every `line` degrees: a cloudy day spans at most 3 degrees, or two lines where a
+// line is 2 degrees, so that it can end higher or lower than it began.
+bool KeepsWeather(TWeather weather, const TAskedValues& values, int line = 1);
 
 // The answers the sheet asks for: the hottest hour, and the change from 9時 to 14時.
 int HottestHour(const TDay& day);

@@ -71,9 +71,8 @@ class TSetSheetLook {
   std::array<std::string, kGaugeCount> FBlanks;
 };
 
-// A sheet's day; settings that cannot hold one print nothing, and say what to change.
-TDay DrawSheetDay(std::uint64_t seed, std::optional<TWeather> asked, const TSheetSettings& settings) {
-  if (const auto day = DrawDayOfWeather(seed, asked, settings.Rule, settings.Scale())) return *day;
+// Settings that cannot hold a day print nothing, and say what to change.
+[[noreturn]] void RefuseDays(const TSheetSettings& settings) {
   if (settings.Scale().LineInterval > 2)
     throw EPrinter("線が 5度ごとでは 1日の 気温の 変わり方を あらわせません。線を 1度か 2度ごとにしてください。",
                    "the settings cannot hold such a day: set the scale lines every 1 or 2 degrees");
@@ -121,9 +120,10 @@ bool TFormVennicort02::PrintClassSetJob(TPrinter& printer, const TClassSet& clas
   const TSheetSettings settings = SheetSettings();
   if (classSet.Exercise == exDay) {
     // Drawn before the job starts, so that settings that cannot hold a day print nothing.
-    std::vector<TDay> days;
-    for (int sheet = 1; sheet <= classSet.Sheets; ++sheet)
-      days.push_back(DrawSheetDay(SheetSeed(base, sheet), classSet.Weather, settings));
+    // Another attempt at a sheet's day takes the seed of a sheet past the largest set.
+    const auto seedOf = [base](int sheet, int attempt) { return SheetSeed(base, sheet + attempt * (kMaxSheets + 1)); };
+    std::vector<TDay> days = DrawSetOfDays(classSet.Sheets, seedOf, classSet.Weather, settings.Rule, settings.Scale());
+    if (days.empty()) RefuseDays(settings);
     TPrintJob job(printer, kSheetMarginMillimetres);
     for (int sheet = 1; sheet <= classSet.Sheets; ++sheet) {
       if (sheet > 1) job.NewPage();

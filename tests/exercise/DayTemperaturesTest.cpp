@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "DayTemperatures.h"
 
 namespace {
@@ -28,7 +30,7 @@ TEST(DayTemperatures, EveryDrawnDayKeepsItsWeatherOnTheLinesAndInsideTheRange) {
         const auto day = DrawDay(seed, weather, s.Rule, s.Scale);
         ASSERT_TRUE(day) << Name(weather) << " seed " << seed << " range " << s.Rule.Minimum;
         EXPECT_EQ(day->Weather, weather);
-        EXPECT_TRUE(KeepsWeather(weather, day->Values)) << Name(weather) << " seed " << seed;
+        EXPECT_TRUE(KeepsWeather(weather, day->Values, s.Scale.LineInterval)) << Name(weather) << " seed " << seed;
         // As the sheet asks it, apart from the rule that draws it.
         if (weather == wtSunny) {
           EXPECT_GE(HottestHour(*day), 13) << "seed " << seed;
@@ -109,6 +111,34 @@ TEST(DayTemperatures, AWeatherAskedOrOneThatTheSettingsCanHold) {
   for (std::uint64_t seed = 0; seed < 10; ++seed)
     EXPECT_EQ(DrawDayOfWeather(seed, std::nullopt, hot, scale)->Weather, wtSunny);
   EXPECT_FALSE(DrawDayOfWeather(1, std::nullopt, rule, {-20, 50, 5}));
+}
+
+// A class set of 30: no two sheets alike, even where the settings hold few days, and a
+// cloudy set does not answer ② alike on every sheet.
+TEST(DayTemperatures, ASetHasNoTwoDaysAlike) {
+  const struct {
+    const char* Name;
+    std::optional<TWeather> Weather;
+    TDrawRule Rule;
+    TScale Scale;
+  } cases[] = {
+      {"cloudy, lines every 2", wtCloudy, {0, 50, 5}, {-20, 50, 2}},
+      {"sunny on a scale of 30 to 50", wtSunny, {30, 50, 5}, {30, 50, 1}},
+      {"any weather", std::nullopt, {-20, 50, 5}, {-20, 50, 1}},
+  };
+  const auto seedOf = [](int sheet, int attempt) { return static_cast<std::uint64_t>(sheet * 7919 + attempt * 104729); };
+  for (const auto& c : cases) {
+    const std::vector<TDay> days = DrawSetOfDays(30, seedOf, c.Weather, c.Rule, c.Scale);
+    ASSERT_EQ(days.size(), 30u) << c.Name;
+    std::set<int> changes;
+    for (std::size_t i = 0; i < days.size(); ++i) {
+      EXPECT_TRUE(KeepsWeather(days[i].Weather, days[i].Values, c.Scale.LineInterval)) << c.Name;
+      for (std::size_t j = 0; j < i; ++j) EXPECT_NE(days[i], days[j]) << c.Name << ": sheets " << j + 1 << " and " << i + 1;
+      changes.insert(DayChange(days[i]));
+    }
+    EXPECT_GT(changes.size(), 1u) << c.Name << ": ② answered alike on every sheet";
+  }
+  EXPECT_TRUE(DrawSetOfDays(30, seedOf, wtSunny, {0, 50, 5}, {-20, 50, 5}).empty()) << "lines every 5 hold none";
 }
 
 TEST(DayTemperatures, TheAnswersOfTheSheet) {
