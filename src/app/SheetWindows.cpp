@@ -1,6 +1,7 @@
 #include "SheetWindows.h"
 
 #include "AskName.h"
+#include "DayRefusal.h"
 #include "ResultStore.h"
 #include "UnitDay.h"
 #include "UnitDemo.h"
@@ -45,7 +46,7 @@ TFormDay* OpenDay(TFormVennicort02& sheet) {
   const TSheetSettings settings = sheet.SheetSettings();
   const auto day = TFormDay::Draw(settings);
   if (!day) {
-    sheet.ShowNotice("この設定では 1日の 気温を つくれません。線を 1度か 2度ごとに、温度の範囲を 広げてください。");
+    sheet.ShowNotice(DayRefusalText(settings, std::nullopt));
     return nullptr;
   }
   auto& shown = sheet.ReplaceOwned<TFormDay>(settings, *day);

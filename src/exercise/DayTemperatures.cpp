@@ -164,6 +164,14 @@ std::vector<TDay> DrawSetOfDays(int count, const std::function<std::uint64_t(int
   return days;
 }
 
+TDayRefusal WhyNoDay(std::optional<TWeather> asked, const TDrawRule& rule, const TScale& scale) {
+  // Whether a day can be drawn does not depend on the seed.
+  if (DrawDayOfWeather(0, asked, rule, scale)) return drNone;
+  if (scale.LineInterval > 2) return drLines;
+  const TDrawRule wholeScale{scale.Min, scale.Max, 1};
+  return DrawDayOfWeather(0, asked, wholeScale, scale) ? drRange : drScale;
+}
+
 std::string HourName(int hour) { return std::to_string(kFirstHour + hour) + "時"; }
 
 int HottestHour(const TDay& day) { return kFirstHour + Hottest(day.Values); }

@@ -53,6 +53,12 @@ std::optional<TDay> DrawDayOfWeather(std::uint64_t seed, std::optional<TWeather>
 std::vector<TDay> DrawSetOfDays(int count, const std::function<std::uint64_t(int sheet, int attempt)>& seedOf,
                                 std::optional<TWeather> asked, const TDrawRule& rule, const TScale& scale);
 
+// Why the settings hold no day of the weather asked (any, with none asked): lines too far
+// apart to show an hour's change, a scale that misses the temperatures of a school day,
+// or a random range too narrow for one; drNone where they hold one.
+enum TDayRefusal : unsigned char { drNone, drLines, drScale, drRange };
+TDayRefusal WhyNoDay(std::optional<TWeather> asked, const TDrawRule& rule, const TScale& scale);
+
 // True when the temperatures keep the weather's shape as DrawDay draws it on a scale with
 // lines every `line` degrees: a cloudy day spans at most 3 degrees, or two lines where a
 // line is 2 degrees, so that it can end higher or lower than it began.

@@ -234,8 +234,13 @@ TDaySheetPlace DayKeyPlace(int place) {
 }
 
 void PrintDayKey(TPrintJob& job, const std::vector<TDay>& days, const TSheetSettings& settings) {
+  // The random step draws no day: the key's heading does not name it.
+  TSheetSettings heading = settings;
+  for (const auto& item : Settings::Step.Items)
+    if (const std::size_t at = heading.Summary.find(item.Summary); item.Value == settings.Rule.Step && at != std::string::npos)
+      heading.Summary.erase(at, item.Summary.size());
   for (std::size_t at = 0; at < days.size(); ++at) {
-    const int place = KeyPlace(job, at, days.size(), kDayKeySheetsPerPage, settings);
+    const int place = KeyPlace(job, at, days.size(), kDayKeySheetsPerPage, heading);
     PaintDaySheet(job, DayKeyPlace(place), {days[at], std::string(), static_cast<int>(at) + 1, true, {}}, settings);
   }
 }

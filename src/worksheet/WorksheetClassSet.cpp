@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AnswerKey.h"
+#include "DayRefusal.h"
 #include "DaySheet.h"
 #include "Printer.h"
 #include "PrintJob.h"
@@ -72,14 +73,8 @@ class TSetSheetLook {
 };
 
 // Settings that cannot hold a day print nothing, and say what to change.
-[[noreturn]] void RefuseDays(const TSheetSettings& settings) {
-  if (settings.Scale().LineInterval > 2)
-    throw EPrinter("線が 5度ごとでは 1日の 気温の 変わり方を あらわせません。線を 1度か 2度ごとにしてください。",
-                   "the settings cannot hold such a day: set the scale lines every 1 or 2 degrees");
-  throw EPrinter("この温度の範囲では その天気の 1日を つくれません。温度の範囲を 広げてください（雨は 25度まで、"
-                 "くもりは 30度まで、晴れは 35度まで）。",
-                 "the settings cannot hold such a day: widen the random range (rainy days reach 25 degrees, "
-                 "cloudy 30, sunny 35 at most)");
+[[noreturn]] void RefuseDays(const TSheetSettings& settings, std::optional<TWeather> asked) {
+  throw EPrinter(DayRefusalText(settings, asked), DayRefusalLine(settings, asked));
 }
 
 }  // namespace
@@ -123,7 +118,7 @@ bool TFormVennicort02::PrintClassSetJob(TPrinter& printer, const TClassSet& clas
     // Another attempt at a sheet's day takes the seed of a sheet past the largest set.
     const auto seedOf = [base](int sheet, int attempt) { return SheetSeed(base, sheet + attempt * (kMaxSheets + 1)); };
     std::vector<TDay> days = DrawSetOfDays(classSet.Sheets, seedOf, classSet.Weather, settings.Rule, settings.Scale());
-    if (days.empty()) RefuseDays(settings);
+    if (days.empty()) RefuseDays(settings, classSet.Weather);
     TPrintJob job(printer, kSheetMarginMillimetres);
     for (int sheet = 1; sheet <= classSet.Sheets; ++sheet) {
       if (sheet > 1) job.NewPage();

@@ -1,3 +1,4 @@
+#include "DayRefusal.h"
 #include "Events.h"
 #include "Printer.h"
 #include "ProgressDialog.h"
@@ -80,6 +81,13 @@ void TFormVennicort02::MenuItemClassSetClick(TObject*) {
   classSet.AnswerKey = ClassSetDialog1->AnswerKey();
   classSet.Exercise = ClassSetDialog1->Exercise();
   classSet.Weather = ClassSetDialog1->Weather();
+  // Said before a file is asked for, which would be asked for nothing.
+  if (classSet.Exercise == exDay) {
+    if (const std::string refusal = DayRefusalText(SheetSettings(), classSet.Weather); !refusal.empty()) {
+      ShowNotice(refusal);
+      return;
+    }
+  }
   if (ClassSetDialog1->ToFile()) {
     SaveDialog1->SetTitle("クラス分をPDFに保存");
     SaveDialog1->SetFileName(HeadingForFileName(Label00->Caption()) + "_クラス分.pdf");

@@ -1,3 +1,6 @@
+#include <cstdio>
+#include <functional>
+
 #include "DaySheet.h"
 #include "PrintingFixture.h"
 #include "SheetReading.h"
@@ -49,15 +52,42 @@ TEST_F(DaySet, AWeatherAskedForIsEverySheetsAndTheQuestionFollowsTheDay) {
   const std::string key = pdf.Text(4);
   EXPECT_NE(key.find("雨"), std::string::npos);
   EXPECT_EQ(key.find("晴れ )"), std::string::npos);
+  EXPECT_NE(key.find("線:1度ごと"), std::string::npos) << "the key's heading names the settings";
+  EXPECT_EQ(key.find("乱数発生の刻み"), std::string::npos) << "but not the step, which draws no day";
 }
 
-// Lines every 5 degrees cannot show a day's changes: one message, nothing printed.
-TEST_F(DaySet, SettingsThatCannotHoldADayPrintNothing) {
-  Pick(Form->RadioGroupLine, 2);
-  const std::string path = Folder.filePath("day.pdf").toStdString();
-  TFormVennicort02::TClassSet classSet{2, false, exDay, std::nullopt, 1, path, {}};
-  EXPECT_THROW(Form->PrintClassSet(classSet), EPrinter);
-  EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
+// Settings that cannot hold a day: one message that names what to change, nothing printed.
+TEST_F(DaySet, SettingsThatCannotHoldADayPrintNothingAndSayWhatToChange) {
+  const struct {
+    const char* Name;
+    std::function<void()> Set;
+    const char* Says;
+  } cases[] = {
+      {"lines every 5", [this] { Pick(Form->RadioGroupLine, 2); }, "線を 1度か 2度ごとに"},
+      {"a rainy day in a range of 30 to 50", [this] { TypeOver(Form->SpinEditThermoMin, "30"); },
+       "温度の範囲を 広げて"},
+      {"a scale of 40 to 100",
+       [this] {
+         TypeOver(Form->SpinEditMeterMax, "100");
+         TypeOver(Form->SpinEditMeterMin, "40");
+       },
+       "目盛りの 最小値と 最大値を"},
+  };
+  // A reset leaves the scale's minimum as it was: the scale comes last.
+  for (const auto& c : cases) {
+    Form->FormDblClick(Form.get());
+    c.Set();
+    const std::string path = Folder.filePath("day.pdf").toStdString();
+    TFormVennicort02::TClassSet classSet{2, false, exDay, wtRainy, 1, path, {}};
+    std::remove(path.c_str());
+    try {
+      Form->PrintClassSet(classSet);
+      ADD_FAILURE() << c.Name << ": printed";
+    } catch (const EPrinter& refusal) {
+      EXPECT_NE(std::string(refusal.what()).find(c.Says), std::string::npos) << c.Name << ": " << refusal.what();
+    }
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path))) << c.Name;
+  }
 }
 
 }  // namespace
