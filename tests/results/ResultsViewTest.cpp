@@ -98,6 +98,20 @@ TEST_F(ResultsView, ShowsEveryPupilSortsByAColumnAndAPupilsWrongAnswers) {
   EXPECT_GT(classMistakes, pupilMistakes);
 }
 
+// Opened alone (vennicort02 --results) the view is the only window: its close button
+// ends the program instead of leaving it running unseen.
+TEST_F(ResultsView, ClosedByItsButtonWhenAloneTheProgramEnds) {
+  TFormResults& view = Open();
+  QTimer stillRunning;
+  stillRunning.setSingleShot(true);
+  QObject::connect(&stillRunning, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  stillRunning.start(3000);
+  QTimer::singleShot(0, [&view] { Click(view.ButtonClose); });
+  EXPECT_EQ(QApplication::exec(), 0) << "the event loop ended by the close button";
+  EXPECT_FALSE(view.Visible());
+  EXPECT_FALSE(view.Widget()->isVisible());
+}
+
 // A click on a heading sorts, and the pupil chosen stays in sight.
 TEST_F(ResultsView, TheChosenPupilStaysInSightWhenTheTableIsSorted) {
   TFormResults& view = Open();
