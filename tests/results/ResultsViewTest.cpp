@@ -277,4 +277,47 @@ TEST(MadeUpClass, KeepsOnlyWhatThePracticeWindowKeeps) {
   EXPECT_EQ(days, 30 * 6) << "every third round a day";
 }
 
+// A pupil who got many wrong: every wrong answer on the slip, in type a teacher reads at
+// a glance, on as many pages as it takes, each page with the name and its number.
+TEST_F(ResultsView, APupilsSlipHoldsEveryWrongAnswerOnAsManyPagesAsItTakes) {
+  const std::string pupil = "まちがい おおい";
+  const int wrong = 156;
+  const auto twoDigits = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+  std::vector<std::string> shownTimes;
+  for (int i = 0; i < wrong; ++i) {
+    const int hour = 9 + i / 60, minute = i % 60;
+    TRoundRecord record{pupil, "2026-12-11T" + twoDigits(hour) + ":" + twoDigits(minute) + ":00+09:00",
+                        "pc1", exRead, "", {-20, 50, 1, 10}, {}};
+    for (int q = 1; q <= kGaugeCount; ++q) record.Answers.push_back({q * 5, std::to_string(q * 5), mkRight});
+    record.Answers[static_cast<std::size_t>(i % kGaugeCount)] = {i % 50, std::to_string(i % 50 + 1), mkWrong};
+    ASSERT_EQ(Store().Record(record), "");
+    shownTimes.push_back("2026/12/11 " + std::to_string(hour) + ":" + twoDigits(minute));
+  }
+  TFormResults& view = Open();
+  view.TablePupils->ChooseKey(pupil);
+  ASSERT_EQ(view.TableWrongAnswers->RowCount(), wrong);
+  const PdfFile slip(PrintToPdf(view.ButtonPrintPupil, "many.pdf"));
+  const int pages = std::stoi(slip.Info("Pages"));
+  EXPECT_GT(pages, 1);
+  const std::string all = slip.Text();
+  for (const std::string& time : shownTimes)
+    EXPECT_NE(all.find(time), std::string::npos) << time << " is on the slip";
+  for (int page = 1; page <= pages; ++page) {
+    std::string text = slip.Text(page);
+    EXPECT_NE(text.find(pupil), std::string::npos) << page;
+    EXPECT_EQ(text.find("正答率") != std::string::npos, page == 1)
+        << page << ": the summary on the first page";
+    std::erase(text, ' ');
+    EXPECT_NE(text.find(std::to_string(page) + "/" + std::to_string(pages)), std::string::npos) << page;
+  }
+  // Each word's box is as tall as its type.
+  const std::string boxes = Capture({"pdftotext", "-bbox", slip.Path, "-"});
+  const std::regex word("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">");
+  double smallest = 1000;
+  for (auto match = std::sregex_iterator(boxes.begin(), boxes.end(), word); match != std::sregex_iterator();
+       ++match)
+    smallest = std::min(smallest, std::stod((*match)[2]) - std::stod((*match)[1]));
+  EXPECT_GE(smallest, 9.0) << "points";
+}
+
 }  // namespace
