@@ -1,7 +1,11 @@
 #include "MadeUpClass.h"
 
+#include <algorithm>
 #include <array>
 #include <random>
+#include <string>
+
+#include "PracticeSession.h"
 
 namespace {
 
@@ -12,50 +16,89 @@ const std::array<const char*, 30> kNames{
     "にしだ ここな", "のぐち いつき", "はやし さな",   "ひらの かいと", "ふじた えま",   "ほんだ しゅん",
     "まつもと りん", "みうら あさひ", "むらかみ ゆず", "もり こうき",   "やまだ はな",   "わたなべ けんと"};
 
-// An answer as a child might give it: mostly right, otherwise one of the usual mistakes.
-int Answer(int value, const TRecordedScale& scale, std::mt19937& random) {
+const TScale kScale{-20, 50, 1};
+constexpr int kNumberInterval = 10;
+
+TPracticeSettings ClassSettings() {
+  return {TDrawRule{-20, 50, 1}, kScale, kNumberInterval,
+          "目盛の数字:10度ごと, 線:1度ごと, 目盛の最大値:50, 最小値:-20"};
+}
+
+// A temperature as a child might read or set it: mostly right, otherwise one of the
+// usual mistakes.
+int Temperature(int value, std::mt19937& random) {
   const int roll = static_cast<int>(random() % 20);
-  const int lower = value - ((value % scale.NumberInterval) + scale.NumberInterval) % scale.NumberInterval;
+  const int lower = value - ((value % kNumberInterval) + kNumberInterval) % kNumberInterval;
   switch (roll) {
-    case 0: return value + scale.LineInterval;
-    case 1: return value - scale.LineInterval;
+    case 0: return value + kScale.LineInterval;
+    case 1: return value - kScale.LineInterval;
     case 2: return value != 0 ? -value : value + 2;
-    case 3: return value + scale.NumberInterval;
-    case 4: return value != lower ? 2 * lower + scale.NumberInterval - value : value + 3;
+    case 3: return value + kNumberInterval;
+    case 4: return value != lower ? 2 * lower + kNumberInterval - value : value + 3;
     default: return value;
   }
 }
 
+// Written as children write a number: mostly the digits alone, now and then with 度.
+std::string Written(int value, std::mt19937& random) {
+  return std::to_string(value) + (random() % 4 == 0 ? "度" : "");
+}
+
+// One answer, given through the controls' own kinds: a blank's text, a column set within
+// the scale, a point on the graph's side, an hour of the day, one of the weathers.
+TResponse Respond(const TPracticeSession& session, int question, std::mt19937& random) {
+  const TExercise exercise = session.Exercise();
+  const int asked = session.Round().Asked(question);
+  if (exercise == exRead) return {Written(Temperature(asked, random), random), std::nullopt};
+  if (exercise == exSet) return {"", std::clamp(Temperature(asked, random), kScale.Min, kScale.Max)};
+  const bool slip = random() % 10 == 0;
+  if (question <= kGaugeCount) return {Written(Temperature(asked, random), random), std::nullopt};
+  if (question < kDayHottestQuestion) {
+    const TDayGraphRange side = DayGraphRange(session.Day());
+    return {"", std::clamp(asked + (slip ? 1 : 0), side.Low, side.High)};
+  }
+  if (question == kDayHottestQuestion) {
+    const int lastHour = kFirstHour + kGaugeCount - 1;
+    return {"", slip ? (asked == lastHour ? asked - 1 : asked + 1) : asked};
+  }
+  if (question == kDayChangeQuestion) return {Written(asked + (slip ? 1 : 0), random), std::nullopt};
+  return {"", slip ? (asked + 1) % kWeatherCount : asked};
+}
+
+std::string MadeUpTime(int round, int pupil) {
+  const int minutes = round * 3 + pupil % 3;
+  return "2026-12-" + std::to_string(10 + round / 20) + "T" + std::to_string(10 + minutes / 60 % 10) + ":" +
+         (minutes % 60 < 10 ? "0" : "") + std::to_string(minutes % 60) + ":00+09:00";
+}
+
 }  // namespace
 
+// Every round is practised through a pupil's own sitting, as the practice window does:
+// drawn, answered, marked and recorded by the exercise layer's rules, so that the class
+// keeps only what the program itself would have kept.
 std::vector<TRoundRecord> MadeUpClass(int pupils, int rounds) {
   std::mt19937 random(2026);
+  std::string now;
+  std::vector<TPracticeSession> sittings;
+  sittings.reserve(static_cast<std::size_t>(std::max(0, pupils)));
+  for (int p = 0; p < pupils; ++p) {
+    const TSessionEnvironment environment{[&random] { return static_cast<std::uint64_t>(random()); },
+                                          [&now] { return now; }, "pc" + std::to_string(p % 12 + 1)};
+    TPracticeSession& sitting = sittings.emplace_back(ClassSettings(), environment);
+    std::string name = kNames[static_cast<std::size_t>(p) % kNames.size()];
+    if (p >= static_cast<int>(kNames.size())) name += std::to_string(p / kNames.size() + 1);
+    sitting.SetPupil(name);
+  }
   std::vector<TRoundRecord> records;
-  const TRecordedScale scale{-20, 50, 1, 10};
   for (int round = 0; round < rounds; ++round) {
+    const TExercise exercise = round % 3 == 2 ? exDay : round % 2 ? exSet : exRead;
     for (int p = 0; p < pupils; ++p) {
-      TRoundRecord record;
-      record.Pupil = kNames[static_cast<std::size_t>(p) % kNames.size()];
-      if (p >= static_cast<int>(kNames.size())) record.Pupil += std::to_string(p / kNames.size() + 1);
-      const int minutes = round * 3 + p % 3;
-      record.Time = "2026-12-" + std::to_string(10 + round / 20) + "T" + std::to_string(10 + minutes / 60 % 10) +
-                    ":" + (minutes % 60 < 10 ? "0" : "") + std::to_string(minutes % 60) + ":00+09:00";
-      record.Machine = "pc" + std::to_string(p % 12 + 1);
-      record.Exercise = round % 3 == 2 ? exDay : round % 2 ? exSet : exRead;
-      record.Settings = "目盛の数字:10度ごと, 線:1度ごと, 目盛の最大値:50, 最小値:-20";
-      record.Scale = scale;
-      for (int q = 1; q <= QuestionCount(record.Exercise); ++q) {
-        // A day asks temperatures of a school day, then an hour, a change and a weather.
-        const bool temperature = AsksTemperature(record.Exercise, q);
-        const int value = !temperature               ? static_cast<int>(random() % 3)
-                          : record.Exercise == exDay ? static_cast<int>(random() % 21) + 5
-                                                     : static_cast<int>(random() % 71) - 20;
-        const int answer = temperature ? Answer(value, scale, random) : value + (random() % 10 == 0 ? 1 : 0);
-        const TMark mark = answer == value ? mkRight : mkWrong;
-        if (AnswerKindOf(record.Exercise, q) == akChosen) record.Answers.push_back({value, "", mark, answer});
-        else record.Answers.push_back({value, std::to_string(answer), mark});
-      }
-      records.push_back(record);
+      TPracticeSession& sitting = sittings[static_cast<std::size_t>(p)];
+      sitting.ChooseExercise(exercise);
+      for (int q = 1; q <= sitting.Round().Count(); ++q) sitting.Respond(q, Respond(sitting, q, random));
+      now = MadeUpTime(round, p);
+      const TMarked marked = sitting.Mark();
+      if (marked.Record) records.push_back(*marked.Record);
     }
   }
   return records;

@@ -6,6 +6,7 @@
 
 #include "Confirm.h"
 #include "PracticeLayout.h"
+#include "Tell.h"
 #include "ThisComputer.h"
 
 namespace {
@@ -138,14 +139,17 @@ void TFormPractice::StartRound(TExercise exercise) {
     FSettings = *std::exchange(FNextSettings, std::nullopt);
     TakeSettings();
   }
-  if (!FSession.ChooseExercise(exercise)) {
-    ShowNotice("いまの せっていでは 1日の 気温の もんだいが つくれません。せんせいに しらせてね。");
+  const bool refused = !FSession.ChooseExercise(exercise);
+  if (refused) {
     FKeepingExercise = true;
     ChooseExercise(Exercise());
     FKeepingExercise = false;
   }
   ShowExercise();
   ShowRound();
+  // Told over the round that is drawn instead, and kept until it is closed.
+  if (refused)
+    Tell(*this, "いまの せっていでは 1日の 気温の もんだいが つくれません。せんせいに しらせてね。", "とじる");
 }
 
 // Reading has blanks, showing has empty tubes that the pupil fills, with the temperature
@@ -193,12 +197,13 @@ void TFormPractice::TakeResponses() {
 void TFormPractice::ButtonMarkClick(TObject*) {
   TakeResponses();
   const TMarked marked = FSession.Mark();
-  if (marked.Record) KeepRound(*marked.Record);
   for (int question : marked.Questions) View(question).Show(Round(), question);
   ShowScore();
   ButtonRetry->SetEnabled(Round().AnyWrong());
   ButtonMark->SetEnabled(Round().AnyOpen());
   if (Round().AllRight()) ButtonNext->SetFocus();
+  // After the marks are shown: a folder that cannot be written is told over them.
+  if (marked.Record) KeepRound(*marked.Record);
 }
 
 // Where the round stands: of its questions, how many are right now; the tally counts
@@ -259,5 +264,5 @@ void TFormPractice::KeepRound(const TRoundRecord& record) {
   const std::string failure = FStore->Record(record);
   if (failure.empty() || std::exchange(FToldNotKept, true)) return;
   std::cerr << "vennicort02: " << failure << '\n';
-  ShowNotice("せいせきを のこせません。せんせいに しらせてね。");
+  Tell(*this, "せいせきを のこせません。せんせいに しらせてね。", "とじる");
 }

@@ -10,9 +10,13 @@
 namespace {
 
 constexpr int kHeadingHeight = 60;
+// A row of 14-pixel type: 10.5 points, read without effort.
 constexpr int kRowHeight = 22;
-// The pupils' table: a share of the width for each column.
+// Below the rows: the page's number.
+constexpr int kFootHeight = 24;
+// The tables: a share of the width for each column.
 const std::vector<int> kPupilColumns{16, 6, 7, 6, 9, 10, 10, 18, 18};
+const std::vector<int> kWrongAnswerColumns{19, 16, 15, 8, 11, 19};
 
 void PaintHeading(TCanvas& canvas, const std::string& title, int width) {
   canvas.Brush.Style = bsClear;
@@ -53,6 +57,24 @@ int PaintTable(TCanvas& canvas, int top, int bottom, int width, const std::vecto
   return y;
 }
 
+// How many rows a table holds between top and bottom below its heading, at full height;
+// at least one.
+std::size_t RowsBetween(int top, int bottom) {
+  return static_cast<std::size_t>(std::max(1, (bottom - top) / kRowHeight - 1));
+}
+
+// The first page of a pupil's slip: the pupil's line of the class table and what went
+// wrong. Where it ends.
+int PaintSlipSummary(TCanvas& canvas, const TPupilSummary& pupil, int width, int bottom) {
+  const int end =
+      PaintTable(canvas, kHeadingHeight, bottom, width, kPupilColumns, PupilHeadings(), {PupilRow(pupil)});
+  std::vector<std::vector<TTableCell>> mistakeRows;
+  for (int kind = 0; kind < kMistakeKinds; ++kind)
+    mistakeRows.push_back(
+        {MistakeCaption(static_cast<TMistake>(kind)), pupil.Mistakes[static_cast<std::size_t>(kind)]});
+  return PaintTable(canvas, end + 16, bottom, width / 2, {3, 1}, {"まちがいの種類", "回数"}, mistakeRows);
+}
+
 }  // namespace
 
 void PrintClassTable(TPrintJob& job, const std::vector<TPupilSummary>& pupils) {
@@ -67,20 +89,36 @@ void PrintClassTable(TPrintJob& job, const std::vector<TPupilSummary>& pupils) {
   const TMistakeCounts mistakes = ClassMistakes(pupils);
   std::vector<std::vector<TTableCell>> mistakeRows;
   for (int kind = 0; kind < kMistakeKinds; ++kind)
-    mistakeRows.push_back({MistakeCaption(static_cast<TMistake>(kind)), mistakes[static_cast<std::size_t>(kind)]});
+    mistakeRows.push_back(
+        {MistakeCaption(static_cast<TMistake>(kind)), mistakes[static_cast<std::size_t>(kind)]});
   PaintTable(canvas, end + 12, height, width / 2, {3, 1}, {"まちがいの種類", "クラス"}, mistakeRows);
 }
 
 void PrintPupilSlip(TPrintJob& job, const TPupilSummary& pupil, const std::vector<TRoundRecord>& records) {
   TCanvas& canvas = job.PageCanvas();
   const int width = job.PageWidth(), height = job.PageHeight();
-  PaintHeading(canvas, "せいせき　" + PupilCaption(pupil.Pupil), width);
-  int y = PaintTable(canvas, kHeadingHeight, height, width, kPupilColumns, PupilHeadings(),
-                     {PupilRow(pupil)});
-  std::vector<std::vector<TTableCell>> mistakeRows;
-  for (int kind = 0; kind < kMistakeKinds; ++kind)
-    mistakeRows.push_back({MistakeCaption(static_cast<TMistake>(kind)), pupil.Mistakes[static_cast<std::size_t>(kind)]});
-  y = PaintTable(canvas, y + 16, height, width / 2, {3, 1}, {"まちがいの種類", "回数"}, mistakeRows);
-  PaintTable(canvas, y + 16, height, width, {19, 16, 15, 8, 11, 19}, WrongAnswerHeadings(),
-             WrongAnswerRows(records, pupil.Pupil));
+  const int bottom = height - kFootHeight;
+  const std::string title = "せいせき　" + PupilCaption(pupil.Pupil);
+  PaintHeading(canvas, title, width);
+  int top = PaintSlipSummary(canvas, pupil, width, bottom) + 16;
+  // Every wrong answer, in rows of full height, on as many pages as they take.
+  const auto rows = WrongAnswerRows(records, pupil.Pupil);
+  const std::size_t first = RowsBetween(top, bottom), next = RowsBetween(kHeadingHeight, bottom);
+  const int pages = 1 + static_cast<int>((rows.size() - std::min(rows.size(), first) + next - 1) / next);
+  std::size_t from = 0;
+  for (int page = 1; page <= pages; ++page) {
+    if (page > 1) {
+      job.NewPage();
+      PaintHeading(canvas, title, width);
+      top = kHeadingHeight;
+    }
+    const std::size_t count = std::min(rows.size() - from, page == 1 ? first : next);
+    PaintTable(canvas, top, bottom, width, kWrongAnswerColumns, WrongAnswerHeadings(),
+               {rows.begin() + static_cast<std::ptrdiff_t>(from),
+                rows.begin() + static_cast<std::ptrdiff_t>(from + count)});
+    from += count;
+    canvas.Font = TFont{kProportionalGothic, -13, false, clWindowText};
+    canvas.DrawText(std::to_string(page) + " / " + std::to_string(pages), -1, {0, bottom + 6, width, height},
+                    DT_RIGHT);
+  }
 }

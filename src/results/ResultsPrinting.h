@@ -8,10 +8,11 @@
 
 class TPrintJob;
 
-// The results on paper, each on one A4 portrait page of the job.
+// The results on paper, on A4 portrait pages of the job.
 
-// The class table and the class's mistakes.
+// The class table and the class's mistakes, on one page.
 void PrintClassTable(TPrintJob& job, const std::vector<TPupilSummary>& pupils);
-// One pupil's slip: the counts, what went wrong and the wrong answers, newest first, as
-// many as the page holds.
+// One pupil's slip: on the first page the counts and what went wrong, then every wrong
+// answer, newest first, on as many pages as they take; each page with the pupil's name
+// and its number ("2 / 3").
 void PrintPupilSlip(TPrintJob& job, const TPupilSummary& pupil, const std::vector<TRoundRecord>& records);

@@ -172,4 +172,6 @@ void TFormResults::ButtonDeleteAllClick(TObject*) {
   Reload();
 }
 
-void TFormResults::ButtonCloseClick(TObject*) { Hide(); }
+// As the frame's close button: opened alone, the view is the program, and closing it
+// ends it; opened from the sheet's menu, the sheet stays.
+void TFormResults::ButtonCloseClick(TObject*) { Close(); }

@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
@@ -164,10 +165,26 @@ class FitView : public QGraphicsView {
   QGraphicsScene FScene;
 };
 
+// The window itself. A close, by the frame, Alt+F4 or Close(), leaves the form hidden
+// as Hide() does, so that Show() brings it back.
+class FormWindow : public QScrollArea {
+ public:
+  explicit FormWindow(TForm& form) : FForm(form) {}
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    QScrollArea::closeEvent(event);
+    if (event->isAccepted()) FForm.Hide();
+  }
+
+ private:
+  TForm& FForm;
+};
+
 }  // namespace
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
-  auto* window = new QScrollArea;
+  auto* window = new FormWindow(*this);
   window->setFrameShape(QFrame::NoFrame);
   // The scrolled area itself is no stop of the tab order.
   window->setFocusPolicy(Qt::NoFocus);
@@ -220,6 +237,8 @@ void TForm::SetFullScreen(bool fullScreen) {
 }
 
 bool TForm::FullScreen() const { return Widget()->isFullScreen(); }
+
+void TForm::Close() { Widget()->close(); }
 
 void TForm::BringToFront() {
   Show();

@@ -61,6 +61,9 @@ class TForm : public TWinControl {
   TNotifyEvent OnDblClick;
 
   TComponent* FindComponent(const std::string& name) const;
+  // Closes the window as its frame's close button does: hidden, and when no other window
+  // is left shown, the program's event loop ends.
+  void Close();
   // Shows the window above the others, active, also when it was minimised.
   void BringToFront();
   // From now on the client area's content, width by height from its top-left corner, is

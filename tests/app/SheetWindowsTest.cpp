@@ -93,6 +93,22 @@ TEST_F(SheetWindows, APupilsRoundsAreKeptUnderTheNameAndShownInTheResults) {
   EXPECT_EQ(results.TableWrongAnswers->RowCount(), 1);
 }
 
+// Opened from the sheet's menu, the results view's close button closes the view alone;
+// the menu opens it again.
+TEST_F(SheetWindows, TheResultsViewOpenedFromTheMenuClosesAloneAndOpensAgain) {
+  Form->OnResults(Form.get());
+  TFormResults& results = *Form->FindOwned<TFormResults>();
+  ASSERT_TRUE(results.Widget()->isVisible());
+  QTimer::singleShot(0, [&results] { ClickButton(results.ButtonClose); });
+  QTimer::singleShot(300, [] { QCoreApplication::exit(7); });
+  EXPECT_EQ(QApplication::exec(), 7) << "the program goes on with the sheet";
+  EXPECT_FALSE(results.Widget()->isVisible());
+  EXPECT_TRUE(Form->Widget()->isVisible());
+  Form->OnResults(Form.get());
+  EXPECT_EQ(Form->FindOwned<TFormResults>(), &results);
+  EXPECT_TRUE(results.Widget()->isVisible()) << "shown again";
+}
+
 // A name from the class list: its first letters and one Enter.
 TEST_F(SheetWindows, ANameFromTheClassListIsTypedInPartAndOneEnterStarts) {
   std::ofstream(Folder.filePath("なまえ.txt").toStdString()) << "hanako\ntaro\n";

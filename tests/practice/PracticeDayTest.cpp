@@ -1,5 +1,4 @@
 #include <QAccessible>
-#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -8,6 +7,7 @@
 
 #include "NewPractice.h"
 #include "ResultStore.h"
+#include "Told.h"
 #include "UnitPractice.h"
 #include "WorksheetFixture.h"
 
@@ -254,14 +254,16 @@ TEST_F(PracticeDay, TheGraphsPointIsAValueToScreenReaders) {
 using PracticeDayRefused = WorksheetFixture;
 
 TEST_F(PracticeDayRefused, SettingsThatCannotHoldADayGoBackToReading) {
+  const ScopedValue<int> shortNotice(TForm::NoticeMilliseconds, 100);
   Pick(Form->RadioGroupLine, 2);  // lines every 5 degrees
   TFormPractice& practice = NewPractice(*Form);
+  const ToldWatcher told;
   Pick(practice.RadioGroupExercise, 2);
+  EXPECT_EQ(told.Text, "いまの せっていでは 1日の 気温の もんだいが つくれません。せんせいに しらせてね。");
+  EXPECT_TRUE(told.ShownAfterNotice) << "stays until it is closed";
+  EXPECT_TRUE(told.Closed);
   EXPECT_EQ(practice.Exercise(), exRead);
   EXPECT_EQ(practice.Round().Exercise(), exRead);
-  auto* notice = practice.Widget()->findChild<QLabel*>("Notice");
-  ASSERT_NE(notice, nullptr);
-  EXPECT_EQ(notice->text().toStdString(), "いまの せっていでは 1日の 気温の もんだいが つくれません。せんせいに しらせてね。");
   EXPECT_FALSE(practice.ButtonPage->Visible());
 }
 

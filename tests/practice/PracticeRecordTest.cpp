@@ -1,10 +1,11 @@
-#include <QLabel>
 #include <QTemporaryDir>
 #include <fstream>
 
 #include "NewPractice.h"
 #include "ThisComputer.h"
 #include "ResultStore.h"
+#include "ScopedValue.h"
+#include "Told.h"
 #include "WorksheetFixture.h"
 
 namespace {
@@ -14,7 +15,6 @@ class PracticeRecord : public WorksheetFixture {
  protected:
   PracticeRecord() : Practice(NewPractice(*Form)) {}
   TResultStore Store() const { return TResultStore(Folder.path().toStdString()); }
-  QLabel* Notice() const { return Practice.Widget()->findChild<QLabel*>("Notice"); }
   QTemporaryDir Folder;
   TFormPractice& Practice;
 };
@@ -61,21 +61,33 @@ TEST_F(PracticeRecord, ASetRoundKeepsTheHeightsSet) {
   EXPECT_EQ(loaded.Records[0].Answers[1], (TAnswerRecord{Practice.Asked(2), "", mkUnanswered}));
 }
 
-// A folder that cannot be written is said once, in the pupil's words, and practice goes on.
+// A folder that cannot be written is said once, in the pupil's words, and stays said until
+// the pupil closes it; practice goes on.
 TEST_F(PracticeRecord, AFolderThatCannotBeWrittenIsToldOnceAndPracticeGoesOn) {
+  const ScopedValue<int> shortNotice(TForm::NoticeMilliseconds, 100);
   const std::string file = Folder.filePath("file").toStdString();
   std::ofstream(file) << "x";
   Practice.KeepRoundsIn(TResultStore(file + "/class"));
   Practice.Answer(1)->SetText(std::to_string(Practice.Asked(1)));
-  ClickButton(Practice.ButtonMark);
-  ASSERT_TRUE(Notice() && Notice()->isVisible());
-  EXPECT_EQ(Notice()->text().toStdString(), "せいせきを のこせません。せんせいに しらせてね。");
+  std::string markBeneath;
+  {
+    const ToldWatcher told([&](QMessageBox&, QPushButton& button) {
+      markBeneath = Practice.Mark(1)->Caption();
+      button.click();
+    });
+    ClickButton(Practice.ButtonMark);
+    EXPECT_EQ(told.Text, "せいせきを のこせません。せんせいに しらせてね。");
+    EXPECT_TRUE(told.ShownAfterNotice) << "stays until it is closed";
+    EXPECT_EQ(told.Button, "とじる");
+    EXPECT_TRUE(told.Closed);
+  }
+  EXPECT_EQ(markBeneath, "○") << "told over the marks";
   EXPECT_EQ(Practice.Tally().Rounds, 1);
-  Notice()->hide();
   ClickButton(Practice.ButtonNext);
   Practice.Answer(1)->SetText(std::to_string(Practice.Asked(1)));
+  const ToldWatcher again;
   ClickButton(Practice.ButtonMark);
-  EXPECT_FALSE(Notice()->isVisible()) << "said once";
+  EXPECT_EQ(again.Text, "") << "said once";
   EXPECT_EQ(Practice.Tally().Rounds, 2);
 }
 

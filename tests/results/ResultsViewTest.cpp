@@ -8,17 +8,23 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
+#include <set>
 
 #include <gtest/gtest.h>
 #include <QtTest/QTest>
 
 #include "Application.h"
 #include "Button.h"
+#include "DayTemperatures.h"
 #include "MadeUpClass.h"
 #include "PdfFile.h"
 #include "Printer.h"
 #include "ResultStore.h"
 #include "ResultsLayout.h"
+#include "Round.h"
+#include "RoundRecord.h"
 #include "TextFit.h"
 #include "UnitResults.h"
 
@@ -96,6 +102,53 @@ TEST_F(ResultsView, ShowsEveryPupilSortsByAColumnAndAPupilsWrongAnswers) {
   }
   EXPECT_EQ(pupilMistakes, wrongTemperatures) << "every wrong temperature has a kind";
   EXPECT_GT(classMistakes, pupilMistakes);
+}
+
+// Opened alone (vennicort02 --results) the view is the only window: its close button
+// ends the program instead of leaving it running unseen.
+TEST_F(ResultsView, ClosedByItsButtonWhenAloneTheProgramEnds) {
+  TFormResults& view = Open();
+  QTimer stillRunning;
+  stillRunning.setSingleShot(true);
+  QObject::connect(&stillRunning, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  stillRunning.start(3000);
+  QTimer::singleShot(0, [&view] { Click(view.ButtonClose); });
+  EXPECT_EQ(QApplication::exec(), 0) << "the event loop ended by the close button";
+  EXPECT_FALSE(view.Visible());
+  EXPECT_FALSE(view.Widget()->isVisible());
+}
+
+// A day's hour, change and weather, wrong, are shown as the sheet writes them: "13時",
+// "6度", "晴れ", the pupil's answer as the question's.
+TEST_F(ResultsView, ADaysWrongHourChangeAndWeatherAreShownAsTheSheetWritesThem) {
+  TFormResults& view = Open();
+  std::set<std::string> hours, weathers;
+  for (int hour = 0; hour < kGaugeCount; ++hour) hours.insert(HourName(hour));
+  for (int weather = 0; weather < kWeatherCount; ++weather) weathers.insert(WeatherName(TWeather(weather)));
+  const std::regex change("[0-9]+度");
+  std::map<std::string, int> shown;
+  for (int pupil = 0; pupil < view.TablePupils->RowCount(); ++pupil) {
+    view.TablePupils->ChooseKey(view.TablePupils->Key(pupil));
+    for (int row = 0; row < view.TableWrongAnswers->RowCount(); ++row) {
+      const std::string question = view.TableWrongAnswers->Cell(row, 2);
+      const std::string asked = view.TableWrongAnswers->Cell(row, 3);
+      const std::string given = view.TableWrongAnswers->Cell(row, 4);
+      if (question.starts_with(std::to_string(kDayHottestQuestion) + "（")) {
+        EXPECT_TRUE(hours.count(asked) && hours.count(given)) << asked << " / " << given;
+        ++shown["hour"];
+      } else if (question.starts_with(std::to_string(kDayChangeQuestion) + "（")) {
+        EXPECT_TRUE(std::regex_match(asked, change) && std::regex_match(given, change))
+            << asked << " / " << given;
+        ++shown["change"];
+      } else if (question.starts_with(std::to_string(kDayWeatherQuestion) + "（")) {
+        EXPECT_TRUE(weathers.count(asked) && weathers.count(given)) << asked << " / " << given;
+        ++shown["weather"];
+      }
+    }
+  }
+  EXPECT_GT(shown["hour"], 0);
+  EXPECT_GT(shown["change"], 0);
+  EXPECT_GT(shown["weather"], 0);
 }
 
 // A click on a heading sorts, and the pupil chosen stays in sight.
@@ -200,6 +253,90 @@ TEST_F(ResultsView, TheClassTableAndAPupilsSlipPrintOnOnePageEach) {
   EXPECT_EQ(slip.Info("Pages"), "1");
   EXPECT_NE(slip.Text().find("あおき はると"), std::string::npos);
   EXPECT_EQ(Printer().Orientation(), poLandscape) << "the sheets' printer is left as it was";
+}
+
+// The made-up class keeps only what the practice window keeps: each mark the one that the
+// exercise layer gives the answer; a day's readings and points in its weather's shape, its
+// hottest hour one of 9時 to 14時, its change as written and a weather that the sheet names.
+TEST(MadeUpClass, KeepsOnlyWhatThePracticeWindowKeeps) {
+  int days = 0;
+  for (const TRoundRecord& record : MadeUpClass(30, 20)) {
+    const int count = QuestionCount(record.Exercise);
+    ASSERT_EQ(static_cast<int>(record.Answers.size()), count);
+    std::vector<std::optional<int>> given;
+    for (int q = 1; q <= count; ++q) {
+      const TAnswerRecord& answer = record.Answers[static_cast<std::size_t>(q - 1)];
+      const TAnswerKind kind = AnswerKindOf(record.Exercise, q);
+      given.push_back(AnsweredValue(kind, answer));
+      ASSERT_TRUE(given.back()) << q << ": " << answer.Response;
+      const TResponse response =
+          kind == akWritten ? TResponse{answer.Response, std::nullopt} : TResponse{"", given.back()};
+      EXPECT_EQ(answer.Mark, MarkResponse(kind, response, answer.Asked)) << q << ": " << answer.Response;
+    }
+    if (record.Exercise != exDay) continue;
+    ++days;
+    const auto asked = [&record](int q) { return record.Answers[static_cast<std::size_t>(q - 1)].Asked; };
+    const auto answered = [&given](int q) { return *given[static_cast<std::size_t>(q - 1)]; };
+    ASSERT_GE(asked(kDayWeatherQuestion), 0);
+    ASSERT_LT(asked(kDayWeatherQuestion), kWeatherCount);
+    TDay day{TWeather(asked(kDayWeatherQuestion)), {}};
+    for (int hour = 0; hour < kGaugeCount; ++hour) {
+      day.Values[static_cast<std::size_t>(hour)] = asked(hour + 1);
+      EXPECT_EQ(asked(kDayFirstPoint + hour), asked(hour + 1)) << "a point asks its hour's reading";
+    }
+    EXPECT_TRUE(KeepsWeather(day.Weather, day.Values)) << WeatherName(day.Weather);
+    EXPECT_EQ(asked(kDayHottestQuestion), HottestHour(day));
+    EXPECT_EQ(asked(kDayChangeQuestion), std::abs(DayChange(day)));
+    EXPECT_GE(answered(kDayHottestQuestion), kFirstHour);
+    EXPECT_LT(answered(kDayHottestQuestion), kFirstHour + kGaugeCount);
+    EXPECT_GE(answered(kDayChangeQuestion), 0);
+    EXPECT_GE(answered(kDayWeatherQuestion), 0);
+    EXPECT_LT(answered(kDayWeatherQuestion), kWeatherCount);
+  }
+  EXPECT_EQ(days, 30 * 6) << "every third round a day";
+}
+
+// A pupil who got many wrong: every wrong answer on the slip, in type a teacher reads at
+// a glance, on as many pages as it takes, each page with the name and its number.
+TEST_F(ResultsView, APupilsSlipHoldsEveryWrongAnswerOnAsManyPagesAsItTakes) {
+  const std::string pupil = "まちがい おおい";
+  const int wrong = 156;
+  const auto twoDigits = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+  std::vector<std::string> shownTimes;
+  for (int i = 0; i < wrong; ++i) {
+    const int hour = 9 + i / 60, minute = i % 60;
+    TRoundRecord record{pupil, "2026-12-11T" + twoDigits(hour) + ":" + twoDigits(minute) + ":00+09:00",
+                        "pc1", exRead, "", {-20, 50, 1, 10}, {}};
+    for (int q = 1; q <= kGaugeCount; ++q) record.Answers.push_back({q * 5, std::to_string(q * 5), mkRight});
+    record.Answers[static_cast<std::size_t>(i % kGaugeCount)] = {i % 50, std::to_string(i % 50 + 1), mkWrong};
+    ASSERT_EQ(Store().Record(record), "");
+    shownTimes.push_back("2026/12/11 " + std::to_string(hour) + ":" + twoDigits(minute));
+  }
+  TFormResults& view = Open();
+  view.TablePupils->ChooseKey(pupil);
+  ASSERT_EQ(view.TableWrongAnswers->RowCount(), wrong);
+  const PdfFile slip(PrintToPdf(view.ButtonPrintPupil, "many.pdf"));
+  const int pages = std::stoi(slip.Info("Pages"));
+  EXPECT_GT(pages, 1);
+  const std::string all = slip.Text();
+  for (const std::string& time : shownTimes)
+    EXPECT_NE(all.find(time), std::string::npos) << time << " is on the slip";
+  for (int page = 1; page <= pages; ++page) {
+    std::string text = slip.Text(page);
+    EXPECT_NE(text.find(pupil), std::string::npos) << page;
+    EXPECT_EQ(text.find("正答率") != std::string::npos, page == 1)
+        << page << ": the summary on the first page";
+    std::erase(text, ' ');
+    EXPECT_NE(text.find(std::to_string(page) + "/" + std::to_string(pages)), std::string::npos) << page;
+  }
+  // Each word's box is as tall as its type.
+  const std::string boxes = Capture({"pdftotext", "-bbox", slip.Path, "-"});
+  const std::regex word("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">");
+  double smallest = 1000;
+  for (auto match = std::sregex_iterator(boxes.begin(), boxes.end(), word); match != std::sregex_iterator();
+       ++match)
+    smallest = std::min(smallest, std::stod((*match)[2]) - std::stod((*match)[1]));
+  EXPECT_GE(smallest, 9.0) << "points";
 }
 
 }  // namespace
