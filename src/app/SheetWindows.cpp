@@ -2,36 +2,20 @@
 
 #include "AskName.h"
 #include "DayRefusal.h"
-#include "ResultStore.h"
 #include "UnitDay.h"
 #include "UnitDemo.h"
 #include "UnitPractice.h"
 #include "UnitResults.h"
 #include "UnitVennicort03.h"
 
-namespace {
-
-// Where the sheet's windows keep and read the pupils' rounds; owned by the sheet.
-class TResultsFolder : public TComponent {
- public:
-  TResultsFolder(TComponent* AOwner, std::filesystem::path folder) : TComponent(AOwner), Folder(std::move(folder)) {}
-  std::filesystem::path Folder;
-};
-
-std::filesystem::path ResultsFolder(const TFormVennicort02& sheet) {
-  const auto* folder = sheet.FindOwned<TResultsFolder>();
-  return folder ? folder->Folder : TResultStore::DefaultFolder();
-}
-
-}  // namespace
-
-TFormPractice& OpenPractice(TFormVennicort02& sheet, const std::optional<std::string>& pupil) {
+TFormPractice& OpenPractice(TFormVennicort02& sheet, const TResultsFolder& results,
+                            const std::optional<std::string>& pupil) {
   if (auto* open = sheet.FindOwned<TFormPractice>()) {
     open->BringToFront();
     return *open;
   }
   auto& practice = sheet.ReplaceOwned<TFormPractice>(sheet.SheetSettings());
-  const TResultStore store(ResultsFolder(sheet));
+  const TResultStore store = results.Store();
   practice.KeepRoundsIn(store);
   practice.Show();
   const std::optional<std::string> name =
@@ -60,28 +44,27 @@ TFormDemo& OpenDemo(TFormVennicort02& sheet) {
   return demo;
 }
 
-TFormResults& OpenResults(TFormVennicort02& sheet) {
+TFormResults& OpenResults(TFormVennicort02& sheet, TResultsFolder& folder) {
   if (auto* open = sheet.FindOwned<TFormResults>()) {
     open->ButtonReloadClick(open);
     open->Show();
     open->BringToFront();
     return *open;
   }
-  auto& results = sheet.ReplaceOwned<TFormResults>(ResultsFolder(sheet));
-  results.OnFolderChange = [&sheet, &results](TObject*) {
-    sheet.ReplaceOwned<TResultsFolder>(results.Store().Folder());
+  auto& results = sheet.ReplaceOwned<TFormResults>(folder.Store().Folder());
+  results.OnFolderChange = [&sheet, &results, &folder](TObject*) {
+    folder.SetFolder(results.Store().Folder());
     if (auto* practice = sheet.FindOwned<TFormPractice>()) practice->KeepRoundsIn(results.Store());
   };
   results.Show();
   return results;
 }
 
-void BindSheetWindows(TFormVennicort02& sheet, const std::filesystem::path& resultsFolder) {
-  sheet.ReplaceOwned<TResultsFolder>(resultsFolder);
-  sheet.OnPractice = [&sheet](TObject*) { OpenPractice(sheet); };
+void BindSheetWindows(TFormVennicort02& sheet, TResultsFolder& results) {
+  sheet.OnPractice = [&sheet, &results](TObject*) { OpenPractice(sheet, results); };
   sheet.OnDemo = [&sheet](TObject*) { OpenDemo(sheet); };
   sheet.OnDay = [&sheet](TObject*) { OpenDay(sheet); };
-  sheet.OnResults = [&sheet](TObject*) { OpenResults(sheet); };
+  sheet.OnResults = [&sheet, &results](TObject*) { OpenResults(sheet, results); };
   sheet.OnSettingsChange = [&sheet](TObject*) {
     if (auto* practice = sheet.FindOwned<TFormPractice>()) practice->SetSheetSettings(sheet.SheetSettings());
   };

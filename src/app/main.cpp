@@ -32,24 +32,26 @@ std::filesystem::path ResultsFolder(const TCommandLine& commandLine) {
                                          : std::filesystem::path(commandLine.ClassFolder);
 }
 
-TFormVennicort02& CreateSheet(const TCommandLine& commandLine) {
+TFormVennicort02& CreateSheet(TResultsFolder& results) {
   FormVennicort02 = Application().CreateForm<TFormVennicort02>();
-  BindSheetWindows(*FormVennicort02, ResultsFolder(commandLine));
+  BindSheetWindows(*FormVennicort02, results);
   return *FormVennicort02;
 }
 
 int RunWindow(const TCommandLine& commandLine) {
-  ApplySettings(CreateSheet(commandLine), commandLine.Settings, std::cerr);
+  TResultsFolder results(ResultsFolder(commandLine));
+  ApplySettings(CreateSheet(results), commandLine.Settings, std::cerr);
   return Application().Run();
 }
 
 // The practice window alone, with the sheet's settings as the command line gives them.
 int RunPractice(const TCommandLine& commandLine) {
-  TFormVennicort02& sheet = CreateSheet(commandLine);
+  TResultsFolder results(ResultsFolder(commandLine));
+  TFormVennicort02& sheet = CreateSheet(results);
   ApplySettings(sheet, commandLine.Settings, std::cerr);
   // A seed gives every pupil the same rounds, one after another.
   if (commandLine.Seed) RandomClock = [next = *commandLine.Seed]() mutable { return next++; };
-  TFormPractice& practice = OpenPractice(sheet, commandLine.Pupil);
+  TFormPractice& practice = OpenPractice(sheet, results, commandLine.Pupil);
   practice.SetWeather(commandLine.Weather);
   practice.ChooseExercise(commandLine.Exercise);
   Application().SetMainForm(&practice);
@@ -58,7 +60,7 @@ int RunPractice(const TCommandLine& commandLine) {
 
 // The results view alone, for the teacher.
 int RunResults(const TCommandLine& commandLine) {
-  TFormResults& results = OpenResults(CreateSheet(commandLine));
+  TFormResults results(nullptr, ResultsFolder(commandLine));
   Application().SetMainForm(&results);
   return Application().Run();
 }

@@ -20,7 +20,7 @@ namespace {
 // rounds in a folder of the test's own.
 class SheetWindows : public WorksheetFixture {
  protected:
-  SheetWindows() { BindSheetWindows(*Form, Folder.path().toStdString()); }
+  SheetWindows() { BindSheetWindows(*Form, Results); }
   TFormPractice& Practice() { return *Form->FindOwned<TFormPractice>(); }
   // Opens the practice window from the menu; the pupil types `name` into the question
   // that comes up, or goes on without one when it is empty.
@@ -43,6 +43,7 @@ class SheetWindows : public WorksheetFixture {
     ClickButton(Practice().ButtonMark);
   }
   QTemporaryDir Folder;
+  TResultsFolder Results{Folder.path().toStdString()};
 };
 
 TEST_F(SheetWindows, ThePracticeWindowTakesTheSheetsNewSettingsAtItsNextRound) {
