@@ -9,7 +9,8 @@
 #include "UnitVennicort03.h"
 
 TFormPractice& OpenPractice(TFormVennicort02& sheet, const TResultsFolder& results,
-                            const std::optional<std::string>& pupil) {
+                            const std::optional<std::string>& pupil,
+                            const std::function<void(TFormPractice&)>& prepare) {
   if (auto* open = sheet.FindOwned<TFormPractice>()) {
     open->BringToFront();
     return *open;
@@ -17,6 +18,7 @@ TFormPractice& OpenPractice(TFormVennicort02& sheet, const TResultsFolder& resul
   auto& practice = sheet.ReplaceOwned<TFormPractice>(sheet.SheetSettings());
   const TResultStore store = results.Store();
   practice.KeepRoundsIn(store);
+  if (prepare) prepare(practice);
   practice.Show();
   const std::optional<std::string> name =
       pupil ? pupil

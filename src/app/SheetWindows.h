@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -28,10 +29,13 @@ class TResultsFolder {
 // The windows that the sheet's menu opens, each with the sheet's settings and owned by
 // the sheet, so that they go with it at the latest.
 
-// The practice window; one already open comes forward with its tally. A new one asks
-// the pupil's name unless `pupil` gives it, and keeps its rounds in the results folder.
+// The practice window; one already open comes forward with its tally. A new one is
+// first made ready by `prepare` (its exercise, say), so that the pupil sees it behind the
+// question of the name, which it asks unless `pupil` gives it; it keeps its rounds in the
+// results folder.
 TFormPractice& OpenPractice(TFormVennicort02& sheet, const TResultsFolder& results,
-                            const std::optional<std::string>& pupil = std::nullopt);
+                            const std::optional<std::string>& pupil = std::nullopt,
+                            const std::function<void(TFormPractice&)>& prepare = {});
 // A day sheet on the whole screen, in place of one opened before; none, and a notice on
 // the sheet, where its settings cannot hold a day.
 TFormDay* OpenDay(TFormVennicort02& sheet);

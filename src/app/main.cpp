@@ -51,9 +51,10 @@ int RunPractice(const TCommandLine& commandLine) {
   ApplySettings(sheet, commandLine.Settings, std::cerr);
   // A seed gives every pupil the same rounds, one after another.
   if (commandLine.Seed) RandomClock = [next = *commandLine.Seed]() mutable { return next++; };
-  TFormPractice& practice = OpenPractice(sheet, results, commandLine.Pupil);
-  practice.SetWeather(commandLine.Weather);
-  practice.ChooseExercise(commandLine.Exercise);
+  TFormPractice& practice = OpenPractice(sheet, results, commandLine.Pupil, [&](TFormPractice& opened) {
+    opened.SetWeather(commandLine.Weather);
+    opened.ChooseExercise(commandLine.Exercise);
+  });
   Application().SetMainForm(&practice);
   return Application().Run();
 }

@@ -34,7 +34,7 @@ void TFormPractice::ShowDay() {
 void TFormPractice::ShowPage(bool graph) {
   FGraphPage = graph;
   if (Exercise() == exDay)
-    LabelTitle->SetCaption(graph ? "グラフに かいて、しつもんに こたえましょう" : "おんどけいを よんで、ひょうに かきましょう");
+    LabelTitle->SetCaption(graph ? "グラフに かいて、しつもんに こたえましょう" : "おんどけいを よんで、きおんを かきましょう");
   for (int i = 1; i <= kGaugeCount; ++i) {
     Gauge(i)->SetVisible(!graph);
     GaugeMark(i)->SetVisible(!graph);

@@ -129,3 +129,21 @@ TEST_F(SheetWindows, ANameFromTheClassListIsTypedInPartAndOneEnterStarts) {
 }
 
 }  // namespace
+
+namespace {
+
+// `--practice --exercise day` shows the day's exercise behind the question of the name,
+// not the reading it would otherwise open with.
+TEST_F(SheetWindows, ThePracticeWindowShowsItsExerciseBehindTheNameQuestion) {
+  std::optional<TExercise> behind;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog) << "the name is asked";
+    behind = Practice().Exercise();
+    dialog->reject();
+  });
+  ::OpenPractice(*Form, Results, std::nullopt, [](TFormPractice& practice) { practice.ChooseExercise(exDay); });
+  EXPECT_EQ(behind, exDay);
+}
+
+}  // namespace

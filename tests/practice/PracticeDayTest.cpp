@@ -61,7 +61,7 @@ class PracticeDay : public WorksheetFixture {
 
 TEST_F(PracticeDay, ShowsTheDayOnItsThermometersWithTheGraphOnItsOwnPage) {
   ASSERT_EQ(Practice->Round().Exercise(), exDay);
-  EXPECT_EQ(Practice->LabelTitle->Caption(), "おんどけいを よんで、ひょうに かきましょう");
+  EXPECT_EQ(Practice->LabelTitle->Caption(), "おんどけいを よんで、きおんを かきましょう");
   for (int i = 1; i <= kGaugeCount; ++i) {
     EXPECT_EQ(Practice->Gauge(i)->Value(), Value(i - 1)) << "the thermometers show the day";
     EXPECT_EQ(Practice->Hour(i)->Caption(), std::to_string(kFirstHour + i - 1) + "時");
