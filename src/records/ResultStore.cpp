@@ -12,6 +12,7 @@
 #include "ClassListText.h"
 #include "NewFile.h"
 #include "OneLine.h"
+#include "PrivateFolder.h"
 #include "RecordFileName.h"
 #include "RecordFormat.h"
 #include "SmallFile.h"
@@ -90,9 +91,8 @@ std::filesystem::path TResultStore::DefaultFolder() {
 std::string TResultStore::Record(const TRoundRecord& record) const {
   if (record.Answers.size() > static_cast<std::size_t>(kMaxRecordQuestions))
     return CannotWrite(FFolder, "a round has at most " + std::to_string(kMaxRecordQuestions) + " questions");
-  std::error_code made;
-  std::filesystem::create_directories(FFolder, made);
-  if (made) return CannotWrite(FFolder, made.message());
+  if (const int made = MakePrivateFolders(FFolder); made != 0)
+    return CannotWrite(FFolder, std::generic_category().message(made));
   const std::string text = WriteRecord(record);
   int error = EEXIST;
   for (int tries = 0; tries < kNameTries && error == EEXIST; ++tries)

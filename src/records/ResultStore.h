@@ -21,7 +21,8 @@ class TResultStore {
 
   const std::filesystem::path& Folder() const { return FFolder; }
 
-  // Keeps one round, creating the folder if needed. Empty on success, otherwise why not,
+  // Keeps one round, making the folder and its missing parents, private to the user
+  // (0700), if needed. Empty on success, otherwise why not,
   // as one English line ("cannot write into /x/y: Permission denied").
   std::string Record(const TRoundRecord& record) const;
 
