@@ -2,6 +2,7 @@
 
 #include "AskName.h"
 #include "ResultStore.h"
+#include "RoundKeeper.h"
 #include "UnitDay.h"
 #include "UnitDemo.h"
 #include "UnitPractice.h"
@@ -30,13 +31,13 @@ TFormPractice& OpenPractice(TFormVennicort02& sheet, const std::optional<std::st
     return *open;
   }
   auto& practice = sheet.ReplaceOwned<TFormPractice>(sheet.SheetSettings());
-  const TResultStore store(ResultsFolder(sheet));
-  practice.KeepRoundsIn(store);
+  const TRoundKeeper keeper(ResultsFolder(sheet));
+  practice.KeepRoundsIn(keeper);
   practice.Show();
   const std::optional<std::string> name =
       pupil ? pupil
-            : AskName(practice, "なまえを かくか、▼を おして えらんでね。", store.ClassList(), "はじめる",
-                      "なまえなしで はじめる");
+            : AskName(practice, "なまえを かくか、▼を おして えらんでね。", keeper.Store().ClassList(),
+                      "はじめる", "なまえなしで はじめる");
   practice.SetPupil(name.value_or(std::string()));
   return practice;
 }
@@ -69,7 +70,8 @@ TFormResults& OpenResults(TFormVennicort02& sheet) {
   auto& results = sheet.ReplaceOwned<TFormResults>(ResultsFolder(sheet));
   results.OnFolderChange = [&sheet, &results](TObject*) {
     sheet.ReplaceOwned<TResultsFolder>(results.Store().Folder());
-    if (auto* practice = sheet.FindOwned<TFormPractice>()) practice->KeepRoundsIn(results.Store());
+    if (auto* practice = sheet.FindOwned<TFormPractice>())
+      practice->KeepRoundsIn(TRoundKeeper(results.Store().Folder()));
   };
   results.Show();
   return results;

@@ -14,7 +14,8 @@ class TFormVennicort02;
 // the sheet, so that they go with it at the latest.
 
 // The practice window; one already open comes forward with its tally. A new one asks
-// the pupil's name unless `pupil` gives it, and keeps its rounds in the results folder.
+// the pupil's name unless `pupil` gives it, and keeps its rounds in the results folder
+// (a class folder is never made; its rounds wait while it is missing).
 TFormPractice& OpenPractice(TFormVennicort02& sheet, const std::optional<std::string>& pupil = std::nullopt);
 // A day sheet on the whole screen, in place of one opened before; none, and a notice on
 // the sheet, where its settings cannot hold a day.

@@ -23,6 +23,27 @@ int SetRecordMode(int file) {
   return errno == EPERM || errno == ENOTSUP || errno == EOPNOTSUPP || errno == ENOSYS ? 0 : errno;
 }
 
+int OpenNew(const std::string& path) {
+  // Private until its mode is set, whatever the umask.
+  return open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+}
+
+// The name's temporary, new. One that is there already belongs to an earlier write of
+// the same file (names are random): a round moved to its class folder by a window that
+// was cut off, whose copy still waits. Left there, it would keep the round out for good.
+int OpenTemporary(const std::string& temporary, const std::string& final) {
+  const int file = OpenNew(temporary);
+  if (file >= 0 || errno != EEXIST) return file;
+  struct stat existing {};
+  if (lstat(final.c_str(), &existing) == 0) {
+    errno = EEXIST;
+    return -1;
+  }
+  if (errno != ENOENT) return -1;
+  if (unlink(temporary.c_str()) != 0 && errno != ENOENT) return -1;
+  return OpenNew(temporary);
+}
+
 bool CannotLink(int error) {
   return error == EPERM || error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS || error == EMLINK;
 }
@@ -69,8 +90,7 @@ int SyncFolder(const std::filesystem::path& folder, const std::string& final) {
 int WriteNewFile(const std::filesystem::path& folder, const std::string& name, std::string_view text) {
   const std::string temporary = (folder / ("." + name)).string();
   const std::string final = (folder / name).string();
-  // Private until its mode is set, whatever the umask.
-  const int file = open(temporary.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+  const int file = OpenTemporary(temporary, final);
   if (file < 0) return errno;
   int error = SetRecordMode(file);
   if (error == 0) error = WriteAll(file, text);

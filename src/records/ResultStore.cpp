@@ -20,8 +20,6 @@
 
 namespace {
 
-// Far above any record; a larger file is not ours to hold in memory.
-constexpr std::size_t kMaxFileBytes = 1 << 20;
 // A name already taken is all but impossible with 64 random bits; a few tries end it.
 constexpr int kNameTries = 3;
 
@@ -29,24 +27,10 @@ std::string CannotWrite(const std::filesystem::path& folder, const std::string& 
   return "cannot write into " + OneLine(folder.string()) + ": " + reason;
 }
 
-// The names of the files named as records. `error` says why the folder could not be
-// listed to its end; a missing folder is no error, as it holds no records yet.
-std::vector<std::string> RecordFileNames(const std::filesystem::path& folder, std::error_code& error) {
-  std::vector<std::string> names;
-  error.clear();
-  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-       entry.increment(error)) {
-    std::string name = entry->path().filename().string();
-    if (IsRecordFileName(name)) names.push_back(std::move(name));
-  }
-  if (error == std::errc::no_such_file_or_directory) error.clear();
-  return names;
-}
-
 // For deleting, where a folder that cannot be listed simply has nothing deleted.
 std::vector<std::string> RecordFileNames(const std::filesystem::path& folder) {
   std::error_code ignored;
-  return RecordFileNames(folder, ignored);
+  return RecordFileNamesIn(folder, ignored);
 }
 
 const char* WhyUnreadable(TFileRead read) {
@@ -79,25 +63,40 @@ std::filesystem::path HomeFolder() {
 
 }  // namespace
 
-TResultStore::TResultStore(std::filesystem::path folder) : FFolder(std::move(folder)) {}
+TResultStore::TResultStore(std::filesystem::path folder, TFolderMaking making)
+    : FFolder(std::move(folder)), FMaking(making) {}
 
-std::filesystem::path TResultStore::DefaultFolder() {
+std::filesystem::path TResultStore::UserDataFolder() {
   const char* dataHome = std::getenv("XDG_DATA_HOME");
   const std::filesystem::path data =
       dataHome && *dataHome == '/' ? std::filesystem::path(dataHome) : HomeFolder() / ".local/share";
-  return data / "vennicort02/results";
+  return data / "vennicort02";
+}
+
+std::filesystem::path TResultStore::DefaultFolder() { return UserDataFolder() / "results"; }
+
+std::string TResultStore::RefusalOf(const TRoundRecord& record) const {
+  if (record.Answers.size() > static_cast<std::size_t>(kMaxRecordQuestions))
+    return CannotWrite(FFolder, "a round has at most " + std::to_string(kMaxRecordQuestions) + " questions");
+  if (FMaking != fmPrivate) return {};
+  const int made = MakePrivateFolders(FFolder);
+  return made == 0 ? std::string() : CannotWrite(FFolder, std::generic_category().message(made));
 }
 
 std::string TResultStore::Record(const TRoundRecord& record) const {
-  if (record.Answers.size() > static_cast<std::size_t>(kMaxRecordQuestions))
-    return CannotWrite(FFolder, "a round has at most " + std::to_string(kMaxRecordQuestions) + " questions");
-  if (const int made = MakePrivateFolders(FFolder); made != 0)
-    return CannotWrite(FFolder, std::generic_category().message(made));
+  if (std::string refusal = RefusalOf(record); !refusal.empty()) return refusal;
   const std::string text = WriteRecord(record);
   int error = EEXIST;
   for (int tries = 0; tries < kNameTries && error == EEXIST; ++tries)
     error = WriteNewFile(FFolder, NewRecordFileName(), text);
   return error == 0 ? std::string() : CannotWrite(FFolder, std::generic_category().message(error));
+}
+
+std::string TResultStore::Record(const TRoundRecord& record, const std::string& name) const {
+  if (std::string refusal = RefusalOf(record); !refusal.empty()) return refusal;
+  const int error = WriteNewFile(FFolder, name, WriteRecord(record));
+  return error == 0 || error == EEXIST ? std::string()
+                                       : CannotWrite(FFolder, std::generic_category().message(error));
 }
 
 TResultStore::TLoaded TResultStore::Load() const {
@@ -109,7 +108,7 @@ TResultStore::TLoaded TResultStore::Load() const {
   TLoaded loaded;
   std::string text;
   std::error_code listing;
-  std::vector<std::string> names = RecordFileNames(FFolder, listing);
+  std::vector<std::string> names = RecordFileNamesIn(FFolder, listing);
   // Some records of a class would pass for all of them.
   if (listing) {
     loaded.Failure = "cannot read the folder " + OneLine(FFolder.string()) + ": " + listing.message();
@@ -117,7 +116,7 @@ TResultStore::TLoaded TResultStore::Load() const {
   }
   std::sort(names.begin(), names.end());
   for (std::string& name : names) {
-    const TFileRead read = ReadSmallFile(FFolder / name, kMaxFileBytes, text);
+    const TFileRead read = ReadSmallFile(FFolder / name, kMaxRecordFileBytes, text);
     // A file deleted meanwhile, by another teacher say, was never there.
     if (read == frGone) continue;
     std::optional<TRoundRecord> record = read == frText ? ReadRecord(text) : std::nullopt;
@@ -141,7 +140,7 @@ int TResultStore::DeletePupil(const std::string& pupil) const {
   std::string text;
   for (const std::string& name : RecordFileNames(FFolder)) {
     const std::filesystem::path path = FFolder / name;
-    if (ReadSmallFile(path, kMaxFileBytes, text) != frText) continue;
+    if (ReadSmallFile(path, kMaxRecordFileBytes, text) != frText) continue;
     const std::optional<TRoundRecord> record = ReadRecord(text);
     if (record && record->Pupil == pupil && unlink(path.c_str()) == 0) ++deleted;
   }

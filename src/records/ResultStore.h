@@ -13,18 +13,27 @@
 // is only ever inside a file, never part of a path.
 class TResultStore {
  public:
-  explicit TResultStore(std::filesystem::path folder);
+  // Whether keeping a round may make the folder.
+  enum TFolderMaking : unsigned char {
+    fmPrivate,  // it and its missing parents, private to the user (0700)
+    fmNever,    // a class folder: a missing one is a mistyped path or a share not mounted
+  };
+  explicit TResultStore(std::filesystem::path folder, TFolderMaking making = fmPrivate);
 
-  // The user's own results folder: $XDG_DATA_HOME/vennicort02/results, or
-  // ~/.local/share/vennicort02/results.
+  // The user's own data folder, $XDG_DATA_HOME/vennicort02 or ~/.local/share/vennicort02,
+  // and the results folder in it.
+  static std::filesystem::path UserDataFolder();
   static std::filesystem::path DefaultFolder();
 
   const std::filesystem::path& Folder() const { return FFolder; }
 
-  // Keeps one round, making the folder and its missing parents, private to the user
-  // (0700), if needed. Empty on success, otherwise why not,
+  // Keeps one round, making the folder if it may. Empty on success, otherwise why not,
   // as one English line ("cannot write into /x/y: Permission denied").
   std::string Record(const TRoundRecord& record) const;
+  // The same under a file name of the caller's (NewRecordFileName), so that a round kept
+  // in turn in several folders is one file wherever it ends: a name already taken there
+  // is the round itself, kept before.
+  std::string Record(const TRoundRecord& record, const std::string& name) const;
 
   // A file named as a record that holds none, and why, in English ("not a regular file").
   struct TUnreadableFile {
@@ -68,10 +77,16 @@ class TResultStore {
   std::vector<std::string> ClassList() const;
 
  private:
+  // Empty when the round may be written into the folder, otherwise why not.
+  std::string RefusalOf(const TRoundRecord& record) const;
+
   std::filesystem::path FFolder;
+  TFolderMaking FMaking;
 };
 
 // The class list's file name in a class folder.
 inline constexpr const char* kClassListFile = "なまえ.txt";
+// Far above any record; a larger file is not ours to hold in memory.
+inline constexpr std::size_t kMaxRecordFileBytes = 1 << 20;
 // Far more than any class's names.
 inline constexpr std::size_t kMaxClassListBytes = 1 << 20;

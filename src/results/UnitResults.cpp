@@ -11,6 +11,7 @@
 #include "ResultsLayout.h"
 #include "ResultsPrinting.h"
 #include "ResultsRows.h"
+#include "RoundKeeper.h"
 #include "SaveDialog.h"
 
 namespace {
@@ -89,7 +90,11 @@ void TFormResults::Reload() {
   else if (const std::string problem = ClassListNotice(FStore.ReadClassList().Problem); !problem.empty())
     notice = problem;
   else if (!std::filesystem::is_directory(FStore.Folder()))
-    notice = "このフォルダは まだ ありません。子どもが「れんしゅう」で こたえあわせをすると つくられます。";
+    // Only the user's own folder is made; a class folder is the school's to make.
+    notice =
+        IsOwnResultsFolder(FStore.Folder())
+            ? "このフォルダは まだ ありません。子どもが「れんしゅう」で こたえあわせをすると つくられます。"
+            : "このフォルダは ありません。フォルダの 場所を たしかめてください。";
   else if (FLoaded.Records.empty())
     notice = "このフォルダには まだ記録がありません。子どもが「れんしゅう」で こたえあわせをすると 記録されます。";
   LabelUnreadable->SetCaption(notice);

@@ -144,6 +144,13 @@ TEST_F(ResultsView, AFolderThatCannotBeReadIsSaidSo) {
   EXPECT_FALSE(View->ButtonCsv->Enabled());
 }
 
+// A missing class folder is the school's to make (or to mount), not the practice's.
+TEST_F(ResultsView, AMissingClassFolderIsNotPromisedToTheFirstPractice) {
+  View = std::make_unique<TFormResults>(nullptr, Store().Folder() / "4-2");
+  EXPECT_EQ(View->LabelUnreadable->Caption(),
+            "このフォルダは ありません。フォルダの 場所を たしかめてください。");
+}
+
 // A class list that gives the pupils no names to pick is said to the teacher.
 TEST_F(ResultsView, AClassListThatIsNoTextIsSaidSo) {
   std::ofstream(Store().Folder() / kClassListFile, std::ios::binary)
