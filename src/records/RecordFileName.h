@@ -14,7 +14,14 @@ std::string NewRecordFileName();
 // Whether a file in a results folder is named as a record; temporaries start with a dot.
 bool IsRecordFileName(std::string_view name);
 
-// The names of the files in `folder` named as records, in the order listed. `error` says
-// why the folder could not be listed to its end; a missing folder is no error, as it
-// holds no records yet.
-std::vector<std::string> RecordFileNamesIn(const std::filesystem::path& folder, std::error_code& error);
+// Whether a file is named as a record's temporary: a dot and the record's name.
+bool IsTemporaryRecordFileName(std::string_view name);
+
+// The files in a folder named as records, and as their temporaries, in the order listed.
+struct TRecordFileNames {
+  std::vector<std::string> Records;
+  std::vector<std::string> Temporaries;
+};
+// `error` says why `folder` could not be listed to its end; a missing folder is no error,
+// as it holds no records yet.
+TRecordFileNames RecordFileNamesIn(const std::filesystem::path& folder, std::error_code& error);

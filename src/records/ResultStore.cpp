@@ -1,15 +1,19 @@
 #include "ResultStore.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <set>
 #include <system_error>
 #include <tuple>
 
 #include "ClassListText.h"
+#include "Leftovers.h"
 #include "NewFile.h"
 #include "OneLine.h"
 #include "PrivateFolder.h"
@@ -28,9 +32,26 @@ std::string CannotWrite(const std::filesystem::path& folder, const std::string& 
 }
 
 // For deleting, where a folder that cannot be listed simply has nothing deleted.
-std::vector<std::string> RecordFileNames(const std::filesystem::path& folder) {
+TRecordFileNames RecordFileNames(const std::filesystem::path& folder) {
   std::error_code ignored;
   return RecordFileNamesIn(folder, ignored);
+}
+
+// Removes a file, counting it; one removed meanwhile, by another teacher say, counts as
+// neither.
+void Remove(const std::filesystem::path& path, TResultStore::TDeleted& deleted) {
+  if (unlink(path.c_str()) == 0) {
+    ++deleted.Deleted;
+  } else if (errno != ENOENT) {
+    ++deleted.NotDeleted;
+  }
+}
+
+bool NamesPupil(const std::filesystem::path& path, const std::string& pupil) {
+  std::string text;
+  if (ReadSmallFile(path, kMaxRecordFileBytes, text) != frText) return false;
+  const std::optional<std::string> named = PupilOfRecordStart(text);
+  return named && *named == pupil;
 }
 
 const char* WhyUnreadable(TFileRead read) {
@@ -108,12 +129,15 @@ TResultStore::TLoaded TResultStore::Load() const {
   TLoaded loaded;
   std::string text;
   std::error_code listing;
-  std::vector<std::string> names = RecordFileNamesIn(FFolder, listing);
+  TRecordFileNames listed = RecordFileNamesIn(FFolder, listing);
   // Some records of a class would pass for all of them.
   if (listing) {
     loaded.Failure = "cannot read the folder " + OneLine(FFolder.string()) + ": " + listing.message();
     return loaded;
   }
+  for (const TLeftover& leftover : LeftoversIn(FFolder, listed.Temporaries))
+    loaded.Leftovers += leftover.Stale;
+  std::vector<std::string>& names = listed.Records;
   std::sort(names.begin(), names.end());
   for (std::string& name : names) {
     const TFileRead read = ReadSmallFile(FFolder / name, kMaxRecordFileBytes, text);
@@ -135,23 +159,52 @@ TResultStore::TLoaded TResultStore::Load() const {
   return loaded;
 }
 
-int TResultStore::DeletePupil(const std::string& pupil) const {
-  int deleted = 0;
+TResultStore::TDeleted TResultStore::DeletePupil(const std::string& pupil) const {
+  const TRecordFileNames names = RecordFileNames(FFolder);
+  // Found before the records go, while a twin is still the same file as its record.
+  const std::vector<TLeftover> leftovers = LeftoversIn(FFolder, names.Temporaries);
+  TDeleted deleted;
+  std::set<std::string> pupils;
   std::string text;
-  for (const std::string& name : RecordFileNames(FFolder)) {
+  for (const std::string& name : names.Records) {
     const std::filesystem::path path = FFolder / name;
     if (ReadSmallFile(path, kMaxRecordFileBytes, text) != frText) continue;
     const std::optional<TRoundRecord> record = ReadRecord(text);
-    if (record && record->Pupil == pupil && unlink(path.c_str()) == 0) ++deleted;
+    if (!record || record->Pupil != pupil) continue;
+    Remove(path, deleted);
+    pupils.insert(name);
+  }
+  for (const TLeftover& leftover : leftovers) {
+    const std::filesystem::path path = FFolder / leftover.Name;
+    if (leftover.Twin ? pupils.contains(leftover.Name.substr(1)) : leftover.Stale && NamesPupil(path, pupil))
+      unlink(path.c_str());
   }
   return deleted;
 }
 
-int TResultStore::DeleteAll() const {
-  int deleted = 0;
-  for (const std::string& name : RecordFileNames(FFolder))
-    if (unlink((FFolder / name).c_str()) == 0) ++deleted;
+TResultStore::TDeleted TResultStore::DeleteAll() const {
+  const TRecordFileNames names = RecordFileNames(FFolder);
+  const std::vector<TLeftover> leftovers = LeftoversIn(FFolder, names.Temporaries);
+  TDeleted deleted;
+  for (const std::string& name : names.Records) Remove(FFolder / name, deleted);
+  // A temporary that is neither may belong to a write going on now.
+  for (const TLeftover& leftover : leftovers)
+    if (leftover.Twin || leftover.Stale) unlink((FFolder / leftover.Name).c_str());
   return deleted;
+}
+
+TResultStore::TDeleted TResultStore::DeleteLeftovers() const {
+  TDeleted deleted;
+  for (const TLeftover& leftover : LeftoversIn(FFolder, RecordFileNames(FFolder).Temporaries))
+    if (leftover.Stale) Remove(FFolder / leftover.Name, deleted);
+  return deleted;
+}
+
+bool TResultStore::MayDelete() const {
+  struct stat folder {};
+  if (stat(FFolder.c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode)) return false;
+  if (faccessat(AT_FDCWD, FFolder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return false;
+  return (folder.st_mode & S_ISVTX) == 0 || folder.st_uid == geteuid() || geteuid() == 0;
 }
 
 TResultStore::TClassList TResultStore::ReadClassList() const {

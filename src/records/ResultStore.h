@@ -49,13 +49,29 @@ class TResultStore {
     // Why the folder could not be listed, as one English line, and then nothing else is
     // loaded; empty when it could be, or is missing.
     std::string Failure;
+    // What writes cut off left, older than kStaleLeftoverAge (see TLeftover).
+    int Leftovers = 0;
   };
   // Every record in the folder; a missing folder holds none.
   TLoaded Load() const;
 
-  // Removes the records of one pupil ("" for those without a name), or all; how many.
-  int DeletePupil(const std::string& pupil) const;
-  int DeleteAll() const;
+  // What a deletion did: how many files it removed, and how many it could not (one that
+  // the user may not delete, a folder named as a record).
+  struct TDeleted {
+    int Deleted = 0;
+    int NotDeleted = 0;
+  };
+  // Removes the records of one pupil ("" for those without a name), or all, and with
+  // them what writes cut off left of them: their twins, and the stale temporaries that
+  // name the pupil (all of them). Counts the records.
+  TDeleted DeletePupil(const std::string& pupil) const;
+  TDeleted DeleteAll() const;
+  // Removes the stale leftovers of writes cut off, the ones that Load counts.
+  TDeleted DeleteLeftovers() const;
+  // Whether this user may delete in the folder: it can be written, and when it is sticky
+  // (a class's drop box, where pupils may delete only their own) the user owns it or is
+  // root.
+  bool MayDelete() const;
 
   // Why a class list that is there gives no names.
   enum TClassListProblem : unsigned char {

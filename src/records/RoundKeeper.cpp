@@ -67,7 +67,7 @@ TRoundKeeper::TKept TRoundKeeper::Record(const TRoundRecord& record) const {
 
 void TRoundKeeper::MoveWaitingRounds() const {
   std::error_code listing;
-  std::vector<std::string> names = RecordFileNamesIn(FWaiting->Folder(), listing);
+  std::vector<std::string> names = RecordFileNamesIn(FWaiting->Folder(), listing).Records;
   std::sort(names.begin(), names.end());
   std::string text;
   for (const std::string& name : names) {

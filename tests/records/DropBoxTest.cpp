@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,9 +14,11 @@
 
 namespace {
 
-// A teacher, whose group is the teachers', and two pupils with groups of their own.
+// A teacher, whose group is the teachers', a colleague in that group who teaches
+// another class, and two pupils with groups of their own.
 constexpr gid_t kTeachers = 60000;
 const TAccount kTeacher{60001, kTeachers, {}};
+const TAccount kColleague{60004, 60004, {kTeachers}};
 const TAccount kPupils[] = {{60002, 60002, {}}, {60003, 60003, {}}};
 const char* const kPupilNames[] = {"あおい", "けん"};
 
@@ -38,11 +41,12 @@ std::string TryClassmates(const std::filesystem::path& folder, const std::filesy
   const bool read = ReadSmallFile(record, 1 << 20, text) == frText;
   const bool listed = TResultStore(folder).Load().Failure.empty();
   const bool deleted = unlink(record.c_str()) == 0;
+  const bool mayDelete = TResultStore(folder).MayDelete();
   return std::string("read ") + (read ? "yes" : "no") + ", listed " + (listed ? "yes" : "no") + ", deleted " +
-         (deleted ? "yes" : "no");
+         (deleted ? "yes" : "no") + ", may delete " + (mayDelete ? "yes" : "no");
 }
 
-// What the teacher reads in `folder`, and how many files are left once all is deleted.
+// What a teacher reads in `folder`, whether it may delete, and what deleting all does.
 std::string ReadAndDeleteAll(const std::filesystem::path& folder) {
   const TResultStore store(folder);
   const TResultStore::TLoaded loaded = store.Load();
@@ -51,15 +55,17 @@ std::string ReadAndDeleteAll(const std::filesystem::path& folder) {
   std::sort(pupils.begin(), pupils.end());
   std::string seen = loaded.Failure;
   for (const std::string& pupil : pupils) seen += pupil + " ";
-  seen += "unreadable " + std::to_string(loaded.Unreadable);
-  const int deleted = store.DeleteAll();
-  return seen + ", deleted " + std::to_string(deleted) + ", left " +
-         std::to_string(FolderEntries(folder).size());
+  seen += std::string("unreadable ") + std::to_string(loaded.Unreadable) + ", may delete " +
+          (store.MayDelete() ? "yes" : "no");
+  const TResultStore::TDeleted deleted = store.DeleteAll();
+  return seen + ", deleted " + std::to_string(deleted.Deleted) + ", not deleted " +
+         std::to_string(deleted.NotDeleted);
 }
 
 // The class folder as the README prepares it is a drop box whatever the umasks of the
 // administrator and the pupils: pupils add records that they cannot list, read or delete
-// each other's, and the teacher reads and deletes them all.
+// each other's, a colleague in the teachers' group reads them, and their teacher alone
+// reads and deletes them all.
 TEST(DropBox, PupilsAddRecordsThatOnlyTheTeacherReadsAndDeletes) {
   if (geteuid() != 0) GTEST_SKIP() << "needs root to act as a school's accounts";
   for (const mode_t mask : {022, 077}) {
@@ -92,13 +98,56 @@ TEST(DropBox, PupilsAddRecordsThatOnlyTheTeacherReadsAndDeletes) {
     for (int pupil = 0; pupil < 2; ++pupil) {
       const std::filesystem::path classmates = records[kPupils[1 - pupil].Uid];
       EXPECT_EQ(AsAccount(kPupils[pupil], [&] { return TryClassmates(folder, classmates); }),
-                "read no, listed no, deleted no")
+                "read no, listed no, deleted no, may delete no")
           << "umask " << mask << ": " << kPupilNames[pupil];
     }
+    EXPECT_EQ(AsAccount(kColleague, [&] { return ReadAndDeleteAll(folder); }),
+              "あおい けん unreadable 0, may delete no, deleted 0, not deleted 2")
+        << "umask " << mask << ": a colleague reads, but the class is its teacher's to delete";
     EXPECT_EQ(AsAccount(kTeacher, [&] { return ReadAndDeleteAll(folder); }),
-              "あおい けん unreadable 0, deleted 2, left 0")
+              "あおい けん unreadable 0, may delete yes, deleted 2, not deleted 0")
         << "umask " << mask;
+    EXPECT_TRUE(FolderEntries(folder).empty()) << "umask " << mask;
     EXPECT_EQ(ModeAndOwners(folder), "3773 60001:60000") << "umask " << mask << ": the folder as prepared";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+struct MayDeleteCase {
+  const char* Name;
+  TAccount Account;
+  unsigned Mode;
+  uid_t Owner;
+  gid_t Group;
+  bool MayDelete;
+};
+
+// Deleting is offered where the user may delete the others' files too.
+TEST(DropBox, MayDeleteWhereTheOthersFilesAreTheUsersToDelete) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to act as a school's accounts";
+  const TAccount root{0, 0, {}};
+  const MayDeleteCase cases[] = {
+      {"the teacher in the class's drop box", kTeacher, 03773, 60001, kTeachers, true},
+      {"root in the class's drop box", root, 03773, 60001, kTeachers, true},
+      {"a colleague in the class's drop box", kColleague, 03773, 60001, kTeachers, false},
+      {"a pupil in the class's drop box", kPupils[0], 03773, 60001, kTeachers, false},
+      {"a colleague in a shared folder that is not sticky", kColleague, 02770, 60001, kTeachers, true},
+      {"a pupil in a folder it may only read", kPupils[0], 0755, 60001, kTeachers, false},
+      {"a user in its own folder", kPupils[0], 0700, 60002, 60002, true},
+  };
+  for (const MayDeleteCase& c : cases) {
+    TTempFolder temp;
+    std::filesystem::permissions(temp.Path(), std::filesystem::perms(0755));
+    const std::filesystem::path folder = temp.Path() / "class";
+    std::filesystem::create_directory(folder);
+    ASSERT_EQ(chown(folder.c_str(), c.Owner, c.Group), 0) << c.Name;
+    ASSERT_EQ(chmod(folder.c_str(), c.Mode), 0) << c.Name;
+    EXPECT_EQ(AsAccount(c.Account, [&] { return TResultStore(folder).MayDelete() ? "yes" : "no"; }),
+              c.MayDelete ? "yes" : "no")
+        << c.Name;
   }
 }
 
