@@ -56,6 +56,13 @@ std::string ClassListNotice(TResultStore::TClassListProblem problem) {
   return {};
 }
 
+// What a deletion did, for the teacher.
+std::string DeletedText(const TResultStore::TDeleted& deleted) {
+  std::string text = std::to_string(deleted.Deleted) + "件 消しました。";
+  if (deleted.NotDeleted > 0) text += std::to_string(deleted.NotDeleted) + "件は 消せませんでした。";
+  return text;
+}
+
 }  // namespace
 
 TFormResults::TFormResults(TComponent* AOwner, const std::filesystem::path& folder)
@@ -73,6 +80,7 @@ TFormResults::TFormResults(TComponent* AOwner, const std::filesystem::path& fold
 void TFormResults::Reload() {
   LabelFolder->SetCaption("記録のフォルダ：" + FStore.Folder().string());
   FLoaded = FStore.Load();
+  FMayDelete = FStore.MayDelete();
   FPupils = SummarizeByPupil(FLoaded.Records);
   std::vector<std::vector<TTableCell>> rows;
   std::vector<std::string> keys;
@@ -87,6 +95,9 @@ void TFormResults::Reload() {
     notice = "このフォルダを 読めません。フォルダの 場所と 権限を たしかめてください。";
   else if (FLoaded.Unreadable > 0)
     notice = "読めない記録が " + std::to_string(FLoaded.Unreadable) + "件 ありました（とばしました）。";
+  else if (FLoaded.Leftovers > 0)
+    notice = "書きこみの とちゅうで 止まった ファイルが " + std::to_string(FLoaded.Leftovers) +
+             "件 のこっています。";
   else if (const std::string problem = ClassListNotice(FStore.ReadClassList().Problem); !problem.empty())
     notice = problem;
   else if (!std::filesystem::is_directory(FStore.Folder()))
@@ -101,6 +112,9 @@ void TFormResults::Reload() {
   ButtonCsv->SetEnabled(!FLoaded.Records.empty());
   ButtonPrintClass->SetEnabled(!FPupils.empty());
   ButtonDeleteAll->SetEnabled(!FLoaded.Records.empty());
+  ButtonDeleteAll->SetVisible(FMayDelete);
+  ButtonDeletePupil->SetVisible(FMayDelete);
+  ButtonDeleteLeftovers->SetVisible(FMayDelete && FLoaded.Leftovers > 0);
   ShowChosenPupil();
 }
 
@@ -167,14 +181,22 @@ void TFormResults::ButtonDeletePupilClick(TObject*) {
   const std::string name = pupil->Pupil;
   if (!Confirm(*this, PupilCaption(name) + "の記録を すべて消します。もとに もどせません。", "消す", "やめる"))
     return;
-  FStore.DeletePupil(name);
+  const TResultStore::TDeleted deleted = FStore.DeletePupil(name);
   Reload();
+  ShowNotice(DeletedText(deleted));
 }
 
 void TFormResults::ButtonDeleteAllClick(TObject*) {
   if (!Confirm(*this, "このフォルダの記録を すべて消します。もとに もどせません。", "すべて消す", "やめる")) return;
-  FStore.DeleteAll();
+  const TResultStore::TDeleted deleted = FStore.DeleteAll();
   Reload();
+  ShowNotice(DeletedText(deleted));
+}
+
+void TFormResults::ButtonDeleteLeftoversClick(TObject*) {
+  const TResultStore::TDeleted deleted = FStore.DeleteLeftovers();
+  Reload();
+  ShowNotice(DeletedText(deleted));
 }
 
 void TFormResults::ButtonCloseClick(TObject*) { Hide(); }
