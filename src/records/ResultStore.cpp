@@ -164,7 +164,7 @@ TResultStore::TDeleted TResultStore::DeletePupil(const std::string& pupil) const
   // Found before the records go, while a twin is still the same file as its record.
   const std::vector<TLeftover> leftovers = LeftoversIn(FFolder, names.Temporaries);
   TDeleted deleted;
-  std::set<std::string> pupils;
+  std::set<std::string> theirs;
   std::string text;
   for (const std::string& name : names.Records) {
     const std::filesystem::path path = FFolder / name;
@@ -172,11 +172,11 @@ TResultStore::TDeleted TResultStore::DeletePupil(const std::string& pupil) const
     const std::optional<TRoundRecord> record = ReadRecord(text);
     if (!record || record->Pupil != pupil) continue;
     Remove(path, deleted);
-    pupils.insert(name);
+    theirs.insert(name);
   }
   for (const TLeftover& leftover : leftovers) {
     const std::filesystem::path path = FFolder / leftover.Name;
-    if (leftover.Twin ? pupils.contains(leftover.Name.substr(1)) : leftover.Stale && NamesPupil(path, pupil))
+    if (leftover.Twin ? theirs.contains(leftover.Name.substr(1)) : leftover.Stale && NamesPupil(path, pupil))
       unlink(path.c_str());
   }
   return deleted;
