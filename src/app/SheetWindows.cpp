@@ -2,6 +2,7 @@
 
 #include "AskName.h"
 #include "DayRefusal.h"
+#include "RoundKeeper.h"
 #include "UnitDay.h"
 #include "UnitDemo.h"
 #include "UnitPractice.h"
@@ -17,13 +18,13 @@ TFormPractice& OpenPractice(TFormVennicort02& sheet, const TResultsFolder& resul
   }
   auto& practice = sheet.ReplaceOwned<TFormPractice>(sheet.SheetSettings());
   const TResultStore store = results.Store();
-  practice.KeepRoundsIn(store);
+  practice.KeepRoundsIn(TRoundKeeper(store.Folder()));
   if (prepare) prepare(practice);
   practice.Show();
   const std::optional<std::string> name =
       pupil ? pupil
-            : AskName(practice, "なまえを かくか、▼を おして えらんでね。", store.ClassList(), "はじめる",
-                      "なまえなしで はじめる");
+            : AskName(practice, "なまえを かくか、▼を おして えらんでね。", keeper.Store().ClassList(),
+                      "はじめる", "なまえなしで はじめる");
   practice.SetPupil(name.value_or(std::string()));
   return practice;
 }
@@ -56,7 +57,8 @@ TFormResults& OpenResults(TFormVennicort02& sheet, TResultsFolder& folder) {
   auto& results = sheet.ReplaceOwned<TFormResults>(folder.Store().Folder());
   results.OnFolderChange = [&sheet, &results, &folder](TObject*) {
     folder.SetFolder(results.Store().Folder());
-    if (auto* practice = sheet.FindOwned<TFormPractice>()) practice->KeepRoundsIn(results.Store());
+    if (auto* practice = sheet.FindOwned<TFormPractice>())
+      practice->KeepRoundsIn(TRoundKeeper(results.Store().Folder()));
   };
   results.Show();
   return results;

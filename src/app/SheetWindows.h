@@ -32,7 +32,7 @@ class TResultsFolder {
 // The practice window; one already open comes forward with its tally. A new one is
 // first made ready by `prepare` (its exercise, say), so that the pupil sees it behind the
 // question of the name, which it asks unless `pupil` gives it; it keeps its rounds in the
-// results folder.
+// results folder (a class folder is never made; its rounds wait while it is missing).
 TFormPractice& OpenPractice(TFormVennicort02& sheet, const TResultsFolder& results,
                             const std::optional<std::string>& pupil = std::nullopt,
                             const std::function<void(TFormPractice&)>& prepare = {});

@@ -260,9 +260,9 @@ void TFormPractice::SetPupil(const std::string& name) {
 }
 
 void TFormPractice::KeepRound(const TRoundRecord& record) {
-  if (!FStore) return;
-  const std::string failure = FStore->Record(record);
-  if (failure.empty() || std::exchange(FToldNotKept, true)) return;
-  std::cerr << "vennicort02: " << failure << '\n';
+  if (!FKeeper) return;
+  const TRoundKeeper::TKept kept = FKeeper->Record(record);
+  if (kept.InPlace || std::exchange(FToldNotKept, true)) return;
+  std::cerr << "vennicort02: " << kept.Why << '\n';
   Tell(*this, "せいせきを のこせません。せんせいに しらせてね。", "とじる");
 }

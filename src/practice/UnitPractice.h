@@ -13,9 +13,9 @@
 #include "Edit.h"
 #include "Form.h"
 #include "Label.h"
-#include "RadioGroup.h"
-#include "ResultStore.h"
 #include "PracticeSession.h"
+#include "RadioGroup.h"
+#include "RoundKeeper.h"
 #include "SheetSettings.h"
 #include "Thermometer.h"
 
@@ -32,9 +32,9 @@ class TFormPractice : public TForm {
   // Who practises: shown in the window and kept with every round; "" for no name.
   void SetPupil(const std::string& name);
   const std::string& Pupil() const { return FSession.Pupil(); }
-  // Every marking that counts something is kept there from now on; without a store
+  // Every marking that counts something is kept there from now on; without a keeper
   // nothing is kept.
-  void KeepRoundsIn(const TResultStore& store) { FStore = store; }
+  void KeepRoundsIn(const TRoundKeeper& keeper) { FKeeper = keeper; }
   // The weather of the days practised; none: drawn for each.
   void SetWeather(std::optional<TWeather> weather) { FSession.SetWeather(weather); }
 
@@ -173,8 +173,8 @@ class TFormPractice : public TForm {
   std::unique_ptr<TGraphHint> FGraphHint;
   // While the choice of exercise is put back after the pupil chose to stay.
   bool FKeepingExercise = false;
-  std::optional<TResultStore> FStore;
+  std::optional<TRoundKeeper> FKeeper;
   bool FGraphPage = false;
-  // A folder that cannot be written is told once; the pupil goes on practising.
+  // A round not kept in its folder is told once; the pupil goes on practising.
   bool FToldNotKept = false;
 };

@@ -64,3 +64,20 @@ bool IsRecordFileName(std::string_view name) {
   return name.size() > kRecordPrefix.size() + kRecordSuffix.size() && name.starts_with(kRecordPrefix) &&
          name.ends_with(kRecordSuffix);
 }
+
+bool IsTemporaryRecordFileName(std::string_view name) {
+  return name.starts_with('.') && IsRecordFileName(name.substr(1));
+}
+
+TRecordFileNames RecordFileNamesIn(const std::filesystem::path& folder, std::error_code& error) {
+  TRecordFileNames names;
+  error.clear();
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    std::string name = entry->path().filename().string();
+    if (IsRecordFileName(name)) names.Records.push_back(std::move(name));
+    else if (IsTemporaryRecordFileName(name)) names.Temporaries.push_back(std::move(name));
+  }
+  if (error == std::errc::no_such_file_or_directory) error.clear();
+  return names;
+}

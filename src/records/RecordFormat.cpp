@@ -257,3 +257,17 @@ std::optional<TRoundRecord> ReadRecord(const std::string& text) {
     if (!reader.ReadField(lines[at])) return std::nullopt;
   return reader.Record();
 }
+
+std::optional<std::string> PupilOfRecordStart(std::string_view text) {
+  constexpr std::string_view kPupilKey = "pupil\t";
+  const std::size_t versionEnd = text.find('\n');
+  if (versionEnd == std::string_view::npos || !ReadVersionLine(text.substr(0, versionEnd)))
+    return std::nullopt;
+  const std::string_view rest = text.substr(versionEnd + 1);
+  const std::size_t pupilEnd = rest.find('\n');
+  // A name cut off would pass for another pupil's.
+  if (pupilEnd == std::string_view::npos || !rest.starts_with(kPupilKey)) return std::nullopt;
+  std::optional<std::string> pupil = Unescaped(rest.substr(kPupilKey.size(), pupilEnd - kPupilKey.size()));
+  if (!pupil) return std::nullopt;
+  return RepairedUtf8(*pupil);
+}

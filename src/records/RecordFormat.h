@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "RoundRecord.h"
 
@@ -14,6 +15,10 @@ std::string WriteRecord(const TRoundRecord& record);
 // (a name given on another system's command line, say) become U+FFFD, so that whatever
 // is shown or exported is UTF-8.
 std::optional<TRoundRecord> ReadRecord(const std::string& text);
+
+// The pupil named at the start of a record's text, whole or cut off (the temporary of a
+// write that was cut off, say); none when the text ends before the pupil's line does.
+std::optional<std::string> PupilOfRecordStart(std::string_view text);
 
 // The most questions a record holds; a text with more is taken for damaged.
 inline constexpr int kMaxRecordQuestions = 100;

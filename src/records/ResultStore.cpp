@@ -1,17 +1,22 @@
 #include "ResultStore.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <set>
 #include <system_error>
 #include <tuple>
 
 #include "ClassListText.h"
+#include "Leftovers.h"
 #include "NewFile.h"
 #include "OneLine.h"
+#include "PrivateFolder.h"
 #include "RecordFileName.h"
 #include "RecordFormat.h"
 #include "SmallFile.h"
@@ -19,8 +24,6 @@
 
 namespace {
 
-// Far above any record; a larger file is not ours to hold in memory.
-constexpr std::size_t kMaxFileBytes = 1 << 20;
 // A name already taken is all but impossible with 64 random bits; a few tries end it.
 constexpr int kNameTries = 3;
 
@@ -28,24 +31,27 @@ std::string CannotWrite(const std::filesystem::path& folder, const std::string& 
   return "cannot write into " + OneLine(folder.string()) + ": " + reason;
 }
 
-// The names of the files named as records. `error` says why the folder could not be
-// listed to its end; a missing folder is no error, as it holds no records yet.
-std::vector<std::string> RecordFileNames(const std::filesystem::path& folder, std::error_code& error) {
-  std::vector<std::string> names;
-  error.clear();
-  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-       entry.increment(error)) {
-    std::string name = entry->path().filename().string();
-    if (IsRecordFileName(name)) names.push_back(std::move(name));
-  }
-  if (error == std::errc::no_such_file_or_directory) error.clear();
-  return names;
+// For deleting, where a folder that cannot be listed simply has nothing deleted.
+TRecordFileNames RecordFileNames(const std::filesystem::path& folder) {
+  std::error_code ignored;
+  return RecordFileNamesIn(folder, ignored);
 }
 
-// For deleting, where a folder that cannot be listed simply has nothing deleted.
-std::vector<std::string> RecordFileNames(const std::filesystem::path& folder) {
-  std::error_code ignored;
-  return RecordFileNames(folder, ignored);
+// Removes a file, counting it; one removed meanwhile, by another teacher say, counts as
+// neither.
+void Remove(const std::filesystem::path& path, TResultStore::TDeleted& deleted) {
+  if (unlink(path.c_str()) == 0) {
+    ++deleted.Deleted;
+  } else if (errno != ENOENT) {
+    ++deleted.NotDeleted;
+  }
+}
+
+bool NamesPupil(const std::filesystem::path& path, const std::string& pupil) {
+  std::string text;
+  if (ReadSmallFile(path, kMaxRecordFileBytes, text) != frText) return false;
+  const std::optional<std::string> named = PupilOfRecordStart(text);
+  return named && *named == pupil;
 }
 
 const char* WhyUnreadable(TFileRead read) {
@@ -78,26 +84,40 @@ std::filesystem::path HomeFolder() {
 
 }  // namespace
 
-TResultStore::TResultStore(std::filesystem::path folder) : FFolder(std::move(folder)) {}
+TResultStore::TResultStore(std::filesystem::path folder, TFolderMaking making)
+    : FFolder(std::move(folder)), FMaking(making) {}
 
-std::filesystem::path TResultStore::DefaultFolder() {
+std::filesystem::path TResultStore::UserDataFolder() {
   const char* dataHome = std::getenv("XDG_DATA_HOME");
   const std::filesystem::path data =
       dataHome && *dataHome == '/' ? std::filesystem::path(dataHome) : HomeFolder() / ".local/share";
-  return data / "vennicort02/results";
+  return data / "vennicort02";
+}
+
+std::filesystem::path TResultStore::DefaultFolder() { return UserDataFolder() / "results"; }
+
+std::string TResultStore::RefusalOf(const TRoundRecord& record) const {
+  if (record.Answers.size() > static_cast<std::size_t>(kMaxRecordQuestions))
+    return CannotWrite(FFolder, "a round has at most " + std::to_string(kMaxRecordQuestions) + " questions");
+  if (FMaking != fmPrivate) return {};
+  const int made = MakePrivateFolders(FFolder);
+  return made == 0 ? std::string() : CannotWrite(FFolder, std::generic_category().message(made));
 }
 
 std::string TResultStore::Record(const TRoundRecord& record) const {
-  if (record.Answers.size() > static_cast<std::size_t>(kMaxRecordQuestions))
-    return CannotWrite(FFolder, "a round has at most " + std::to_string(kMaxRecordQuestions) + " questions");
-  std::error_code made;
-  std::filesystem::create_directories(FFolder, made);
-  if (made) return CannotWrite(FFolder, made.message());
+  if (std::string refusal = RefusalOf(record); !refusal.empty()) return refusal;
   const std::string text = WriteRecord(record);
   int error = EEXIST;
   for (int tries = 0; tries < kNameTries && error == EEXIST; ++tries)
     error = WriteNewFile(FFolder, NewRecordFileName(), text);
   return error == 0 ? std::string() : CannotWrite(FFolder, std::generic_category().message(error));
+}
+
+std::string TResultStore::Record(const TRoundRecord& record, const std::string& name) const {
+  if (std::string refusal = RefusalOf(record); !refusal.empty()) return refusal;
+  const int error = WriteNewFile(FFolder, name, WriteRecord(record));
+  return error == 0 || error == EEXIST ? std::string()
+                                       : CannotWrite(FFolder, std::generic_category().message(error));
 }
 
 TResultStore::TLoaded TResultStore::Load() const {
@@ -109,15 +129,18 @@ TResultStore::TLoaded TResultStore::Load() const {
   TLoaded loaded;
   std::string text;
   std::error_code listing;
-  std::vector<std::string> names = RecordFileNames(FFolder, listing);
+  TRecordFileNames listed = RecordFileNamesIn(FFolder, listing);
   // Some records of a class would pass for all of them.
   if (listing) {
     loaded.Failure = "cannot read the folder " + OneLine(FFolder.string()) + ": " + listing.message();
     return loaded;
   }
+  for (const TLeftover& leftover : LeftoversIn(FFolder, listed.Temporaries))
+    loaded.Leftovers += leftover.Stale;
+  std::vector<std::string>& names = listed.Records;
   std::sort(names.begin(), names.end());
   for (std::string& name : names) {
-    const TFileRead read = ReadSmallFile(FFolder / name, kMaxFileBytes, text);
+    const TFileRead read = ReadSmallFile(FFolder / name, kMaxRecordFileBytes, text);
     // A file deleted meanwhile, by another teacher say, was never there.
     if (read == frGone) continue;
     std::optional<TRoundRecord> record = read == frText ? ReadRecord(text) : std::nullopt;
@@ -136,23 +159,52 @@ TResultStore::TLoaded TResultStore::Load() const {
   return loaded;
 }
 
-int TResultStore::DeletePupil(const std::string& pupil) const {
-  int deleted = 0;
+TResultStore::TDeleted TResultStore::DeletePupil(const std::string& pupil) const {
+  const TRecordFileNames names = RecordFileNames(FFolder);
+  // Found before the records go, while a twin is still the same file as its record.
+  const std::vector<TLeftover> leftovers = LeftoversIn(FFolder, names.Temporaries);
+  TDeleted deleted;
+  std::set<std::string> theirs;
   std::string text;
-  for (const std::string& name : RecordFileNames(FFolder)) {
+  for (const std::string& name : names.Records) {
     const std::filesystem::path path = FFolder / name;
-    if (ReadSmallFile(path, kMaxFileBytes, text) != frText) continue;
+    if (ReadSmallFile(path, kMaxRecordFileBytes, text) != frText) continue;
     const std::optional<TRoundRecord> record = ReadRecord(text);
-    if (record && record->Pupil == pupil && unlink(path.c_str()) == 0) ++deleted;
+    if (!record || record->Pupil != pupil) continue;
+    Remove(path, deleted);
+    theirs.insert(name);
+  }
+  for (const TLeftover& leftover : leftovers) {
+    const std::filesystem::path path = FFolder / leftover.Name;
+    if (leftover.Twin ? theirs.contains(leftover.Name.substr(1)) : leftover.Stale && NamesPupil(path, pupil))
+      unlink(path.c_str());
   }
   return deleted;
 }
 
-int TResultStore::DeleteAll() const {
-  int deleted = 0;
-  for (const std::string& name : RecordFileNames(FFolder))
-    if (unlink((FFolder / name).c_str()) == 0) ++deleted;
+TResultStore::TDeleted TResultStore::DeleteAll() const {
+  const TRecordFileNames names = RecordFileNames(FFolder);
+  const std::vector<TLeftover> leftovers = LeftoversIn(FFolder, names.Temporaries);
+  TDeleted deleted;
+  for (const std::string& name : names.Records) Remove(FFolder / name, deleted);
+  // A temporary that is neither may belong to a write going on now.
+  for (const TLeftover& leftover : leftovers)
+    if (leftover.Twin || leftover.Stale) unlink((FFolder / leftover.Name).c_str());
   return deleted;
+}
+
+TResultStore::TDeleted TResultStore::DeleteLeftovers() const {
+  TDeleted deleted;
+  for (const TLeftover& leftover : LeftoversIn(FFolder, RecordFileNames(FFolder).Temporaries))
+    if (leftover.Stale) Remove(FFolder / leftover.Name, deleted);
+  return deleted;
+}
+
+bool TResultStore::MayDelete() const {
+  struct stat folder {};
+  if (stat(FFolder.c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode)) return false;
+  if (faccessat(AT_FDCWD, FFolder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return false;
+  return (folder.st_mode & S_ISVTX) == 0 || folder.st_uid == geteuid() || geteuid() == 0;
 }
 
 TResultStore::TClassList TResultStore::ReadClassList() const {

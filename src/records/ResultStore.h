@@ -13,17 +13,27 @@
 // is only ever inside a file, never part of a path.
 class TResultStore {
  public:
-  explicit TResultStore(std::filesystem::path folder);
+  // Whether keeping a round may make the folder.
+  enum TFolderMaking : unsigned char {
+    fmPrivate,  // it and its missing parents, private to the user (0700)
+    fmNever,    // a class folder: a missing one is a mistyped path or a share not mounted
+  };
+  explicit TResultStore(std::filesystem::path folder, TFolderMaking making = fmPrivate);
 
-  // The user's own results folder: $XDG_DATA_HOME/vennicort02/results, or
-  // ~/.local/share/vennicort02/results.
+  // The user's own data folder, $XDG_DATA_HOME/vennicort02 or ~/.local/share/vennicort02,
+  // and the results folder in it.
+  static std::filesystem::path UserDataFolder();
   static std::filesystem::path DefaultFolder();
 
   const std::filesystem::path& Folder() const { return FFolder; }
 
-  // Keeps one round, creating the folder if needed. Empty on success, otherwise why not,
+  // Keeps one round, making the folder if it may. Empty on success, otherwise why not,
   // as one English line ("cannot write into /x/y: Permission denied").
   std::string Record(const TRoundRecord& record) const;
+  // The same under a file name of the caller's (NewRecordFileName), so that a round kept
+  // in turn in several folders is one file wherever it ends: a name already taken there
+  // is the round itself, kept before.
+  std::string Record(const TRoundRecord& record, const std::string& name) const;
 
   // A file named as a record that holds none, and why, in English ("not a regular file").
   struct TUnreadableFile {
@@ -39,13 +49,29 @@ class TResultStore {
     // Why the folder could not be listed, as one English line, and then nothing else is
     // loaded; empty when it could be, or is missing.
     std::string Failure;
+    // What writes cut off left, older than kStaleLeftoverAge (see TLeftover).
+    int Leftovers = 0;
   };
   // Every record in the folder; a missing folder holds none.
   TLoaded Load() const;
 
-  // Removes the records of one pupil ("" for those without a name), or all; how many.
-  int DeletePupil(const std::string& pupil) const;
-  int DeleteAll() const;
+  // What a deletion did: how many files it removed, and how many it could not (one that
+  // the user may not delete, a folder named as a record).
+  struct TDeleted {
+    int Deleted = 0;
+    int NotDeleted = 0;
+  };
+  // Removes the records of one pupil ("" for those without a name), or all, and with
+  // them what writes cut off left of them: their twins, and the stale temporaries that
+  // name the pupil (all of them). Counts the records.
+  TDeleted DeletePupil(const std::string& pupil) const;
+  TDeleted DeleteAll() const;
+  // Removes the stale leftovers of writes cut off, the ones that Load counts.
+  TDeleted DeleteLeftovers() const;
+  // Whether this user may delete in the folder: it can be written, and when it is sticky
+  // (a class's drop box, where pupils may delete only their own) the user owns it or is
+  // root.
+  bool MayDelete() const;
 
   // Why a class list that is there gives no names.
   enum TClassListProblem : unsigned char {
@@ -67,10 +93,16 @@ class TResultStore {
   std::vector<std::string> ClassList() const;
 
  private:
+  // Empty when the round may be written into the folder, otherwise why not.
+  std::string RefusalOf(const TRoundRecord& record) const;
+
   std::filesystem::path FFolder;
+  TFolderMaking FMaking;
 };
 
 // The class list's file name in a class folder.
 inline constexpr const char* kClassListFile = "なまえ.txt";
+// Far above any record; a larger file is not ours to hold in memory.
+inline constexpr std::size_t kMaxRecordFileBytes = 1 << 20;
 // Far more than any class's names.
 inline constexpr std::size_t kMaxClassListBytes = 1 << 20;

@@ -11,6 +11,7 @@
 #include "ResultsLayout.h"
 #include "ResultsPrinting.h"
 #include "ResultsRows.h"
+#include "RoundKeeper.h"
 #include "SaveDialog.h"
 
 namespace {
@@ -55,6 +56,13 @@ std::string ClassListNotice(TResultStore::TClassListProblem problem) {
   return {};
 }
 
+// What a deletion did, for the teacher.
+std::string DeletedText(const TResultStore::TDeleted& deleted) {
+  std::string text = std::to_string(deleted.Deleted) + "件 消しました。";
+  if (deleted.NotDeleted > 0) text += std::to_string(deleted.NotDeleted) + "件は 消せませんでした。";
+  return text;
+}
+
 }  // namespace
 
 TFormResults::TFormResults(TComponent* AOwner, const std::filesystem::path& folder)
@@ -72,6 +80,7 @@ TFormResults::TFormResults(TComponent* AOwner, const std::filesystem::path& fold
 void TFormResults::Reload() {
   LabelFolder->SetCaption("記録のフォルダ：" + FStore.Folder().string());
   FLoaded = FStore.Load();
+  FMayDelete = FStore.MayDelete();
   FPupils = SummarizeByPupil(FLoaded.Records);
   std::vector<std::vector<TTableCell>> rows;
   std::vector<std::string> keys;
@@ -86,16 +95,26 @@ void TFormResults::Reload() {
     notice = "このフォルダを 読めません。フォルダの 場所と 権限を たしかめてください。";
   else if (FLoaded.Unreadable > 0)
     notice = "読めない記録が " + std::to_string(FLoaded.Unreadable) + "件 ありました（とばしました）。";
+  else if (FLoaded.Leftovers > 0)
+    notice = "書きこみの とちゅうで 止まった ファイルが " + std::to_string(FLoaded.Leftovers) +
+             "件 のこっています。";
   else if (const std::string problem = ClassListNotice(FStore.ReadClassList().Problem); !problem.empty())
     notice = problem;
   else if (!std::filesystem::is_directory(FStore.Folder()))
-    notice = "このフォルダは まだ ありません。子どもが「れんしゅう」で こたえあわせをすると つくられます。";
+    // Only the user's own folder is made; a class folder is the school's to make.
+    notice =
+        IsOwnResultsFolder(FStore.Folder())
+            ? "このフォルダは まだ ありません。子どもが「れんしゅう」で こたえあわせをすると つくられます。"
+            : "このフォルダは ありません。フォルダの 場所を たしかめてください。";
   else if (FLoaded.Records.empty())
     notice = "このフォルダには まだ記録がありません。子どもが「れんしゅう」で こたえあわせをすると 記録されます。";
   LabelUnreadable->SetCaption(notice);
   ButtonCsv->SetEnabled(!FLoaded.Records.empty());
   ButtonPrintClass->SetEnabled(!FPupils.empty());
   ButtonDeleteAll->SetEnabled(!FLoaded.Records.empty());
+  ButtonDeleteAll->SetVisible(FMayDelete);
+  ButtonDeletePupil->SetVisible(FMayDelete);
+  ButtonDeleteLeftovers->SetVisible(FMayDelete && FLoaded.Leftovers > 0);
   ShowChosenPupil();
 }
 
@@ -162,14 +181,22 @@ void TFormResults::ButtonDeletePupilClick(TObject*) {
   const std::string name = pupil->Pupil;
   if (!Confirm(*this, PupilCaption(name) + "の記録を すべて消します。もとに もどせません。", "消す", "やめる"))
     return;
-  FStore.DeletePupil(name);
+  const TResultStore::TDeleted deleted = FStore.DeletePupil(name);
   Reload();
+  ShowNotice(DeletedText(deleted));
 }
 
 void TFormResults::ButtonDeleteAllClick(TObject*) {
   if (!Confirm(*this, "このフォルダの記録を すべて消します。もとに もどせません。", "すべて消す", "やめる")) return;
-  FStore.DeleteAll();
+  const TResultStore::TDeleted deleted = FStore.DeleteAll();
   Reload();
+  ShowNotice(DeletedText(deleted));
+}
+
+void TFormResults::ButtonDeleteLeftoversClick(TObject*) {
+  const TResultStore::TDeleted deleted = FStore.DeleteLeftovers();
+  Reload();
+  ShowNotice(DeletedText(deleted));
 }
 
 // As the frame's close button: opened alone, the view is the program, and closing it

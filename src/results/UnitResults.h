@@ -13,7 +13,7 @@
 
 // The teacher's view of the pupils' practice in one folder: the class at a glance, a
 // pupil's wrong answers, and what went wrong for the pupil and for the class; saved as
-// CSV, printed, or deleted.
+// CSV, printed, or deleted, with what writes cut off left.
 class TFormResults : public TForm {
  public:
   TFormResults(TComponent* AOwner, const std::filesystem::path& folder);
@@ -26,6 +26,7 @@ class TFormResults : public TForm {
   TLabel* LabelWrongAnswers = nullptr;
   TTable* TableWrongAnswers = nullptr;
   TLabel* LabelUnreadable = nullptr;
+  TButton* ButtonDeleteLeftovers = nullptr;
   TButton* ButtonCsv = nullptr;
   TButton* ButtonPrintClass = nullptr;
   TButton* ButtonPrintPupil = nullptr;
@@ -42,6 +43,7 @@ class TFormResults : public TForm {
   void ButtonReloadClick(TObject* Sender);
   void ButtonDeletePupilClick(TObject* Sender);
   void ButtonDeleteAllClick(TObject* Sender);
+  void ButtonDeleteLeftoversClick(TObject* Sender);
   void ButtonCloseClick(TObject* Sender);
 
   const TResultStore& Store() const { return FStore; }
@@ -56,5 +58,7 @@ class TFormResults : public TForm {
 
   TResultStore FStore;
   TResultStore::TLoaded FLoaded;
+  // Deleting is offered only where the user may delete the pupils' files.
+  bool FMayDelete = false;
   std::vector<TPupilSummary> FPupils;
 };

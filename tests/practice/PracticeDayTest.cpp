@@ -19,7 +19,7 @@ class PracticeDay : public WorksheetFixture {
  public:
   PracticeDay() : Practice(&NewPractice(*Form)) {
     QApplication::setActiveWindow(Practice->Widget());
-    Practice->KeepRoundsIn(TResultStore(Folder.path().toStdString()));
+    Practice->KeepRoundsIn(TRoundKeeper(Folder.path().toStdString()));
     Pick(Practice->RadioGroupExercise, 2);
   }
 

@@ -1,5 +1,9 @@
 #include <QTemporaryDir>
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <sstream>
 
 #include "NewPractice.h"
 #include "ThisComputer.h"
@@ -15,14 +19,22 @@ class PracticeRecord : public WorksheetFixture {
  protected:
   PracticeRecord() : Practice(NewPractice(*Form)) {}
   TResultStore Store() const { return TResultStore(Folder.path().toStdString()); }
-  QTemporaryDir Folder;
+  // Keeps the rounds in `folder`, the pupil's own data folder being one of the test's.
+  TRoundKeeper Keeper(const std::filesystem::path& folder) const {
+    return TRoundKeeper(folder, Data.path().toStdString());
+  }
+  void AnswerOneRight() {
+    Practice.Answer(1)->SetText(std::to_string(Practice.Asked(1)));
+    ClickButton(Practice.ButtonMark);
+  }
+  QTemporaryDir Folder, Data;
   TFormPractice& Practice;
 };
 
 // One record a counted marking, with this press's verdicts only; a press that counts
 // nothing keeps nothing.
 TEST_F(PracticeRecord, EachCountedMarkingIsKeptWithTheNameTheSettingsAndThePressesVerdicts) {
-  Practice.KeepRoundsIn(Store());
+  Practice.KeepRoundsIn(Keeper(Store().Folder()));
   Practice.SetPupil("たろう");
   ClickButton(Practice.ButtonMark);
   EXPECT_TRUE(Store().Load().Records.empty()) << "all blanks empty: nothing counted";
@@ -50,7 +62,7 @@ TEST_F(PracticeRecord, EachCountedMarkingIsKeptWithTheNameTheSettingsAndThePress
 }
 
 TEST_F(PracticeRecord, ASetRoundKeepsTheHeightsSet) {
-  Practice.KeepRoundsIn(Store());
+  Practice.KeepRoundsIn(Keeper(Store().Folder()));
   Practice.RadioGroupExercise->SetItemIndex(1);
   Practice.Gauge(1)->SetAccessibleValue(Practice.Asked(1));
   ClickButton(Practice.ButtonMark);
@@ -67,7 +79,7 @@ TEST_F(PracticeRecord, AFolderThatCannotBeWrittenIsToldOnceAndPracticeGoesOn) {
   const ScopedValue<int> shortNotice(TForm::NoticeMilliseconds, 100);
   const std::string file = Folder.filePath("file").toStdString();
   std::ofstream(file) << "x";
-  Practice.KeepRoundsIn(TResultStore(file + "/class"));
+  Practice.KeepRoundsIn(Keeper(file + "/class"));
   Practice.Answer(1)->SetText(std::to_string(Practice.Asked(1)));
   std::string markBeneath;
   {
@@ -89,6 +101,52 @@ TEST_F(PracticeRecord, AFolderThatCannotBeWrittenIsToldOnceAndPracticeGoesOn) {
   ClickButton(Practice.ButtonMark);
   EXPECT_EQ(again.Text, "") << "said once";
   EXPECT_EQ(Practice.Tally().Rounds, 2);
+}
+
+// Sends what is written to std::cerr to a string, for one test.
+class TCapturedErrors {
+ public:
+  TCapturedErrors() : FOld(std::cerr.rdbuf(FText.rdbuf())) {}
+  ~TCapturedErrors() { std::cerr.rdbuf(FOld); }
+  std::string Text() const { return FText.str(); }
+
+ private:
+  std::ostringstream FText;
+  std::streambuf* FOld;
+};
+
+// A mistyped or unmounted class folder: the pupil hears once, the reason goes to stderr
+// in one line, nothing is made in its place, and the rounds reach it once it is there.
+TEST_F(PracticeRecord, AMissingClassFolderIsToldOnceAndItsRoundsReachItWhenItIsThere) {
+  const std::filesystem::path folder = Store().Folder() / "4-2";
+  Practice.KeepRoundsIn(Keeper(folder));
+  const ScopedValue<int> shortNotice(TForm::NoticeMilliseconds, 100);
+  const TCapturedErrors errors;
+  {
+    const ToldWatcher told;
+    AnswerOneRight();
+    EXPECT_EQ(told.Text, "せいせきを のこせません。せんせいに しらせてね。");
+  }
+  const std::string said = errors.Text();
+  EXPECT_TRUE(said.starts_with("vennicort02: cannot write into " + folder.string() +
+                               ": No such file or directory; the round waits in " +
+                               Data.path().toStdString()))
+      << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  ClickButton(Practice.ButtonNext);
+  {
+    const ToldWatcher again;
+    AnswerOneRight();
+    EXPECT_EQ(again.Text, "") << "told once";
+  }
+  EXPECT_EQ(errors.Text(), said) << "said once";
+  EXPECT_FALSE(std::filesystem::exists(folder));
+
+  std::filesystem::create_directory(folder);
+  ClickButton(Practice.ButtonNext);
+  AnswerOneRight();
+  EXPECT_EQ(TResultStore(folder).Load().Records.size(), 3u);
+  EXPECT_EQ(Practice.Tally().Rounds, 3);
 }
 
 TEST(RecordStamp, LocalTimeWithItsOffsetInTheExtendedForm) {

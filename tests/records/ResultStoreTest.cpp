@@ -154,8 +154,8 @@ TEST(ResultStore, FindsNothingInAMissingFolderAndLeavesItMissing) {
   EXPECT_TRUE(loaded.Records.empty());
   EXPECT_EQ(loaded.Unreadable, 0);
   EXPECT_EQ(loaded.Failure, "");
-  EXPECT_EQ(store.DeletePupil("はると"), 0);
-  EXPECT_EQ(store.DeleteAll(), 0);
+  EXPECT_EQ(store.DeletePupil("はると").Deleted, 0);
+  EXPECT_EQ(store.DeleteAll().Deleted, 0);
   EXPECT_TRUE(store.ClassList().empty());
   EXPECT_FALSE(std::filesystem::exists(temp.Path() / "never"));
 }
@@ -237,13 +237,13 @@ TEST(ResultStore, DeletesOnePupilsRecordsOrAll) {
   WriteTextFile(temp.Path() / kClassListFile, "はると\n");
   WriteTextFile(temp.Path() / ".round-temporary.txt", "");
 
-  EXPECT_EQ(store.DeletePupil("はると"), 2);
+  EXPECT_EQ(store.DeletePupil("はると").Deleted, 2);
   EXPECT_EQ(LoadedPupils(store), (std::vector<std::string>{"はると ", "", "あおい"}));
-  EXPECT_EQ(store.DeletePupil(""), 1);
-  EXPECT_EQ(store.DeletePupil("だれ"), 0);
+  EXPECT_EQ(store.DeletePupil("").Deleted, 1);
+  EXPECT_EQ(store.DeletePupil("だれ").Deleted, 0);
   EXPECT_EQ(LoadedPupils(store), (std::vector<std::string>{"はると ", "あおい"}));
 
-  EXPECT_EQ(store.DeleteAll(), 3);  // the damaged file with the records
+  EXPECT_EQ(store.DeleteAll().Deleted, 3);  // the damaged file with the records
   EXPECT_EQ(FolderEntries(temp.Path()), (std::vector<std::string>{".round-temporary.txt", kClassListFile}));
 }
 

@@ -1,11 +1,13 @@
 #include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrinter>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -29,6 +31,8 @@
 #include "UnitResults.h"
 
 namespace {
+
+using namespace std::chrono_literals;
 
 // The results view over a folder of a made-up class's practice.
 class ResultsView : public ::testing::Test {
@@ -54,6 +58,11 @@ class ResultsView : public ::testing::Test {
     });
   }
   static void Click(TButton* button) { static_cast<QPushButton*>(button->Widget())->click(); }
+  // What the view says at its foot for a while.
+  std::string Notice() const {
+    const auto* notice = View->Widget()->findChild<QLabel*>("Notice");
+    return notice && notice->isVisible() ? notice->text().toStdString() : std::string();
+  }
   std::string PrintToPdf(TButton* button, const std::string& name) {
     const std::string path = Folder.filePath(QString::fromStdString(name)).toStdString();
     Printer().SetOutputFile(path);
@@ -197,6 +206,13 @@ TEST_F(ResultsView, AFolderThatCannotBeReadIsSaidSo) {
   EXPECT_FALSE(View->ButtonCsv->Enabled());
 }
 
+// A missing class folder is the school's to make (or to mount), not the practice's.
+TEST_F(ResultsView, AMissingClassFolderIsNotPromisedToTheFirstPractice) {
+  View = std::make_unique<TFormResults>(nullptr, Store().Folder() / "4-2");
+  EXPECT_EQ(View->LabelUnreadable->Caption(),
+            "このフォルダは ありません。フォルダの 場所を たしかめてください。");
+}
+
 // A class list that gives the pupils no names to pick is said to the teacher.
 TEST_F(ResultsView, AClassListThatIsNoTextIsSaidSo) {
   std::ofstream(Store().Folder() / kClassListFile, std::ios::binary)
@@ -214,6 +230,7 @@ TEST_F(ResultsView, DeletingAsksFirstAndRemovesOnlyWhatWasChosen) {
   EXPECT_EQ(view.TablePupils->RowCount(), 30) << "stayed";
   Answer(true);
   Click(view.ButtonDeletePupil);
+  EXPECT_EQ(Notice(), "4件 消しました。");
   ASSERT_EQ(view.TablePupils->RowCount(), 29);
   for (int row = 0; row < 29; ++row) EXPECT_NE(view.TablePupils->Key(row), pupil);
   EXPECT_EQ(Store().Load().Records.size(), 29u * 4);
@@ -223,6 +240,31 @@ TEST_F(ResultsView, DeletingAsksFirstAndRemovesOnlyWhatWasChosen) {
   EXPECT_TRUE(Store().Load().Records.empty());
   EXPECT_NE(view.LabelUnreadable->Caption().find("まだ記録がありません"), std::string::npos) << "says why it is empty";
   EXPECT_FALSE(view.ButtonDeletePupil->Enabled());
+}
+
+// What writes cut off left long ago is counted and offered to clear, and deleting says
+// how many it deleted and how many it could not.
+TEST_F(ResultsView, LeftoversAreOfferedToClearAndDeletingSaysWhatItCouldNotDelete) {
+  for (const char* name : {".round-cut-1.txt", ".round-cut-2.txt"}) {
+    const std::filesystem::path leftover = Store().Folder() / name;
+    std::ofstream(leftover) << "vennicort02 round 2\n";
+    std::filesystem::last_write_time(leftover, std::filesystem::file_time_type::clock::now() - 1h);
+  }
+  TFormResults& view = Open();
+  EXPECT_EQ(view.LabelUnreadable->Caption(),
+            "書きこみの とちゅうで 止まった ファイルが 2件 のこっています。");
+  ASSERT_TRUE(view.ButtonDeleteLeftovers->Visible());
+  ExpectTextsFit(view.Controls(), QRectF(0, 0, kResultsContentWidth, kResultsContentHeight), "leftovers");
+  Click(view.ButtonDeleteLeftovers);
+  EXPECT_EQ(Notice(), "2件 消しました。");
+  EXPECT_FALSE(view.ButtonDeleteLeftovers->Visible());
+  EXPECT_EQ(view.LabelUnreadable->Caption(), "");
+
+  // A folder named as a record is no file to delete.
+  std::filesystem::create_directories(Store().Folder() / "round-folder.txt" / "inside");
+  Answer(true);
+  Click(view.ButtonDeleteAll);
+  EXPECT_EQ(Notice(), "120件 消しました。1件は 消せませんでした。");
 }
 
 // On the screens of schools the whole view is in sight, its texts whole.

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "ResultStore.h"
+#include "RoundRecord.h"
+
+// Where a pupil's window keeps its rounds: a class folder, or the user's own results
+// folder when it is given none. A class folder is never made: a missing one is a
+// mistyped path or a share not mounted, and rounds kept in a folder made in its place
+// would never reach the teacher. Rounds that the class folder does not take wait in the
+// user's own data folder, and go to it, each whole and once, with the first round that it
+// takes again.
+class TRoundKeeper {
+ public:
+  // `dataFolder` is the user's own, which holds the results folder and the waiting rounds.
+  explicit TRoundKeeper(const std::filesystem::path& folder,
+                        const std::filesystem::path& dataFolder = TResultStore::UserDataFolder());
+
+  struct TKept {
+    bool InPlace = false;  // in the folder given
+    bool Waiting = false;  // kept meanwhile, to go there later
+    std::string Why;       // why not in place, as one English line
+  };
+  TKept Record(const TRoundRecord& record) const;
+
+  // The folder given.
+  const TResultStore& Store() const { return FStore; }
+  // Where rounds wait for this class folder, one folder for each, so that none reaches
+  // another class; none for the user's own folder.
+  std::optional<std::filesystem::path> WaitingFolder() const;
+
+ private:
+  void MoveWaitingRounds() const;
+
+  TResultStore FStore;
+  std::optional<TResultStore> FWaiting;
+};
+
+// Whether `folder` is the user's own results folder in `dataFolder`: the only folder of
+// records that the program makes.
+bool IsOwnResultsFolder(const std::filesystem::path& folder,
+                        const std::filesystem::path& dataFolder = TResultStore::UserDataFolder());
