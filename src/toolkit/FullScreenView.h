@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Types.h"
+#include "VirtualKeys.h"
 
 class QWidget;
 class TForm;
