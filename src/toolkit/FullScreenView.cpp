@@ -115,7 +115,7 @@ double TFullScreenView::Scale() const {
   return std::min(width / double(FState->Width), widget.height() / double(FState->Height));
 }
 
-TFullScreenView::TPointF TFullScreenView::Origin() const {
+TPointF TFullScreenView::Origin() const {
   const FullScreenViewWidget& widget = *FState->Widget;
   const int width = widget.width() - widget.StripWidth();
   return {(width - FState->Width * Scale()) / 2, (widget.height() - FState->Height * Scale()) / 2};

@@ -31,9 +31,6 @@ class TFullScreenView {
 
   // How the content is painted on the view now: at this scale, its top-left corner at
   // the origin, both in the view's pixels; and the content's point under a view's pixel.
-  struct TPointF {
-    double X, Y;
-  };
   double Scale() const;
   TPointF Origin() const;
   TPoint ContentPoint(double x, double y) const;
