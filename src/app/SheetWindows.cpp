@@ -17,8 +17,8 @@ TFormPractice& OpenPractice(TFormVennicort02& sheet, const TResultsFolder& resul
     return *open;
   }
   auto& practice = sheet.ReplaceOwned<TFormPractice>(sheet.SheetSettings());
-  const TResultStore store = results.Store();
-  practice.KeepRoundsIn(TRoundKeeper(store.Folder()));
+  const TRoundKeeper keeper(results.Store().Folder());
+  practice.KeepRoundsIn(keeper);
   if (prepare) prepare(practice);
   practice.Show();
   const std::optional<std::string> name =

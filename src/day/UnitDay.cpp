@@ -35,7 +35,7 @@ TFormDay::TFormDay(TComponent* AOwner, const TSheetSettings& settings, const TDa
   FView->AddKeyButton("もどる", VK_ESCAPE);
   FView->AddKeyButton("あたらしい日", 'N');
   FView->AddKeyButton("こたえ", VK_SPACE);
-  FView->SetKeyHint("Esc: もどる\nN: あたらしい日\nスペース: こたえ\nらんを クリック: その 気温");
+  FView->ShowKeyHint("らんを クリック: その 気温");
 }
 
 void TFormDay::Present() { FView->Show(); }

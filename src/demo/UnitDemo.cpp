@@ -24,10 +24,9 @@ const std::vector<TComponentDescription>& DemoComponents() {
       {FORM_MEMBER(F, Thermometer1), "", SheetGauge(10, 10, TThermometer::kSheetHeight)},
       {FORM_MEMBER(F, LabelChange), "",
        At(176, 300, 230, 30, {{"Caption", std::string()}, {"Font", MakeFont(-28)}})},
+      // Captioned with the view's keys once they are bound.
       {FORM_MEMBER(F, LabelKeys), "",
-       At(176, 612, 240, 14,
-          {{"Caption", std::string("H: すうじ　Esc: おわる")},
-           {"Font", MakeFont(-12, kProportionalGothic, false, clGray)}})},
+       At(176, 612, 240, 14, {{"Font", MakeFont(-12, kProportionalGothic, false, clGray)}})},
   };
   return components;
 }
@@ -56,6 +55,7 @@ TFormDemo::TFormDemo(TComponent* AOwner, const TSheetSettings& settings, int sta
   FView->OnDrag = [this](int x, int y) { DemoDrag(x, y); };
   FView->AddKeyButton("すうじ", 'H');
   FView->AddKeyButton("おわる", VK_ESCAPE);
+  LabelKeys->SetCaption(FView->KeyHint("　"));
 }
 
 void TFormDemo::Present() { FView->Show(); }

@@ -127,36 +127,45 @@ void TDayGraph::DescribeChosenHour() {
 void TDayGraph::Paint() {
   TCanvas& canvas = Canvas();
   const TDaySheetPlace place = Place();
-  const TPoint top = DayGraphPoint(place, FRange, FChosen, FRange.High);
-  const TPoint bottom = DayGraphPoint(place, FRange, FChosen, FRange.Low);
-  const int halfColumn = std::max(1, (DayGraphPoint(place, FRange, 1, 0).X - DayGraphPoint(place, FRange, 0, 0).X) / 2);
-  // The hour that the keys move, lightly shaded while it can still be drawn.
+  // The hour that the keys move, lightly shaded while it can still be drawn: a column
+  // wide, from a little above its top point to its foot point. Its edges are counted in
+  // the control's pixels from where those two points land, which no single scale of the
+  // sheet's units would keep.
   if (Open(FChosen)) {
+    const TPoint top = DayGraphPoint(place, FRange, FChosen, FRange.High);
+    const TPoint bottom = DayGraphPoint(place, FRange, FChosen, FRange.Low);
+    const int halfColumn =
+        std::max(1, (DayGraphPoint(place, FRange, 1, 0).X - DayGraphPoint(place, FRange, 0, 0).X) / 2);
     canvas.Pen = {psSolid, RGB(214, 234, 255), 1};
     canvas.Brush = {bsSolid, RGB(214, 234, 255)};
     canvas.Rectangle(top.X - halfColumn + 1, top.Y - 8, top.X + halfColumn, bottom.Y + 1);
   }
   PaintDayGraph(canvas, place, FRange, FPoints);
-  // The marks stand at the points: a ring round a right one, a × beside a wrong one with
-  // a smaller ring where it belongs.
-  const auto ring = [&](TPoint at, int radius) {
+  // The marks stand at the points, in the sheet's units: a ring round a right one, a ×
+  // beside a wrong one with a smaller ring where it belongs.
+  const TCanvas::TScaled onSheet(canvas, place);
+  constexpr int kRing = 15;
+  const auto ring = [&](TPointF at, int radius) {
     canvas.Pen = {psSolid, clRed, 3};
     canvas.Brush.Style = bsClear;
-    canvas.Ellipse(at.X - radius, at.Y - radius, at.X + radius + 1, at.Y + radius + 1);
+    canvas.Circle(at.X, at.Y, radius);
   };
-  const int big = std::max(8, static_cast<int>(std::lround(15 * place.Scale)));
   for (int hour = 0; hour < kGaugeCount; ++hour) {
     const THourMark& mark = FMarks[static_cast<std::size_t>(hour)];
     const std::optional<int> point = FPoints[static_cast<std::size_t>(hour)];
     if (mark.State == qsOpen || !point) continue;
-    const TPoint at = DayGraphPoint(place, FRange, hour, *point);
+    const TPointF at = DayGraphAt(FRange, hour, *point);
     if (mark.State == qsRight) {
-      ring(at, big);
+      ring(at, kRing);
       continue;
     }
-    canvas.Brush.Style = bsClear;
-    canvas.Font = TFont{kProportionalGothic, -2 * big, false, clBlue};
-    canvas.DrawText("×", -1, {at.X + big / 2, at.Y - big - 4, at.X + 3 * big, at.Y + big}, DT_LEFT);
-    ring(DayGraphPoint(place, FRange, hour, mark.Right), big * 2 / 3);
+    {
+      // Placed from the point's pixel, as the ring round it is.
+      const TCanvas::TScaled fromPoint(canvas, at, 1);
+      canvas.Brush.Style = bsClear;
+      canvas.Font = TFont{kProportionalGothic, -2 * kRing, false, clBlue};
+      canvas.DrawText("×", -1, {kRing / 2, -kRing - 4, 3 * kRing, kRing}, DT_LEFT);
+    }
+    ring(DayGraphAt(FRange, hour, mark.Right), kRing * 2 / 3);
   }
 }

@@ -28,43 +28,31 @@ double DegreeHeight(const TDayGraphRange& range) {
   return (LowestRow(range) - kGraphTop) / std::max(1, range.High - range.Low);
 }
 
-// A point of the sheet as laid out, on the page where the sheet is placed.
-TPoint OnPage(const TDaySheetPlace& place, double x, double y) {
-  return {place.Origin.X + static_cast<int>(std::lround(x * place.Scale)),
-          place.Origin.Y + static_cast<int>(std::lround(y * place.Scale))};
-}
-
-// Draws in the sheet's own units wherever the sheet is placed.
+// Draws in the sheet's units; the canvas places them.
 class TSheetPen {
  public:
-  TSheetPen(TCanvas& canvas, const TDaySheetPlace& place) : FCanvas(canvas), FPlace(place) {}
-  int X(double x) const { return OnPage(FPlace, x, 0).X; }
-  int Y(double y) const { return OnPage(FPlace, 0, y).Y; }
+  explicit TSheetPen(TCanvas& canvas) : FCanvas(canvas) {}
   // `line`: the name line's face, fixed and underlined as on the other sheets.
   void Text(const std::string& text, int left, int top, int right, int height, int fontHeight,
             unsigned format = DT_LEFT, bool line = false) {
     FCanvas.Brush.Style = bsClear;
-    FCanvas.Font = TFont{line ? kFixedGothic : kProportionalGothic,
-                         -std::max(1, static_cast<int>(std::lround(fontHeight * FPlace.Scale))), line,
-                         clWindowText};
-    FCanvas.DrawText(text, -1, {X(left), Y(top), X(right), Y(top + height)}, format);
+    FCanvas.Font = TFont{line ? kFixedGothic : kProportionalGothic, -fontHeight, line, clWindowText};
+    FCanvas.DrawText(text, -1, {left, top, right, top + height}, format);
   }
   void Line(double x1, double y1, double x2, double y2, int width = 1, TColor color = clBlack) {
-    FCanvas.Pen = {psSolid, color, std::max(1, static_cast<int>(std::lround(width * FPlace.Scale)))};
-    FCanvas.MoveTo(X(x1), Y(y1));
-    FCanvas.LineTo(X(x2), Y(y2));
+    FCanvas.Pen = {psSolid, color, width};
+    FCanvas.MoveTo(x1, y1);
+    FCanvas.LineTo(x2, y2);
   }
-  void Dot(TPoint at, int radius) {
-    const int r = std::max(2, static_cast<int>(std::lround(radius * FPlace.Scale)));
-    FCanvas.Pen = {psSolid, clBlack, 1};
+  // A point of the graph: a hairline round it, so that it stays a round dot at any scale.
+  void Dot(TPointF at, int radius) {
+    FCanvas.Pen = {psSolid, clBlack, 0};
     FCanvas.Brush = {bsSolid, clBlack};
-    FCanvas.Ellipse(at.X - r, at.Y - r, at.X + r + 1, at.Y + r + 1);
+    FCanvas.Circle(at.X, at.Y, radius);
   }
-  TCanvas& Canvas() { return FCanvas; }
 
  private:
   TCanvas& FCanvas;
-  TDaySheetPlace FPlace;
 };
 
 void PaintGauges(TPrintJob& job, const TDaySheetContent& content, const TSheetSettings& settings,
@@ -120,7 +108,7 @@ void PaintQuestions(TSheetPen& pen, const TDaySheetContent& content) {
 // The grid to draw in: a line every degree, a stronger one every 5, hours along the
 // bottom on their own lines, a break mark where the side does not start at 0; the points
 // given, and a line between neighbouring ones.
-void PaintGraph(TSheetPen& pen, const TDayGraphRange& range, const TDayPoints& points, const TDaySheetPlace& place) {
+void PaintGraph(TSheetPen& pen, const TDayGraphRange& range, const TDayPoints& points) {
   const int right = kGraphLeft + kGaugeCount * kGraphHour, bottom = kGraphTop + kGraphHeight;
   pen.Text("1日の 気温の 変わり方", kGraphLeft + 60, kGraphTop - 56, kDaySheetWidth, 26, 20);
   pen.Text("（度）", kGraphLeft - 58, kGraphTop - 30, kGraphLeft + 20, 20, 14);
@@ -147,13 +135,9 @@ void PaintGraph(TSheetPen& pen, const TDayGraphRange& range, const TDayPoints& p
     pen.Line(kGraphLeft - 2, y - 5, kGraphLeft + 3, y + 5, 6, clWhite);
     for (double at : {y - 4.0, y + 4.0}) pen.Line(kGraphLeft - 9, at + 4, kGraphLeft + 9, at - 4, 2);
   }
-  const auto point = [&](std::size_t i) { return DayGraphPoint(place, range, static_cast<int>(i), *points[i]); };
-  for (std::size_t i = 1; i < points.size(); ++i) {
-    if (!points[i] || !points[i - 1]) continue;
-    pen.Canvas().Pen = {psSolid, clBlack, std::max(1, static_cast<int>(std::lround(2 * place.Scale)))};
-    pen.Canvas().MoveTo(point(i - 1).X, point(i - 1).Y);
-    pen.Canvas().LineTo(point(i).X, point(i).Y);
-  }
+  const auto point = [&](std::size_t i) { return DayGraphAt(range, static_cast<int>(i), *points[i]); };
+  for (std::size_t i = 1; i < points.size(); ++i)
+    if (points[i] && points[i - 1]) pen.Line(point(i - 1).X, point(i - 1).Y, point(i).X, point(i).Y, 2);
   for (std::size_t i = 0; i < points.size(); ++i)
     if (points[i]) pen.Dot(point(i), 5);
 }
@@ -161,17 +145,20 @@ void PaintGraph(TSheetPen& pen, const TDayGraphRange& range, const TDayPoints& p
 }  // namespace
 
 TDaySheetPlace DayGaugePlace(const TDaySheetPlace& sheet, int gauge) {
-  return {OnPage(sheet, kGaugeLeft + gauge * kGaugePitch, kGaugeTop), kGaugeScale * sheet.Scale};
+  return sheet.Within({static_cast<double>(kGaugeLeft + gauge * kGaugePitch), kGaugeTop}, kGaugeScale);
+}
+
+TPointF DayGraphAt(const TDayGraphRange& range, int hour, int value) {
+  return {kGraphLeft + (hour + 0.5) * kGraphHour,
+          LowestRow(range) - (value - range.Low) * DegreeHeight(range)};
 }
 
 TPoint DayGraphPoint(const TDaySheetPlace& place, const TDayGraphRange& range, int hour, int value) {
-  const double x = kGraphLeft + (hour + 0.5) * kGraphHour;
-  return OnPage(place, x, LowestRow(range) - (value - range.Low) * DegreeHeight(range));
+  return place.Pixel(DayGraphAt(range, hour, value));
 }
 
 TDayGraphSpot DayGraphSpotAt(const TDaySheetPlace& place, const TDayGraphRange& range, TPoint at) {
-  const double scale = place.Scale > 0 ? place.Scale : 1;
-  const double x = (at.X - place.Origin.X) / scale, y = (at.Y - place.Origin.Y) / scale;
+  const auto [x, y] = place.At(at);
   const double hour = std::floor((x - kGraphLeft) / kGraphHour);
   const double degrees = std::round((LowestRow(range) - y) / DegreeHeight(range));
   return {static_cast<int>(std::clamp(hour, 0.0, kGaugeCount - 1.0)),
@@ -185,8 +172,9 @@ TRect DayGraphBox() {
 
 void PaintDayGraph(TCanvas& canvas, const TDaySheetPlace& place, const TDayGraphRange& range,
                    const TDayPoints& points) {
-  TSheetPen pen(canvas, place);
-  PaintGraph(pen, range, points, place);
+  const TCanvas::TScaled onSheet(canvas, place);
+  TSheetPen pen(canvas);
+  PaintGraph(pen, range, points);
 }
 
 std::string DayQuestion(int question, const TDay& day) {
@@ -198,7 +186,8 @@ std::string DayQuestion(int question, const TDay& day) {
 }
 
 void PaintDayPaper(TCanvas& canvas, const TDaySheetPlace& place, const TDaySheetContent& content) {
-  TSheetPen pen(canvas, place);
+  const TCanvas::TScaled onSheet(canvas, place);
+  TSheetPen pen(canvas);
   pen.Text("1日の 気温の 変わり方を しらべましょう。", 0, 0, 640, 34, 26);
   if (!content.NameLine.empty()) pen.Text(content.NameLine, 560, 4, kDaySheetWidth, 30, 20, DT_RIGHT, true);
   for (int i = 0; i < kGaugeCount; ++i) {
@@ -210,14 +199,14 @@ void PaintDayPaper(TCanvas& canvas, const TDaySheetPlace& place, const TDaySheet
   TDayPoints points;
   for (int i = 0; i < kGaugeCount; ++i)
     if (content.Shows(i)) points[static_cast<std::size_t>(i)] = content.Day.Values[static_cast<std::size_t>(i)];
-  PaintGraph(pen, DayGraphRange(content.Day), points, place);
+  PaintGraph(pen, DayGraphRange(content.Day), points);
   if (content.Number > 0)
     pen.Text("No." + std::to_string(content.Number), 900, kDaySheetHeight - 24, kDaySheetWidth, 22, 14, DT_RIGHT);
 }
 
 TRect DayTableCell(const TDaySheetPlace& place, int hour) {
-  const TPoint topLeft = OnPage(place, kTableHead + hour * kTableCell, kTableTop + kTableRow);
-  const TPoint bottomRight = OnPage(place, kTableHead + (hour + 1) * kTableCell, kTableTop + 2 * kTableRow);
+  const TPoint topLeft = place.Pixel(kTableHead + hour * kTableCell, kTableTop + kTableRow);
+  const TPoint bottomRight = place.Pixel(kTableHead + (hour + 1) * kTableCell, kTableTop + 2 * kTableRow);
   return {topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y};
 }
 

@@ -5,27 +5,26 @@
 #include <string>
 #include <vector>
 
+#include "Canvas.h"
 #include "DayTemperatures.h"
 #include "SheetSettings.h"
 #include "Types.h"
 
-class TCanvas;
 class TPrintJob;
 
 // The day sheet: a school day's six thermometers under their hours, a table to fill in, a
 // line-graph grid to draw in and three questions, on an A4 landscape page; and its key.
 
 // A sheet's place on the page, in page units: its top-left corner and its scale (1: the
-// whole page within the margins).
-struct TDaySheetPlace {
-  TPoint Origin;
-  double Scale = 1;
-};
+// whole page within the margins). The sheet draws in its own units, so placed.
+using TDaySheetPlace = TScaling;
 
 // Where the sheet so placed draws thermometer i (0: 9時): its top-left corner and scale.
 TDaySheetPlace DayGaugePlace(const TDaySheetPlace& sheet, int gauge);
 
-// The point of hour i (0: 9時) at a temperature on the graph of a sheet so placed.
+// The point of hour i (0: 9時) at a temperature on the graph, in the sheet's units; and
+// on a sheet so placed.
+TPointF DayGraphAt(const TDayGraphRange& range, int hour, int value);
 TPoint DayGraphPoint(const TDaySheetPlace& place, const TDayGraphRange& range, int hour, int value);
 
 // The hour and the degree nearest to a point, wherever it lies: the hour whose column

@@ -22,7 +22,6 @@
 
 #include "Events.h"
 #include "FitViewAccessible.h"
-#include "FormPainting.h"
 #include "PopupMenu.h"
 #include "QtConvert.h"
 
@@ -343,12 +342,6 @@ void TForm::LoadFromDescription(const TStoredProperties& formProperties,
     *event = binding.Handler;
   }
   FireEvent(OnCreate, this);
-}
-
-void TForm::PaintClientArea(QPainter& painter) const { PaintFormClientArea(*this, painter); }
-
-void TForm::PaintContent(QPainter& painter, int width, int height) const {
-  PaintFormContent(*this, painter, width, height);
 }
 
 void TForm::AddShortcut(const std::string& keys, TNotifyEvent handler) {

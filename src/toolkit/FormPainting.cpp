@@ -1,5 +1,3 @@
-#include "FormPainting.h"
-
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -7,6 +5,10 @@
 #include "Form.h"
 #include "PaintedControl.h"
 #include "QtConvert.h"
+
+// The client area painted with any painter: self-painting controls draw through their
+// own canvas code, so on paper their lines and texts stay vector; any other control
+// falls back to an image of itself.
 
 namespace {
 
@@ -36,13 +38,13 @@ void PaintArea(const TForm& form, QPainter& painter, int width, int height, QPoi
 
 }  // namespace
 
-void PaintFormClientArea(const TForm& form, QPainter& painter) {
+void TForm::PaintClientArea(QPainter& painter) const {
   QPoint scrolled;
-  if (auto* window = qobject_cast<QScrollArea*>(form.Widget()))
+  if (auto* window = qobject_cast<QScrollArea*>(Widget()))
     scrolled = {window->horizontalScrollBar()->value(), window->verticalScrollBar()->value()};
-  PaintArea(form, painter, form.ClientWidth(), form.ClientHeight(), scrolled);
+  PaintArea(*this, painter, ClientWidth(), ClientHeight(), scrolled);
 }
 
-void PaintFormContent(const TForm& form, QPainter& painter, int width, int height) {
-  PaintArea(form, painter, width, height, QPoint());
+void TForm::PaintContent(QPainter& painter, int width, int height) const {
+  PaintArea(*this, painter, width, height, QPoint());
 }

@@ -97,10 +97,11 @@ class FullScreenViewWidget : public QWidget {
 struct TFullScreenView::TState {
   int Width, Height;
   std::unique_ptr<FullScreenViewWidget> Widget;
+  std::vector<std::string> KeyHints;  // one per button
 };
 
 TFullScreenView::TFullScreenView(TForm& form, int width, int height)
-    : FState(std::make_unique<TState>(TState{width, height, nullptr})) {
+    : FState(std::make_unique<TState>(TState{width, height, nullptr, {}})) {
   FState->Widget = std::make_unique<FullScreenViewWidget>(*this, form, width, height);
   if (form.Widget() && form.Widget()->screen())
     FState->Widget->setGeometry(form.Widget()->screen()->geometry());
@@ -114,7 +115,7 @@ double TFullScreenView::Scale() const {
   return std::min(width / double(FState->Width), widget.height() / double(FState->Height));
 }
 
-TFullScreenView::TPointF TFullScreenView::Origin() const {
+TPointF TFullScreenView::Origin() const {
   const FullScreenViewWidget& widget = *FState->Widget;
   const int width = widget.width() - widget.StripWidth();
   return {(width - FState->Width * Scale()) / 2, (widget.height() - FState->Height * Scale()) / 2};
@@ -134,10 +135,17 @@ void TFullScreenView::AddKeyButton(const std::string& caption, int key) {
     if (OnKey) FireEvent([&](TObject*) { OnKey(key); }, nullptr);
   });
   widget.FButtons.push_back(button);
+  FState->KeyHints.push_back(KeyName(key) + ": " + caption);
   widget.ArrangeButtons();
 }
 
-void TFullScreenView::SetKeyHint(const std::string& hint) {
+std::string TFullScreenView::KeyHint(const std::string& separator) const {
+  std::string hint;
+  for (const std::string& line : FState->KeyHints) hint += (hint.empty() ? "" : separator) + line;
+  return hint;
+}
+
+void TFullScreenView::ShowKeyHint(const std::string& more) {
   FullScreenViewWidget& widget = *FState->Widget;
   if (!widget.FHint) {
     widget.FHint = new QLabel(&widget);
@@ -145,7 +153,8 @@ void TFullScreenView::SetKeyHint(const std::string& hint) {
     widget.FHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     widget.FHint->setStyleSheet("color: gray");
   }
-  widget.FHint->setText(ToQString(hint));
+  const std::string keys = KeyHint("\n");
+  widget.FHint->setText(ToQString(keys.empty() || more.empty() ? keys + more : keys + "\n" + more));
   widget.ArrangeButtons();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Types.h"
+#include "VirtualKeys.h"
 
 class QWidget;
 class TForm;
@@ -30,9 +31,6 @@ class TFullScreenView {
 
   // How the content is painted on the view now: at this scale, its top-left corner at
   // the origin, both in the view's pixels; and the content's point under a view's pixel.
-  struct TPointF {
-    double X, Y;
-  };
   double Scale() const;
   TPointF Origin() const;
   TPoint ContentPoint(double x, double y) const;
@@ -40,8 +38,12 @@ class TFullScreenView {
   // A large button in the screen's margin beside the content, for a finger on a touch
   // board: it does what the key does. Never part of the content, so never on paper.
   void AddKeyButton(const std::string& caption, int key);
-  // A line of small grey text under the buttons that names the keys.
-  void SetKeyHint(const std::string& hint);
+  // The buttons' keys, each named with its button's caption ("Esc: もどる"), in the
+  // order added, joined by the separator.
+  std::string KeyHint(const std::string& separator) const;
+  // Small grey text under the buttons: the keys, one a line, then `more` (such as what
+  // a click does).
+  void ShowKeyHint(const std::string& more);
 
   // A key, as a virtual key (VK_F11, VK_ESCAPE, VK_SPACE, the arrows and pages, 'A' to 'Z').
   std::function<void(int key)> OnKey;

@@ -5,22 +5,9 @@
 
 #include "Canvas.h"
 #include "Control.h"
+#include "VirtualKeys.h"
 
 class QPainter;
-
-// Virtual keys, as the platform numbers them.
-constexpr int VK_RETURN = 0x0D;
-constexpr int VK_ESCAPE = 0x1B;
-constexpr int VK_SPACE = 0x20;
-constexpr int VK_F11 = 0x7A;
-constexpr int VK_PRIOR = 0x21;  // Page Up
-constexpr int VK_NEXT = 0x22;   // Page Down
-constexpr int VK_BACK = 0x08;
-constexpr int VK_LEFT = 0x25;
-constexpr int VK_UP = 0x26;
-constexpr int VK_RIGHT = 0x27;
-constexpr int VK_DOWN = 0x28;
-constexpr int VK_DELETE = 0x2E;
 
 // A control that draws itself with its own Paint on its canvas: on screen, on paper and
 // on a test's recorder alike.
@@ -36,7 +23,7 @@ class TPaintedControl : public TControl {
   void SetTakesFocus(bool value);
 
   // Input, in the control's own coordinates; touch arrives as the left button. Key
-  // codes are the platform's virtual keys below.
+  // codes are the platform's virtual keys (VirtualKeys.h).
   virtual void MouseDown(int /*X*/, int /*Y*/) {}
   virtual void MouseDrag(int /*X*/, int /*Y*/) {}
   // True when the control used the key.

@@ -96,8 +96,9 @@ void TPainterSurface::MoveTo(const TCanvas&, TPoint) {}
 
 void TPainterSurface::LineTo(const TCanvas& canvas, TPoint from, TPoint to) {
   if (from == to) return;
-  const QColor color = ToQColor(canvas.Pen.Color);
-  const int width = EffectiveWidth(canvas.Pen);
+  const TPen pen = canvas.SurfacePen();
+  const QColor color = ToQColor(pen.Color);
+  const int width = EffectiveWidth(pen);
   if (from.Y == to.Y) {
     const int left = from.X < to.X ? from.X : to.X + 1;
     Fill(QRectF(left, BandStart(from.Y, width), std::abs(to.X - from.X), width), color);
@@ -117,10 +118,11 @@ void TPainterSurface::LineTo(const TCanvas& canvas, TPoint from, TPoint to) {
 // row again would let neighbouring gaps differ by two device pixels.
 void TPainterSurface::Rule(const TCanvas& canvas, TPoint from, TPoint to, long double exactY) {
   if (OnPaper() || OneToOne() || from.X == to.X) return LineTo(canvas, from, to);
-  const int width = EffectiveWidth(canvas.Pen);
+  const TPen pen = canvas.SurfacePen();
+  const int width = EffectiveWidth(pen);
   const int left = from.X < to.X ? from.X : to.X + 1;
   const double top = static_cast<double>(exactY) - (width - 1) / 2;
-  Fill(QRectF(left, top, std::abs(to.X - from.X), width), ToQColor(canvas.Pen.Color));
+  Fill(QRectF(left, top, std::abs(to.X - from.X), width), ToQColor(pen.Color));
 }
 
 void TPainterSurface::Rectangle(const TCanvas& canvas, TRect corners) {
@@ -128,8 +130,9 @@ void TPainterSurface::Rectangle(const TCanvas& canvas, TRect corners) {
   if (r.Right == r.Left || r.Bottom == r.Top) return;
   if (canvas.Brush.Style == bsSolid)
     Fill(QRectF(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top), ToQColor(canvas.Brush.Color));
-  const QColor color = ToQColor(canvas.Pen.Color);
-  const int width = EffectiveWidth(canvas.Pen);
+  const TPen pen = canvas.SurfacePen();
+  const QColor color = ToQColor(pen.Color);
+  const int width = EffectiveWidth(pen);
   const int outerLeft = BandStart(r.Left, width);
   const int outerTop = BandStart(r.Top, width);
   const int outerWidth = BandStart(r.Right - 1, width) + width - outerLeft;
@@ -144,7 +147,8 @@ void TPainterSurface::Ellipse(const TCanvas& canvas, TRect corners) {
   const TRect r = Normalized(corners);
   if (r.Right == r.Left || r.Bottom == r.Top) return;
   Flush();
-  FPainter.setPen(QPen(ToQColor(canvas.Pen.Color), EffectiveWidth(canvas.Pen)));
+  const TPen pen = canvas.SurfacePen();
+  FPainter.setPen(QPen(ToQColor(pen.Color), EffectiveWidth(pen)));
   if (canvas.Brush.Style == bsSolid) FPainter.setBrush(ToQColor(canvas.Brush.Color));
   else FPainter.setBrush(Qt::NoBrush);
   FPainter.drawEllipse(QRectF(r.Left, r.Top, r.Right - r.Left - 1, r.Bottom - r.Top - 1));
@@ -161,7 +165,7 @@ const TPainterSurface::TFontInUse& TPainterSurface::FontInUse(const TFont& font)
 void TPainterSurface::DrawText(const TCanvas& canvas, const std::string& text, TRect rect, unsigned format) {
   const TRect r = Normalized(rect);
   if (r.Right == r.Left || r.Bottom == r.Top || text.empty()) return;
-  const TFontInUse& inUse = FontInUse(canvas.Font);
+  const TFontInUse& inUse = FontInUse(canvas.SurfaceFont());
   const QFont& font = inUse.Face;
   const QFontMetricsF& metrics = inUse.Metrics;
   const QString line = ToQString(text);
@@ -182,7 +186,7 @@ void TPainterSurface::DrawText(const TCanvas& canvas, const std::string& text, T
   }
   if (canvas.Brush.Style == bsSolid) FPainter.fillRect(box.intersected(clip), ToQColor(canvas.Brush.Color));
   FPainter.setFont(font);
-  FPainter.setPen(ToQColor(canvas.Font.Color));
+  FPainter.setPen(ToQColor(inUse.Font.Color));
   FPainter.drawText(origin, line);
   if (clipped) FPainter.restore();
 }

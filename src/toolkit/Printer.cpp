@@ -3,7 +3,6 @@
 #include <cups/cups.h>
 
 #include <QPageSize>
-#include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -133,13 +132,3 @@ void TPrinter::Submit(const std::string& jobFile) {
 }
 
 ENoPrinter::ENoPrinter() : EPrinter(kNoPrinter, "no printer is installed") {}
-
-TPrinterSetupDialog::TPrinterSetupDialog(TComponent* AOwner) : TComponent(AOwner) {}
-
-bool TPrinterSetupDialog::Execute() {
-  if (QPrinterInfo::availablePrinters().isEmpty()) throw ENoPrinter();
-  TPrinter& printer = Printer();
-  if (!printer.PrintsToFile()) printer.MakeReady();
-  QPrintDialog dialog(&printer.Device());
-  return dialog.exec() == QDialog::Accepted;
-}

@@ -4,8 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "Component.h"
-
 class QPrinter;
 
 enum TPrinterOrientation : unsigned char { poPortrait, poLandscape };
@@ -75,12 +73,3 @@ class TPrinter {
 TPrinter& Printer();
 // Forgets it (TApplication::ReleasePrinter).
 void ReleasePrinter();
-
-// The system's printer-setup dialog over the application's printer.
-class TPrinterSetupDialog : public TComponent {
- public:
-  explicit TPrinterSetupDialog(TComponent* AOwner);
-  // Runs the dialog modally; true when the user confirmed. Throws EPrinter when no
-  // printer is installed.
-  bool Execute();
-};

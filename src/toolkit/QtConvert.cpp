@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "PaintedControl.h"
+#include "VirtualKeys.h"
 
 QColor ToQColor(TColor color) {
   const TRGB rgb = ColorToRGB(color);

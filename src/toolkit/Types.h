@@ -18,6 +18,13 @@ struct TPoint {
   bool operator==(const TPoint&) const = default;
 };
 
+// A point between pixels, such as one of a drawing's own units before they are scaled.
+struct TPointF {
+  double X = 0;
+  double Y = 0;
+  bool operator==(const TPointF&) const = default;
+};
+
 struct TRect {
   int Left = 0;
   int Top = 0;

@@ -16,6 +16,7 @@
 #include "Panel.h"
 #include "PopupMenu.h"
 #include "Printer.h"
+#include "PrinterSetupDialog.h"
 #include "RadioGroup.h"
 #include "SaveDialog.h"
 #include "SettingsCatalogue.h"

@@ -11,6 +11,7 @@
 #include "Printer.h"
 #include "PrintJob.h"
 #include "Questions.h"
+#include "ScopeGuard.h"
 #include "SettingsCatalogue.h"
 #include "UnitVennicort03.h"
 #include "WorksheetLayout.h"
@@ -88,22 +89,15 @@ bool TFormVennicort02::PrintClassSet(const TClassSet& classSet) {
   TPrinter& printer = file ? *file : Printer();
   std::array<std::string, kGaugeCount> shownBefore;
   for (int col = 1; col <= kGaugeCount; ++col) shownBefore[col - 1] = StringGrid1->Cell(col, 1);
-  // The sheets' draws must not stay on screen when nothing was printed.
-  const auto restoreSheet = [&] {
+  // The sheets' draws must not stay on screen unless the set was printed.
+  TScopeGuard restoreSheet([&] {
     for (int col = 1; col <= kGaugeCount; ++col) StringGrid1->SetCell(col, 1, shownBefore[col - 1]);
     ShowDrawnTemperatures();
-  };
+  });
   bool completed = false;
-  try {
-    PrintWithPanelHidden(printer, paAsBefore, [&] { completed = PrintClassSetJob(printer, classSet); });
-  } catch (...) {
-    restoreSheet();
-    throw;
-  }
-  if (!completed) {
-    restoreSheet();
-    return false;
-  }
+  PrintWithPanelHidden(printer, paAsBefore, [&] { completed = PrintClassSetJob(printer, classSet); });
+  if (!completed) return false;
+  restoreSheet.Dismiss();
   Renew(this);
   return true;
 }

@@ -13,7 +13,7 @@ void TFormVennicort02::MenuItemPresentClick(TObject*) {
     FullScreen->AddKeyButton("もどる", VK_ESCAPE);
     FullScreen->AddKeyButton("あたらしい温度", 'N');
     FullScreen->AddKeyButton("こたえ", VK_SPACE);
-    FullScreen->SetKeyHint("Esc: もどる\nN: あたらしい温度\nスペース: こたえ\nらんを クリック: その こたえ");
+    FullScreen->ShowKeyHint("らんを クリック: その こたえ");
   }
   // F11 may reach the window's shortcut while the sheet is shown: it ends, as in the view.
   if (FullScreen->Showing()) return EndPresenting();

@@ -1,4 +1,5 @@
 #include "PrintJob.h"
+#include "ScopeGuard.h"
 #include "UnitVennicort03.h"
 #include "WorksheetLayout.h"
 
@@ -29,17 +30,11 @@ void TFormVennicort02::PrintWithPanelHidden(TPrinter& printer, TPanelAfterPrint 
   PanelButtons->Hide();
   printer.SetOrientation(poLandscape);
   printer.SetTitle(Caption());
-  const auto restore = [&] {
+  const TScopeGuard restore([&] {
     PanelButtons->Show();
     GroupBoxStart->SetVisible(panel == paOpen || panelWasOpen);
-  };
-  try {
-    print();
-  } catch (...) {
-    restore();
-    throw;
-  }
-  restore();
+  });
+  print();
 }
 
 void TFormVennicort02::ButtonPrintOutClick(TObject* Sender) {

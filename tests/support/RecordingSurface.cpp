@@ -12,7 +12,7 @@ std::string Args(std::initializer_list<int> values) {
 }  // namespace
 
 void RecordingSurface::Add(const TCanvas& canvas, std::string text) {
-  Calls.push_back({std::move(text), canvas.Pen, canvas.Brush, canvas.Font});
+  Calls.push_back({std::move(text), canvas.SurfacePen(), canvas.Brush, canvas.SurfaceFont()});
 }
 
 void RecordingSurface::MoveTo(const TCanvas& canvas, TPoint to) {
@@ -21,7 +21,7 @@ void RecordingSurface::MoveTo(const TCanvas& canvas, TPoint to) {
 
 void RecordingSurface::LineTo(const TCanvas& canvas, TPoint from, TPoint to) {
   Add(canvas, "LineTo(" + Args({to.X, to.Y}) + ")");
-  DrawnLines.push_back({from, to, canvas.Pen.Width});
+  DrawnLines.push_back({from, to, canvas.SurfacePen().Width});
 }
 
 void RecordingSurface::Rectangle(const TCanvas& canvas, TRect r) {
@@ -35,7 +35,7 @@ void RecordingSurface::Ellipse(const TCanvas& canvas, TRect r) {
 void RecordingSurface::DrawText(const TCanvas& canvas, const std::string& text, TRect r, unsigned format) {
   Add(canvas, "DrawText(" + text + ", " + Args({r.Left, r.Top, r.Right, r.Bottom}) +
                   (format & DT_RIGHT ? ", DT_RIGHT" : "") + ")");
-  DrawnTexts.push_back({text, r, format, canvas.Font});
+  DrawnTexts.push_back({text, r, format, canvas.SurfaceFont()});
 }
 
 std::vector<std::string> RecordingSurface::Texts() const {

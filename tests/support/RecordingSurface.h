@@ -5,7 +5,8 @@
 
 #include "Canvas.h"
 
-// Records every canvas call with its arguments and the canvas state it drew with.
+// Records every canvas call as it reaches the surface: its arguments in the surface's
+// pixels, and the state it drew with (the pen and the font scaled as the canvas scales).
 class RecordingSurface : public TCanvasSurface {
  public:
   struct Call {

@@ -5,6 +5,7 @@
 
 #include "Canvas.h"
 #include "PainterSurface.h"
+#include "RecordingSurface.h"
 #include "Types.h"
 
 namespace {
@@ -110,6 +111,83 @@ TEST_F(CanvasPixels, TextIsRightAlignedClippedAndTransparentWithoutBrush) {
     for (int y = 10; y < 40; ++y) EXPECT_EQ(At(x, y), kWhite) << x << "," << y;
   }
   EXPECT_TRUE(inked);
+}
+
+// A page at 0.5 from (100, 50), and a mark inside it at 0.2 of that from its point (5, 5):
+// every call reaches the surface in its pixels, each point on the pixel nearest to where
+// it falls (halves away from zero), the inner origin on its point's pixel; pens and fonts
+// scale and keep a pixel, the pen of width 0 stays the one-pixel pen; and each scope
+// ends the way it began.
+TEST(CanvasScaled, CallsReachTheSurfaceInItsPixelsAndEachScopeEndsAsItBegan) {
+  struct RuleRecorder : RecordingSurface {
+    void Rule(const TCanvas& canvas, TPoint from, TPoint to, long double exactY) override {
+      ExactRow = exactY;
+      RecordingSurface::Rule(canvas, from, to, exactY);
+    }
+    long double ExactRow = 0;
+  } surface;
+  TCanvas canvas;
+  canvas.SetSurface(&surface);
+  canvas.Pen = {psSolid, clBlack, 3};
+  canvas.Font.Height = -20;
+  std::vector<int> penWidths;
+  {
+    const TCanvas::TScaled page(canvas, {100, 50}, 0.5);
+    canvas.MoveTo(3, -3);
+    canvas.LineTo(11, 20);
+    penWidths.push_back(surface.DrawnLines.back().PenWidth);
+    canvas.DrawText("x", -1, {0, 0, 9, 5}, DT_LEFT);
+    canvas.Rule(0, 10, 3, 2.8L);
+    {
+      const TCanvas::TScaled mark(canvas, {5, 5}, 0.2);
+      canvas.Pen.Width = 1;
+      canvas.Circle(0, 0, 40);
+      canvas.Pen.Width = 0;
+      canvas.LineTo(0, 30);
+      penWidths.push_back(surface.Calls.end()[-2].Pen.Width);
+      penWidths.push_back(surface.DrawnLines.back().PenWidth);
+    }
+    canvas.Pen.Width = 3;
+    canvas.LineTo(1, 1);
+    penWidths.push_back(surface.DrawnLines.back().PenWidth);
+  }
+  canvas.LineTo(7, 8);
+  penWidths.push_back(surface.DrawnLines.back().PenWidth);
+
+  EXPECT_EQ(surface.Texts(),
+            (std::vector<std::string>{"MoveTo(102, 48)", "LineTo(106, 60)", "DrawText(x, 100, 50, 105, 53)",
+                                      "MoveTo(100, 52)", "LineTo(105, 52)", "Ellipse(99, 49, 108, 58)",
+                                      "LineTo(103, 56)", "LineTo(101, 51)", "LineTo(7, 8)"}));
+  EXPECT_EQ(surface.DrawnTexts[0].Font.Height, -10);
+  EXPECT_DOUBLE_EQ(static_cast<double>(surface.ExactRow), 51.4);
+  EXPECT_EQ(penWidths, (std::vector<int>{2, 1, 0, 2, 3}));
+  EXPECT_EQ(canvas.Font.Height, -20) << "the canvas keeps its own units' state";
+  EXPECT_EQ(canvas.Scaling().Scale, 1);
+}
+
+// The painter's surface draws the scaled pen and font: a line of width 2 at scale 1.5 is
+// 3 pixels thick, and a digit half as tall again as the same digit unscaled.
+TEST_F(CanvasPixels, APainterDrawsThePenAndTheFontAsScaled) {
+  const auto inkHeight = [&](int left, int right) {
+    Surface.Flush();
+    int top = 40, bottom = -1;
+    for (int y = 10; y < 40; ++y)
+      for (int x = left; x < right; ++x)
+        if (qGray(Image.pixel(x, y)) < 128) top = std::min(top, y), bottom = std::max(bottom, y);
+    return bottom - top + 1;
+  };
+  Canvas.Brush.Style = bsClear;
+  Canvas.Font.Height = -10;
+  {
+    const TCanvas::TScaled scaled(Canvas, {0, 0}, 1.5);
+    Canvas.Pen = {psSolid, clBlack, 2};
+    Canvas.MoveTo(2, 4);
+    Canvas.LineTo(20, 4);
+    for (int y = 3; y <= 8; ++y) EXPECT_EQ(At(10, y), y >= 5 && y <= 7 ? kBlack : kWhite) << y;
+    Canvas.DrawText("8", -1, {0, 8, 20, 26}, DT_LEFT);
+  }
+  Canvas.DrawText("8", -1, {40, 12, 60, 40}, DT_LEFT);
+  EXPECT_GE(inkHeight(0, 30) * 2, inkHeight(40, 60) * 3 - 2);
 }
 
 TEST(CanvasWithoutSurface, DrawsNothingAndKeepsState) {

@@ -1,0 +1,17 @@
+#include "PrinterSetupDialog.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "Printer.h"
+
+TPrinterSetupDialog::TPrinterSetupDialog(TComponent* AOwner) : TComponent(AOwner) {}
+
+bool TPrinterSetupDialog::Execute() {
+  if (QPrinterInfo::availablePrinters().isEmpty()) throw ENoPrinter();
+  TPrinter& printer = Printer();
+  if (!printer.PrintsToFile()) printer.MakeReady();
+  QPrintDialog dialog(&printer.Device());
+  return dialog.exec() == QDialog::Accepted;
+}
