@@ -1,8 +1,9 @@
 #include "DayPaper.h"
 
-void TDayPaper::SetContent(const TDaySheetContent& content, const TDaySheetPlace& place) {
+void TDayPaper::SetContent(const TDaySheetContent& content, const TDaySheetPlace& place, const std::string& unit) {
   FContent = content;
   FPlace = place;
+  FUnit = unit;
   Invalidate();
 }
 
@@ -11,5 +12,5 @@ void TDayPaper::Paint() {
   canvas.Pen = {psSolid, clWhite, 1};
   canvas.Brush = {bsSolid, clWhite};
   canvas.Rectangle(0, 0, Width(), Height());
-  PaintDayPaper(canvas, FPlace, FContent);
+  PaintDayPaper(canvas, FPlace, FContent, FUnit);
 }

@@ -8,7 +8,7 @@
 class TDayPaper : public TCustomControl {
  public:
   explicit TDayPaper(TComponent* AOwner) : TCustomControl(AOwner) {}
-  void SetContent(const TDaySheetContent& content, const TDaySheetPlace& place);
+  void SetContent(const TDaySheetContent& content, const TDaySheetPlace& place, const std::string& unit);
 
  protected:
   void Paint() override;
@@ -16,4 +16,5 @@ class TDayPaper : public TCustomControl {
  private:
   TDaySheetContent FContent;
   TDaySheetPlace FPlace;
+  std::string FUnit;
 };

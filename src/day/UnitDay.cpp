@@ -44,7 +44,7 @@ void TFormDay::Show(const TDaySheetContent& content) {
   FContent = content;
   for (int i = 0; i < kGaugeCount; ++i)
     Gauges[static_cast<std::size_t>(i)]->SetValue(content.Day.Values[static_cast<std::size_t>(i)]);
-  Paper->SetContent(content, kOnScreen);
+  Paper->SetContent(content, kOnScreen, FSettings.Unit.Text);
 }
 
 void TFormDay::DayKey(int key) {

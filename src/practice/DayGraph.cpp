@@ -12,6 +12,11 @@ TDayGraph::TDayGraph(TComponent* AOwner) : TCustomControl(AOwner) {
   SetTakesFocus(true);
 }
 
+void TDayGraph::SetUnit(const std::string& unit) {
+  FUnit = unit;
+  Invalidate();
+}
+
 void TDayGraph::SetRange(const TDayGraphRange& range) {
   FRange = range;
   FPoints = {};
@@ -120,7 +125,7 @@ void TDayGraph::SetAccessibleValue(int value) { Place(FChosen, std::clamp(value,
 
 void TDayGraph::DescribeChosenHour() {
   const std::optional<int> point = FPoints[static_cast<std::size_t>(FChosen)];
-  SetAccessibleDescription(HourName(FChosen) + "：" + (point ? std::to_string(*point) + "度" : std::string("てん なし")));
+  SetAccessibleDescription(HourName(FChosen) + "：" + (point ? UnitText(utReading, FUnit, *point) : std::string("てん なし")));
   AccessibleValueChanged();
 }
 
@@ -140,7 +145,7 @@ void TDayGraph::Paint() {
     canvas.Brush = {bsSolid, RGB(214, 234, 255)};
     canvas.Rectangle(top.X - halfColumn + 1, top.Y - 8, top.X + halfColumn, bottom.Y + 1);
   }
-  PaintDayGraph(canvas, place, FRange, FPoints);
+  PaintDayGraph(canvas, place, FRange, FPoints, FUnit);
   // The marks stand at the points, in the sheet's units: a ring round a right one, a ×
   // beside a wrong one with a smaller ring where it belongs.
   const TCanvas::TScaled onSheet(canvas, place);

@@ -20,6 +20,8 @@ class TDayGraph : public TCustomControl {
 
   // A new graph: no points, no marks, 9時 chosen.
   void SetRange(const TDayGraphRange& range);
+  // The unit that the graph's side and its points are said in.
+  void SetUnit(const std::string& unit);
   const TDayGraphRange& Range() const { return FRange; }
   const TDayPoints& Points() const { return FPoints; }
   // Hour i, 0 (9時) to 5.
@@ -59,6 +61,7 @@ class TDayGraph : public TCustomControl {
   void DescribeChosenHour();
 
   TDayGraphRange FRange;
+  std::string FUnit = "度";
   TDayPoints FPoints{};
   std::array<THourMark, kGaugeCount> FMarks{};
   int FChosen = 0;

@@ -24,7 +24,7 @@ void TFormPractice::ShowDay() {
   for (int question = 1; question <= Round().Count(); ++question) {
     TAnswerView& view = View(question);
     if (!view.Question) continue;
-    const std::string asked = DayQuestion(question, Day());
+    const std::string asked = DayQuestion(question, Day(), FSettings.Unit.Text);
     view.Question->SetCaption(asked);
     view.Control().SetAccessibleName(asked);
   }

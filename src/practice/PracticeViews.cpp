@@ -24,8 +24,7 @@ void TFormPractice::BuildAnswerViews() {
                                                *LabelCorrectionHottest, dayAnswer(kDayHottestQuestion));
   hottest->Question = LabelQuestionHottest;
   day.push_back(std::move(hottest));
-  auto change = std::make_unique<TWrittenView>(*EditChange, *LabelMarkChange, *LabelCorrectionChange,
-                                               dayAnswer(kDayChangeQuestion));
+  auto change = std::make_unique<TWrittenView>(*EditChange, *LabelMarkChange, *LabelCorrectionChange, reading);
   change->Question = LabelQuestionChange;
   change->OnGraphPage = true;
   day.push_back(std::move(change));

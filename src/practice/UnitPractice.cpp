@@ -115,6 +115,8 @@ void TFormPractice::TakeSettings() {
     Gauge(i)->SetMarkerThickness(3);
     Unit(i)->SetCaption(FSettings.UnitText(utAlone));
   }
+  LabelChangeUnit->SetCaption(FSettings.UnitText(utAlone));
+  DayGraph->SetUnit(FSettings.Unit.Text);
 }
 
 // A new round in the chosen exercise, asking first when answers would be lost.

@@ -67,7 +67,7 @@ void PaintGauges(TPrintJob& job, const TDaySheetContent& content, const TSheetSe
   }
 }
 
-void PaintTable(TSheetPen& pen, const TDaySheetContent& content) {
+void PaintTable(TSheetPen& pen, const TDaySheetContent& content, const std::string& unit) {
   const int right = kTableHead + kGaugeCount * kTableCell;
   for (int row = 0; row <= 2; ++row) pen.Line(0, kTableTop + row * kTableRow, right, kTableTop + row * kTableRow);
   pen.Line(0, kTableTop, 0, kTableTop + 2 * kTableRow);
@@ -76,7 +76,7 @@ void PaintTable(TSheetPen& pen, const TDaySheetContent& content) {
     pen.Line(x, kTableTop, x, kTableTop + 2 * kTableRow);
   }
   pen.Text("時こく", 8, kTableTop + 8, kTableHead, 24, 16);
-  pen.Text("気温（度）", 8, kTableTop + kTableRow + 8, kTableHead, 24, 16);
+  pen.Text(UnitText(utDayTable, unit), 8, kTableTop + kTableRow + 8, kTableHead, 24, 16);
   for (int i = 0; i < kGaugeCount; ++i) {
     const int left = kTableHead + i * kTableCell;
     pen.Text(HourName(i), left, kTableTop + 8, left + kTableCell - 14, 24, 16, DT_RIGHT);
@@ -86,15 +86,15 @@ void PaintTable(TSheetPen& pen, const TDaySheetContent& content) {
   }
 }
 
-void PaintQuestions(TSheetPen& pen, const TDaySheetContent& content) {
+void PaintQuestions(TSheetPen& pen, const TDaySheetContent& content, const std::string& unit) {
   const TDay& day = content.Day;
   const std::string change = std::to_string(std::abs(DayChange(day)));
   const struct {
     std::string Question, Answer, Unit;
   } questions[] = {
-      {DayQuestion(kDayHottestQuestion, day), std::to_string(HottestHour(day)), "時"},
-      {DayQuestion(kDayChangeQuestion, day), change, "度"},
-      {DayQuestion(kDayWeatherQuestion, day), WeatherName(day.Weather), ""},
+      {DayQuestion(kDayHottestQuestion, day, unit), std::to_string(HottestHour(day)), "時"},
+      {DayQuestion(kDayChangeQuestion, day, unit), change, UnitText(utAlone, unit)},
+      {DayQuestion(kDayWeatherQuestion, day, unit), WeatherName(day.Weather), ""},
   };
   for (int q = 0; q < 3; ++q) {
     const int top = kQuestionsTop + q * kQuestionPitch;
@@ -108,10 +108,10 @@ void PaintQuestions(TSheetPen& pen, const TDaySheetContent& content) {
 // The grid to draw in: a line every degree, a stronger one every 5, hours along the
 // bottom on their own lines, a break mark where the side does not start at 0; the points
 // given, and a line between neighbouring ones.
-void PaintGraph(TSheetPen& pen, const TDayGraphRange& range, const TDayPoints& points) {
+void PaintGraph(TSheetPen& pen, const TDayGraphRange& range, const TDayPoints& points, const std::string& unit) {
   const int right = kGraphLeft + kGaugeCount * kGraphHour, bottom = kGraphTop + kGraphHeight;
   pen.Text("1日の 気温の 変わり方", kGraphLeft + 60, kGraphTop - 56, kDaySheetWidth, 26, 20);
-  pen.Text("（度）", kGraphLeft - 58, kGraphTop - 30, kGraphLeft + 20, 20, 14);
+  pen.Text(UnitText(utDaySide, unit), kGraphLeft - 58, kGraphTop - 30, kGraphLeft + 20, 20, 14);
   const double lowest = LowestRow(range), perDegree = DegreeHeight(range);
   for (int value = range.Low; value <= range.High; ++value) {
     const double y = lowest - (value - range.Low) * perDegree;
@@ -171,21 +171,22 @@ TRect DayGraphBox() {
 }
 
 void PaintDayGraph(TCanvas& canvas, const TDaySheetPlace& place, const TDayGraphRange& range,
-                   const TDayPoints& points) {
+                   const TDayPoints& points, const std::string& unit) {
   const TCanvas::TScaled onSheet(canvas, place);
   TSheetPen pen(canvas);
-  PaintGraph(pen, range, points);
+  PaintGraph(pen, range, points, unit);
 }
 
-std::string DayQuestion(int question, const TDay& day) {
+std::string DayQuestion(int question, const TDay& day, const std::string& unit) {
   if (question == kDayHottestQuestion) return "① いちばん 気温が 高いのは 何時ですか。";
   if (question == kDayWeatherQuestion) return "③ この日の 天気は 晴れ、くもり、雨の どれでしょう。";
   const int change = DayChange(day);
   const std::string verb = change > 0 ? "上がりましたか。" : change < 0 ? "下がりましたか。" : "かわりましたか。";
-  return "② 9時から 14時までに 何度 " + verb;
+  return "② 9時から 14時までに " + UnitText(utHowMany, unit) + " " + verb;
 }
 
-void PaintDayPaper(TCanvas& canvas, const TDaySheetPlace& place, const TDaySheetContent& content) {
+void PaintDayPaper(TCanvas& canvas, const TDaySheetPlace& place, const TDaySheetContent& content,
+                   const std::string& unit) {
   const TCanvas::TScaled onSheet(canvas, place);
   TSheetPen pen(canvas);
   pen.Text("1日の 気温の 変わり方を しらべましょう。", 0, 0, 640, 34, 26);
@@ -194,12 +195,12 @@ void PaintDayPaper(TCanvas& canvas, const TDaySheetPlace& place, const TDaySheet
     const int left = kGaugeLeft + i * kGaugePitch;
     pen.Text(HourName(i), left, kGaugeTop - 26, left + 62, 22, 18, DT_RIGHT);
   }
-  PaintTable(pen, content);
-  PaintQuestions(pen, content);
+  PaintTable(pen, content, unit);
+  PaintQuestions(pen, content, unit);
   TDayPoints points;
   for (int i = 0; i < kGaugeCount; ++i)
     if (content.Shows(i)) points[static_cast<std::size_t>(i)] = content.Day.Values[static_cast<std::size_t>(i)];
-  PaintGraph(pen, DayGraphRange(content.Day), points);
+  PaintGraph(pen, DayGraphRange(content.Day), points, unit);
   if (content.Number > 0)
     pen.Text("No." + std::to_string(content.Number), 900, kDaySheetHeight - 24, kDaySheetWidth, 22, 14, DT_RIGHT);
 }
@@ -212,7 +213,7 @@ TRect DayTableCell(const TDaySheetPlace& place, int hour) {
 
 void PaintDaySheet(TPrintJob& job, const TDaySheetPlace& place, const TDaySheetContent& content,
                    const TSheetSettings& settings) {
-  PaintDayPaper(job.PageCanvas(), place, content);
+  PaintDayPaper(job.PageCanvas(), place, content, settings.Unit.Text);
   PaintGauges(job, content, settings, place);
 }
 

@@ -40,7 +40,7 @@ TDayGraphSpot DayGraphSpotAt(const TDaySheetPlace& place, const TDayGraphRange& 
 // title, the points given (none for an hour without) and the lines between neighbours.
 using TDayPoints = std::array<std::optional<int>, kGaugeCount>;
 void PaintDayGraph(TCanvas& canvas, const TDaySheetPlace& place, const TDayGraphRange& range,
-                   const TDayPoints& points);
+                   const TDayPoints& points, const std::string& unit);
 // Where the graph and its captions lie on the sheet at scale 1.
 TRect DayGraphBox();
 
@@ -57,7 +57,8 @@ void PaintDaySheet(TPrintJob& job, const TDaySheetPlace& place, const TDaySheetC
                    const TSheetSettings& settings);
 // The sheet without its thermometers, which a window shows as controls of their own at
 // DayGaugePlace.
-void PaintDayPaper(TCanvas& canvas, const TDaySheetPlace& place, const TDaySheetContent& content);
+void PaintDayPaper(TCanvas& canvas, const TDaySheetPlace& place, const TDaySheetContent& content,
+                   const std::string& unit);
 // The blank of hour i's temperature in the table of a sheet so placed.
 TRect DayTableCell(const TDaySheetPlace& place, int hour);
 // The sheet's size at scale 1: an A4 landscape page within 10 mm margins, in page units.
@@ -72,4 +73,4 @@ TDaySheetPlace DayKeyPlace(int place);
 
 // Question kDayHottestQuestion, kDayChangeQuestion or kDayWeatherQuestion, numbered, as the
 // sheet asks it of this day.
-std::string DayQuestion(int question, const TDay& day);
+std::string DayQuestion(int question, const TDay& day, const std::string& unit);

@@ -93,6 +93,12 @@ std::string UnitText(TUnitText place, const std::string& unit, int value) {
     }
     case utCorrection:
       return "こたえ " + reading;
+    case utDayTable:
+      return "気温（" + unit + "）";
+    case utDaySide:
+      return "（" + unit + "）";
+    case utHowMany:
+      return "何" + unit;
     case utChange:
       if (value == 0) return {};
       return std::to_string(value > 0 ? value : -static_cast<long long>(value)) + unit +

@@ -87,6 +87,9 @@ enum TUnitText {
   utShown,       // an answer shown in the sheet's blank, in the blank's own place
   utCorrection,  // the right reading under a wrong one, in the pupil's words
   utChange,      // how far the demonstration's column moved; empty for no move
+  utDayTable,    // the head of a day's row of temperatures
+  utDaySide,     // the side of a day's graph
+  utHowMany,     // the word that asks how far the temperature changed
 };
 // Every text that names the unit, for a temperature where the text has one.
 std::string UnitText(TUnitText place, const std::string& unit, int value = 0);

@@ -56,6 +56,16 @@ TEST_F(DaySet, AWeatherAskedForIsEverySheetsAndTheQuestionFollowsTheDay) {
   EXPECT_EQ(key.find("乱数発生の刻み"), std::string::npos) << "but not the step, which draws no day";
 }
 
+// A day sheet writes the unit that the teacher chose, as every other sheet does.
+TEST_F(DaySet, WritesTheUnitChosen) {
+  Pick(Form->RadioGroupUnit, 1);
+  const PdfFile pdf(Print({1, false, exDay, wtSunny, 5, {}, {}}));
+  const std::string sheet = pdf.Text(1);
+  for (const char* text : {"気温（℃）", "（℃）", "何℃ 上がりましたか。", "）℃"})
+    EXPECT_NE(sheet.find(text), std::string::npos) << text << " in\n" << sheet;
+  EXPECT_EQ(sheet.find("度"), std::string::npos) << sheet;
+}
+
 // Settings that cannot hold a day: one message that names what to change, nothing printed.
 TEST_F(DaySet, SettingsThatCannotHoldADayPrintNothingAndSayWhatToChange) {
   const struct {
