@@ -108,13 +108,13 @@ int main(int argc, char** argv) {
   QApplication qtApplication(argc, argv);
   TApplication application;
   const std::string folder = argv[1];
+  // The pictures show the same temperatures every time they are rendered.
+  RandomClock = [] { return std::uint64_t{20261215}; };
   FormVennicort02 = application.CreateForm<TFormVennicort02>();
   FormVennicort02->Show();
   if (!Save(*FormVennicort02, folder + "/worksheet.png")) return 1;
   if (!SavePresenting(*FormVennicort02, folder + "/presenting.png")) return 1;
   if (!SaveDemo(*FormVennicort02, folder + "/demo.png")) return 1;
-  // The questions of the pictures are always the same ones.
-  RandomClock = [] { return std::uint64_t{20261215}; };
   auto& practice = FormVennicort02->ReplaceOwned<TFormPractice>(FormVennicort02->SheetSettings());
   // At the size laid out, whatever screen renders it.
   practice.SetBounds(0, 0, kPracticeContentWidth + TForm::kFrameWidth,
