@@ -14,8 +14,9 @@ TStoredProperties Gauge(int i) { return SheetGauge(Column(i), 84, 540, {{"TabOrd
 TStoredProperties Mark(int i) {
   return At(Column(i) + 55, 36, 48, 44, {{"Caption", std::string()}, {"Font", MakeFont(-40)}});
 }
+// Wide enough for the longest way a child writes a reading: 「マイナス15」, 「れい下15」.
 TStoredProperties Answer(int i) {
-  return At(Column(i) + 16, 630, 96, 40, {{"Font", MakeFont(-24)}, {"TabOrder", i}});
+  return At(Column(i) - 8, 630, 130, 40, {{"Font", MakeFont(-24)}, {"TabOrder", i}});
 }
 TStoredProperties Hour(int i) {
   return At(Column(i), 44, 52, 30,
@@ -51,7 +52,7 @@ std::vector<std::string> WeatherCaptions() {
   return names;
 }
 TStoredProperties Unit(int i) {
-  return At(Column(i) + 116, 638, 30, 24,
+  return At(Column(i) + 126, 638, 30, 24,
             {{"Caption", TSheetSettings{}.UnitText(utAlone)}, {"Font", MakeFont(-22)}});
 }
 TStoredProperties Correction(int i) {

@@ -19,6 +19,17 @@ class PracticeTextFit : public WorksheetFixture {
   }
 };
 
+// A reading written the longest way a child writes one shows whole in its blank.
+TEST_F(PracticeTextFit, TheLongestReadingsShowWholeInTheirBlanks) {
+  TFormPractice& practice = NewPractice(*Form);
+  auto* blank = static_cast<QLineEdit*>(practice.Answer(1)->Widget());
+  for (const char* written : {"マイナス15", "れい下15", "-15度", "１２０℃"}) {
+    const int advance = blank->fontMetrics().horizontalAdvance(QString::fromUtf8(written));
+    // The frame and the line edit's own margins take a few pixels on each side.
+    EXPECT_LE(advance + 10, blank->width()) << written;
+  }
+}
+
 TEST_F(PracticeTextFit, EveryTextInItsPlaceInEveryState) {
   TFormPractice* practice = &NewPractice(*Form);
   ExpectEveryTextFits(*practice, "start-up");
