@@ -16,6 +16,8 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStyle>
+#include <QStyleHints>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -29,7 +31,13 @@ namespace {
 
 class FormSurface : public QWidget {
  public:
-  explicit FormSurface(TForm& form) : FForm(form) {}
+  explicit FormSurface(TForm& form) : FForm(form) {
+    // A finger held still on the free surface opens the menu, as a right-click does: a
+    // touch whiteboard has neither a right button nor a menu key.
+    FHold.setSingleShot(true);
+    FHold.setInterval(QGuiApplication::styleHints()->mousePressAndHoldInterval());
+    QObject::connect(&FHold, &QTimer::timeout, [this] { OpenMenuAt(FHeldAt); });
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -49,11 +57,32 @@ class FormSurface : public QWidget {
       event->ignore();
       return;
     }
-    FForm.PopupMenu()->Popup(event->globalPos().x(), event->globalPos().y());
+    OpenMenuAt(event->globalPos());
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    const bool touch = event->pointingDevice() && event->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
+    if (touch && FForm.PopupMenu() && !childAt(event->position().toPoint())) {
+      FHeldAt = event->globalPosition().toPoint();
+      FHold.start();
+    }
+    QWidget::mousePressEvent(event);
+  }
+  void mouseMoveEvent(QMouseEvent* event) override {
+    if ((event->globalPosition().toPoint() - FHeldAt).manhattanLength() > QApplication::startDragDistance())
+      FHold.stop();
+    QWidget::mouseMoveEvent(event);
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    FHold.stop();
+    QWidget::mouseReleaseEvent(event);
   }
 
  private:
+  void OpenMenuAt(QPoint global) { FForm.PopupMenu()->Popup(global.x(), global.y()); }
+
   TForm& FForm;
+  QTimer FHold;
+  QPoint FHeldAt;
 };
 
 // Shows the content whole at the scale that fits the window, proportions kept, centred;

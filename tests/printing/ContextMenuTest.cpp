@@ -1,3 +1,4 @@
+#include <QStyleHints>
 #include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
@@ -553,6 +554,43 @@ TEST_F(ContextMenu, TheWeatherIsChosenForDaySheetsAlone) {
   ASSERT_TRUE(answers.AllGiven());
   EXPECT_FALSE(enabledForRead);
   EXPECT_TRUE(enabledForDay);
+}
+
+}  // namespace
+
+namespace {
+
+// A touch whiteboard has neither a right button nor a menu key: a finger held still on
+// the free surface opens the menu, and a tap does not.
+TEST_F(ContextMenu, AFingerHeldOnTheFreeSurfaceOpensTheMenuAndATapDoesNot) {
+  QWidget* surface = Form->ClientWidget();
+  QWindow* window = surface->window()->windowHandle();
+  const QPoint at = surface->mapTo(surface->window(), QPoint(20, 400));
+  QPointingDevice* screen = QTest::createTouchDevice();
+  const int hold = QGuiApplication::styleHints()->mousePressAndHoldInterval();
+  int popups = 0;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (QWidget* open = QApplication::activePopupWidget()) {
+      ++popups;
+      gMenuTexts.clear();
+      for (const QAction* action : open->actions()) gMenuTexts << action->text();
+      QTest::keyClick(open, Qt::Key_Escape);
+    }
+  });
+  watch.start(10);
+
+  QTest::touchEvent(window, screen).press(0, at, window);
+  QTest::touchEvent(window, screen).release(0, at, window);
+  QTest::qWait(hold + 200);
+  EXPECT_EQ(popups, 0) << "a tap";
+
+  QTest::touchEvent(window, screen).press(1, at, window);
+  QTest::qWait(hold + 200);
+  QTest::touchEvent(window, screen).release(1, at, window);
+  EXPECT_EQ(popups, 1) << "held";
+  EXPECT_EQ(gMenuTexts.value(0), "クラス分を印刷(&K)…");
+  EXPECT_TRUE(Errors.empty());
 }
 
 }  // namespace
