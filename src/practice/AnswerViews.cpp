@@ -6,9 +6,14 @@
 
 namespace {
 
-// A wrong answer's line says the right one; an open one's what to do.
-void ShowCorrection(TLabel& correction, const TRound& round, int question, const std::string& right) {
-  correction.SetCaption(round.Question(question).State == qsWrong ? right : HintFor(round, question));
+// The verdict on the mark, the right answer or what to do on the line beside it, and the
+// control that answers taking an answer only while its question is open.
+void ShowBeside(TControl& answer, TLabel& mark, TLabel& correction, const std::string& right, const TRound& round,
+                int question) {
+  const TQuestionState state = round.Question(question).State;
+  ShowVerdict(mark, round, question, right);
+  correction.SetCaption(state == qsWrong ? right : HintFor(round, question));
+  answer.SetEnabled(state == qsOpen);
 }
 
 }  // namespace
@@ -24,10 +29,7 @@ void TWrittenView::Clear() { FBlank.SetText(""); }
 TResponse TWrittenView::Response() const { return {FBlank.Text(), std::nullopt}; }
 
 void TWrittenView::Show(const TRound& round, int question) {
-  const std::string right = FRight(round.Asked(question));
-  ShowVerdict(*Mark, round, question, right);
-  ShowCorrection(*Correction, round, question, right);
-  FBlank.SetEnabled(round.Question(question).State == qsOpen);
+  ShowBeside(FBlank, *Mark, *Correction, FRight(round.Asked(question)), round, question);
 }
 
 void TWrittenView::Focus() { FBlank.SetFocus(); }
@@ -102,10 +104,7 @@ TResponse TChoiceView::Response() const {
 }
 
 void TChoiceView::Show(const TRound& round, int question) {
-  const std::string right = FRight(round.Asked(question));
-  ShowVerdict(*Mark, round, question, right);
-  ShowCorrection(*Correction, round, question, right);
-  FGroup.SetEnabled(round.Question(question).State == qsOpen);
+  ShowBeside(FGroup, *Mark, *Correction, FRight(round.Asked(question)), round, question);
 }
 
 void TChoiceView::Focus() { FGroup.SetFocus(); }
