@@ -21,7 +21,7 @@
 #include <stdexcept>
 
 #include "Events.h"
-#include "FitViewAccessible.h"
+#include "FormAccessible.h"
 #include "FormPainting.h"
 #include "PopupMenu.h"
 #include "QtConvert.h"
@@ -190,6 +190,7 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
   window->setFocusPolicy(Qt::NoFocus);
   window->setWidgetResizable(true);
   FSurface = new FormSurface(*this);
+  MakeSurfaceAccessible(*FSurface);
   window->setWidget(FSurface);
   SetWidget(window);
   // A window stays hidden until it is shown.
