@@ -190,7 +190,7 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
   window->setFocusPolicy(Qt::NoFocus);
   window->setWidgetResizable(true);
   FSurface = new FormSurface(*this);
-  MakeSurfaceAccessible(*FSurface);
+  MakeFormAccessible(*window, *FSurface);
   window->setWidget(FSurface);
   SetWidget(window);
   // A window stays hidden until it is shown.

@@ -12,6 +12,7 @@
 
 namespace {
 
+const char* const kWindowProperty = "vennicortWindow";
 const char* const kSurfaceProperty = "vennicortSurface";
 const char* const kContentProperty = "vennicortFitContent";
 const char* const kViewProperty = "vennicortFitView";
@@ -19,6 +20,44 @@ const char* const kViewProperty = "vennicortFitView";
 QWidget* Linked(const QObject* object, const char* property) {
   return object ? qobject_cast<QWidget*>(object->property(property).value<QObject*>()) : nullptr;
 }
+
+// The shown children of a widget, in the order given.
+class ShownChildrenAccessible : public QAccessibleWidget {
+ public:
+  using QAccessibleWidget::QAccessibleWidget;
+  int childCount() const override { return static_cast<int>(Children().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const std::vector<QWidget*> children = Children();
+    if (index < 0 || index >= static_cast<int>(children.size())) return nullptr;
+    return QAccessible::queryAccessibleInterface(children[static_cast<std::size_t>(index)]);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    const std::vector<QWidget*> children = Children();
+    const auto found = std::find(children.begin(), children.end(), child ? child->object() : nullptr);
+    return found == children.end() ? -1 : static_cast<int>(found - children.begin());
+  }
+
+ protected:
+  virtual void Order(std::vector<QWidget*>&) const {}
+
+ private:
+  std::vector<QWidget*> Children() const {
+    std::vector<QWidget*> children;
+    for (QObject* object : widget()->children()) {
+      auto* child = qobject_cast<QWidget*>(object);
+      if (child && !child->isWindow() && child->isVisibleTo(widget())) children.push_back(child);
+    }
+    Order(children);
+    return children;
+  }
+};
+
+// A form's window is a window to screen readers, as the desktop shows it, not the
+// unnamed filler of a scrolled area; its message at the foot is read while it is shown.
+class WindowAccessible : public ShownChildrenAccessible {
+ public:
+  explicit WindowAccessible(QWidget* window) : ShownChildrenAccessible(window, QAccessible::Window) {}
+};
 
 // The one child of a view is its content: its viewport and the scroll bars it never
 // shows hold nothing to read.
@@ -39,37 +78,21 @@ class ViewAccessible : public QAccessibleWidget {
 
 // The surface's shown children in reading order, row by row as laid out, rather than in
 // the order of their stacking, which puts every text beneath the controls and backwards.
-class SurfaceAccessible : public QAccessibleWidget {
+class SurfaceAccessible : public ShownChildrenAccessible {
  public:
-  SurfaceAccessible(QWidget* surface, QWidget* view) : QAccessibleWidget(surface), FView(view) {}
+  SurfaceAccessible(QWidget* surface, QWidget* view) : ShownChildrenAccessible(surface), FView(view) {}
   QAccessibleInterface* parent() const override {
-    return FView ? QAccessible::queryAccessibleInterface(FView) : QAccessibleWidget::parent();
-  }
-  int childCount() const override { return static_cast<int>(Children().size()); }
-  QAccessibleInterface* child(int index) const override {
-    const std::vector<QWidget*> children = Children();
-    if (index < 0 || index >= static_cast<int>(children.size())) return nullptr;
-    return QAccessible::queryAccessibleInterface(children[static_cast<std::size_t>(index)]);
-  }
-  int indexOfChild(const QAccessibleInterface* child) const override {
-    const std::vector<QWidget*> children = Children();
-    const auto found = std::find(children.begin(), children.end(), child ? child->object() : nullptr);
-    return found == children.end() ? -1 : static_cast<int>(found - children.begin());
+    return FView ? QAccessible::queryAccessibleInterface(FView) : ShownChildrenAccessible::parent();
   }
 
- private:
-  std::vector<QWidget*> Children() const {
-    std::vector<QWidget*> children;
-    for (QObject* object : widget()->children()) {
-      auto* child = qobject_cast<QWidget*>(object);
-      if (child && !child->isWindow() && child->isVisibleTo(widget())) children.push_back(child);
-    }
+ protected:
+  void Order(std::vector<QWidget*>& children) const override {
     std::stable_sort(children.begin(), children.end(), [](const QWidget* a, const QWidget* b) {
       return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
     });
-    return children;
   }
 
+ private:
   QPointer<QWidget> FView;
 };
 
@@ -104,6 +127,7 @@ QAccessibleInterface* FormFactory(const QString&, QObject* object) {
   if (object && object == QCoreApplication::instance()) return new ApplicationAccessible;
   auto* widget = qobject_cast<QWidget*>(object);
   if (!widget) return nullptr;
+  if (widget->property(kWindowProperty).toBool()) return new WindowAccessible(widget);
   if (QWidget* content = Linked(widget, kContentProperty)) return new ViewAccessible(widget, content);
   if (widget->property(kSurfaceProperty).toBool())
     return new SurfaceAccessible(widget, Linked(widget, kViewProperty));
@@ -128,9 +152,11 @@ void InstallFormFactory() {
 
 }  // namespace
 
-void MakeSurfaceAccessible(QWidget& surface) {
+void MakeFormAccessible(QWidget& window, QWidget& surface) {
   InstallFormFactory();
+  window.setProperty(kWindowProperty, true);
   surface.setProperty(kSurfaceProperty, true);
+  Forget(&window);
   Forget(&surface);
 }
 

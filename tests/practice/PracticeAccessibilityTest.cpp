@@ -158,6 +158,7 @@ TEST_F(PracticeAccessibility, TheBusCarriesWhatIsShownOnceAndNoReadingToRead) {
                            [object](const TBusNode& node) { return node.Object == object; });
     };
     EXPECT_EQ(count(Practice.Widget()), 1) << "the window";
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Practice.Widget())->role(), QAccessible::Window);
     for (TComponent* component : Practice.Components()) {
       const auto* control = dynamic_cast<TControl*>(component);
       if (!control || !control->Widget()) continue;
