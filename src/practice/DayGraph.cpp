@@ -41,6 +41,7 @@ void TDayGraph::ShowMark(int hour, TQuestionState state, int right) {
   for (int open = 0; open < kGaugeCount && !Open(FChosen); ++open)
     if (Open(open)) ChooseHour(open);
   Invalidate();
+  DescribeChosenHour();
 }
 
 bool TDayGraph::Open(int hour) const {
@@ -123,9 +124,24 @@ bool TDayGraph::AccessibleValue(TAccessibleValue& value) const {
 
 void TDayGraph::SetAccessibleValue(int value) { Place(FChosen, std::clamp(value, FRange.Low, FRange.High)); }
 
+// An hour as a screen reader says it: its point, and once marked, the mark in words.
+std::string TDayGraph::HourSaid(int hour) const {
+  const std::optional<int> point = FPoints[static_cast<std::size_t>(hour)];
+  std::string said =
+      HourName(hour) + "：" + (point ? UnitText(utReading, FUnit, *point) : std::string("てん なし"));
+  const THourMark& mark = FMarks[static_cast<std::size_t>(hour)];
+  if (mark.State == qsRight) said += " せいかい";
+  if (mark.State == qsWrong) said += " ちがいます。こたえ " + UnitText(utReading, FUnit, mark.Right);
+  return said;
+}
+
+// The chosen hour first; then the marks of the others, which the keys pass over once
+// marked, so that a pupil who cannot see the rings and crosses still hears each of them.
 void TDayGraph::DescribeChosenHour() {
-  const std::optional<int> point = FPoints[static_cast<std::size_t>(FChosen)];
-  SetAccessibleDescription(HourName(FChosen) + "：" + (point ? UnitText(utReading, FUnit, *point) : std::string("てん なし")));
+  std::string description = HourSaid(FChosen);
+  for (int hour = 0; hour < kGaugeCount; ++hour)
+    if (hour != FChosen && !Open(hour)) description += "。" + HourSaid(hour);
+  SetAccessibleDescription(description);
   AccessibleValueChanged();
 }
 

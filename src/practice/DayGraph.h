@@ -41,7 +41,8 @@ class TDayGraph : public TCustomControl {
   void MouseDrag(int X, int Y) override;
   bool KeyDown(int key) override;
   // The chosen hour's point, while it can be drawn: screen readers and switch access read
-  // and set it a degree at a time; the description says the hour and its point.
+  // and set it a degree at a time; the description says the hour and its point, and after
+  // marking each hour's mark in words.
   bool AccessibleValue(TAccessibleValue& value) const override;
   void SetAccessibleValue(int value) override;
   TNotifyEvent* FindEvent(const std::string& name) override;
@@ -58,6 +59,7 @@ class TDayGraph : public TCustomControl {
     int Right = 0;
   };
   void Place(int hour, std::optional<int> value);
+  std::string HourSaid(int hour) const;
   void DescribeChosenHour();
 
   TDayGraphRange FRange;

@@ -74,6 +74,9 @@ TFormResults::TFormResults(TComponent* AOwner, const std::filesystem::path& fold
   TablePupils->SetColumns(PupilHeadings(), {104, 40, 54, 40, 58, 72, 72, 124});
   TableMistakes->SetColumns(MistakeHeadings(), {128, 44, 60});
   TableWrongAnswers->SetColumns(WrongAnswerHeadings(), {140, 120, 110, 70, 100});
+  // Screen readers name each table as the view's headings call it.
+  TablePupils->SetAccessibleName(LabelTitle->Caption());
+  TableMistakes->SetAccessibleName(MistakeHeadings().front());
   Reload();
 }
 
@@ -130,7 +133,9 @@ void TFormResults::ShowChosenPupil() {
   const TPupilSummary* pupil = ChosenPupil();
   const TMistakeCounts none{};
   TableMistakes->SetRows(MistakeRows(pupil ? pupil->Mistakes : none, ClassMistakes(FPupils)));
-  LabelWrongAnswers->SetCaption(pupil ? PupilCaption(pupil->Pupil) + "の まちがえた問題" : std::string());
+  const std::string wrongAnswers = "まちがえた問題";
+  LabelWrongAnswers->SetCaption(pupil ? PupilCaption(pupil->Pupil) + "の " + wrongAnswers : std::string());
+  TableWrongAnswers->SetAccessibleName(pupil ? LabelWrongAnswers->Caption() : wrongAnswers);
   TableWrongAnswers->SetRows(pupil ? WrongAnswerRows(FLoaded.Records, pupil->Pupil)
                                    : std::vector<std::vector<TTableCell>>{});
   ButtonPrintPupil->SetEnabled(pupil != nullptr);

@@ -23,7 +23,7 @@
 #include <stdexcept>
 
 #include "Events.h"
-#include "FitViewAccessible.h"
+#include "FormAccessible.h"
 #include "PopupMenu.h"
 #include "QtConvert.h"
 
@@ -218,6 +218,7 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
   window->setFocusPolicy(Qt::NoFocus);
   window->setWidgetResizable(true);
   FSurface = new FormSurface(*this);
+  MakeFormAccessible(*window, *FSurface);
   window->setWidget(FSurface);
   SetWidget(window);
   // A window stays hidden until it is shown.

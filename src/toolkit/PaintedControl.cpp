@@ -127,6 +127,10 @@ class PaintedAccessible : public QAccessibleWidget, public QAccessibleValueInter
   TPaintedControl& FControl;
 };
 
+// A hidden control tells screen readers nothing, not even that it changed: its text may
+// be a question's answer, such as the temperature under a tube of another exercise.
+bool Shown(const QWidget* widget) { return widget && widget->isVisible(); }
+
 QAccessibleInterface* PaintedAccessibleFactory(const QString&, QObject* object) {
   auto* widget = dynamic_cast<PaintedWidget*>(object);
   return widget ? new PaintedAccessible(widget) : nullptr;
@@ -145,7 +149,7 @@ TPaintedControl::TPaintedControl(TComponent* AOwner, bool fillsBackground) : TCo
 
 void TPaintedControl::AccessibleValueChanged() {
   TAccessibleValue value;
-  if (!Widget() || !AccessibleValue(value)) return;
+  if (!Shown(Widget()) || !AccessibleValue(value)) return;
   QAccessibleValueChangeEvent event(Widget(), value.Value);
   QAccessible::updateAccessibility(&event);
 }
@@ -167,7 +171,7 @@ void TPaintedControl::SetTakesFocus(bool value) {
 }
 
 void TPaintedControl::AccessibleTextChanged() {
-  if (!Widget() || !Widget()->accessibleName().isEmpty()) return;
+  if (!Shown(Widget()) || !Widget()->accessibleName().isEmpty()) return;
   QAccessibleEvent event(Widget(), QAccessible::NameChanged);
   QAccessible::updateAccessibility(&event);
 }

@@ -250,6 +250,22 @@ TEST_F(PracticeDay, TheGraphsPointIsAValueToScreenReaders) {
   EXPECT_EQ(graph->text(QAccessible::Description).toStdString(), "10時：てん なし");
 }
 
+// After marking, the graph says each point's mark in words, the hour that the keys now
+// move first: the rings and crosses tell a pupil who cannot see them nothing.
+TEST_F(PracticeDay, AfterMarkingTheGraphSaysEachMarkInWords) {
+  ClickButton(Practice->ButtonPage);
+  QAccessibleInterface* graph = QAccessible::queryAccessibleInterface(Graph());
+  ASSERT_NE(graph->valueInterface(), nullptr);
+  graph->valueInterface()->setCurrentValue(Value(0));
+  Press(Graph(), Qt::Key_Right);
+  const int wrong = Value(1) < Practice->DayGraph->Range().High ? Value(1) + 1 : Value(1) - 1;
+  graph->valueInterface()->setCurrentValue(wrong);
+  ClickButton(Practice->ButtonMark);
+  EXPECT_EQ(graph->text(QAccessible::Description).toStdString(),
+            "11時：てん なし。9時：" + std::to_string(Value(0)) + "度 せいかい。10時：" + std::to_string(wrong) +
+                "度 ちがいます。こたえ " + std::to_string(Value(1)) + "度");
+}
+
 // Settings that cannot hold a day say so to the pupil, and reading goes on.
 using PracticeDayRefused = WorksheetFixture;
 

@@ -14,8 +14,11 @@
 #include <regex>
 #include <set>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <QtTest/QTest>
+#include <QAccessible>
+#include <functional>
 
 #include "Application.h"
 #include "Button.h"
@@ -111,6 +114,24 @@ TEST_F(ResultsView, ShowsEveryPupilSortsByAColumnAndAPupilsWrongAnswers) {
   }
   EXPECT_EQ(pupilMistakes, wrongTemperatures) << "every wrong temperature has a kind";
   EXPECT_GT(classMistakes, pupilMistakes);
+}
+
+// A screen reader finds each table from the window down, named as the view's headings
+// call it: the class's, the kinds of mistakes, and the chosen pupil's wrong answers.
+TEST_F(ResultsView, EachTableIsNamedAsItsHeading) {
+  TFormResults& view = Open();
+  const std::string pupil = view.TablePupils->Key(3);
+  view.TablePupils->ChooseKey(pupil);
+  std::vector<std::string> tables;
+  const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+    if (!node) return;
+    if (node->role() == QAccessible::Table)
+      return tables.push_back(node->text(QAccessible::Name).toStdString());
+    for (int i = 0; i < node->childCount(); ++i) walk(node->child(i));
+  };
+  walk(QAccessible::queryAccessibleInterface(view.Widget()));
+  EXPECT_THAT(tables,
+              ::testing::UnorderedElementsAre("せいせき", "まちがいの種類", pupil + "の まちがえた問題"));
 }
 
 // Opened alone (vennicort02 --results) the view is the only window: its close button
