@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <mutex>
 
+#include "Gate.h"
 #include "RecordQueue.h"
 #include "RecordSamples.h"
 #include "TempFolder.h"
@@ -11,33 +11,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-// Holds the queue's thread before each try until the test opens it, as a stalled share
-// holds a file call; counts the tries that reached it.
-class TGate {
- public:
-  void Pass() {
-    std::unique_lock lock(FMutex);
-    ++FReached;
-    FChanged.notify_all();
-    FChanged.wait(lock, [this] { return FOpen; });
-  }
-  void Open() {
-    const std::lock_guard lock(FMutex);
-    FOpen = true;
-    FChanged.notify_all();
-  }
-  bool WaitReached(int tries) {
-    std::unique_lock lock(FMutex);
-    return FChanged.wait_for(lock, 10s, [&] { return FReached >= tries; });
-  }
-
- private:
-  std::mutex FMutex;
-  std::condition_variable FChanged;
-  bool FOpen = false;
-  int FReached = 0;
-};
 
 class RecordQueue : public ::testing::Test {
  protected:
@@ -58,6 +31,7 @@ TEST_F(RecordQueue, RoundsAddedWhileTheWriterIsStalledAreKeptInOrderEachOnce) {
   std::filesystem::create_directory(Class);
   TGate gate;
   TRecordQueue queue;
+  const TOpenAtEnd openAtEnd(gate);
   queue.SetBeforeKeeping([&] { gate.Pass(); });
   const auto keeper = Keeper();
   const auto start = std::chrono::steady_clock::now();
@@ -123,6 +97,7 @@ TEST_F(RecordQueue, TheRestKeptWaitingLosesNoRoundAndDoublesNone) {
   const auto keeper = Keeper();
   {
     TRecordQueue queue;
+    const TOpenAtEnd openAtEnd(gate);
     queue.SetBeforeKeeping([&] { gate.Pass(); });
     for (const char* time : {"1", "2", "3"}) queue.Add(keeper, SampleRecord("あおい", time));
     ASSERT_TRUE(gate.WaitReached(1));
