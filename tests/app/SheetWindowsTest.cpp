@@ -91,6 +91,7 @@ TEST_F(SheetWindows, APupilsRoundsAreKeptUnderTheNameAndShownInTheResults) {
   EXPECT_EQ(loaded.Records[1].Answers[0].Mark, mkWrong);
   Form->OnResults(Form.get());
   TFormResults& results = *Form->FindOwned<TFormResults>();
+  ASSERT_TRUE(WaitWhilePainting([&] { return !results.Loading(); }, std::chrono::seconds(10)));
   ASSERT_EQ(results.TablePupils->RowCount(), 1);
   EXPECT_EQ(results.TablePupils->Cell(0, 0), "はなこ");
   EXPECT_EQ(results.TablePupils->Cell(0, 1), "2") << "rounds";
