@@ -5,9 +5,11 @@
 #include <utility>
 
 #include "Confirm.h"
+#include "OneLine.h"
 #include "PracticeLayout.h"
 #include "Tell.h"
 #include "ThisComputer.h"
+#include "UiThread.h"
 
 namespace {
 
@@ -55,6 +57,7 @@ TFormPractice::TFormPractice(TComponent* AOwner, const TSheetSettings& settings)
     Answer(i)->SetAccessibleName(gauge + " の こたえ");
   }
   DayGraph->SetAccessibleName("1日の 気温の グラフ");
+  OnClose = [this](TObject* Sender) { FinishKeeping(Sender); };
   BuildAnswerViews();
   ChooseExercise(Settings::Exercise.Items[static_cast<std::size_t>(Settings::Exercise.Start)].Value.Kind);
 }
@@ -261,10 +264,50 @@ void TFormPractice::SetPupil(const std::string& name) {
   LabelPupil->SetCaption(name.empty() ? std::string() : "なまえ：" + ShortName(name));
 }
 
+void TFormPractice::KeepRoundsIn(const TRoundKeeper& keeper) {
+  FKeeper = std::make_shared<const TRoundKeeper>(keeper);
+  if (FRecordQueue) return;
+  // The queue's thread hands each outcome to the UI thread, which alone touches the window.
+  FRecordQueue = std::make_unique<TRecordQueue>(
+      [this](const TRoundKeeper::TKept& kept) { RunOnUiThread(*this, [this, kept] { RoundKept(kept); }); });
+}
+
 void TFormPractice::KeepRound(const TRoundRecord& record) {
   if (!FKeeper) return;
-  const TRoundKeeper::TKept kept = FKeeper->Record(record);
+  ++FRoundsOut;
+  FRecordQueue->Add(FKeeper, record);
+}
+
+void TFormPractice::RoundKept(const TRoundKeeper::TKept& kept) {
+  // A round kept nowhere stays in the queue and is tried again.
+  if (kept.InPlace || kept.Waiting) --FRoundsOut;
   if (kept.InPlace || std::exchange(FToldNotKept, true)) return;
-  std::cerr << "vennicort02: " << kept.Why << '\n';
+  if (FClosing) FUntold = kept.Why;
+  else TellNotKept(kept.Why);
+}
+
+void TFormPractice::TellNotKept(const std::string& why) {
+  std::cerr << "vennicort02: " << why << '\n';
   Tell(*this, "せいせきを のこせません。せんせいに しらせてね。", "とじる");
+}
+
+void TFormPractice::FinishKeeping(TObject*) {
+  if (!FRecordQueue || AllRoundsKept()) return;
+  FClosing = true;
+  const bool kept = WaitWhilePainting([this] { return AllRoundsKept(); }, KeepingBound);
+  FClosing = false;
+  std::string why = std::exchange(FUntold, {});
+  if (!kept) {
+    const std::string first = why.empty() ? std::string() : "; " + why;
+    const TRecordQueue::TSpilled spilled = FRecordQueue->KeepRestWaiting();
+    FRoundsOut -= spilled.Rounds;
+    const std::optional<std::filesystem::path> waiting = FKeeper->WaitingFolder();
+    why = OneLine(FKeeper->Store().Folder().string()) + " took no round for " +
+          std::to_string(KeepingBound.count()) + " ms; the rounds not kept (" +
+          std::to_string(spilled.Rounds - spilled.NotKept) + ") wait in " + OneLine((waiting ? *waiting : FKeeper->Store().Folder()).string()) +
+          (spilled.NotKept ? "; " + std::to_string(spilled.NotKept) + " kept nowhere: " + spilled.Why : "") +
+          first;
+    FToldNotKept = true;
+  }
+  if (!why.empty()) TellNotKept(why);
 }

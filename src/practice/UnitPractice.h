@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "Label.h"
 #include "PracticeSession.h"
 #include "RadioGroup.h"
+#include "RecordQueue.h"
 #include "RoundKeeper.h"
 #include "SheetSettings.h"
 #include "Thermometer.h"
@@ -33,8 +35,15 @@ class TFormPractice : public TForm {
   void SetPupil(const std::string& name);
   const std::string& Pupil() const { return FSession.Pupil(); }
   // Every marking that counts something is kept there from now on; without a keeper
-  // nothing is kept.
-  void KeepRoundsIn(const TRoundKeeper& keeper) { FKeeper = keeper; }
+  // nothing is kept. Rounds are kept in the background, in order (a class folder on a
+  // stalled share must not hold up the marks), and before the window closes.
+  void KeepRoundsIn(const TRoundKeeper& keeper);
+  // Whether every round marked has been kept, in its folder or where it waits for it.
+  bool AllRoundsKept() const { return FRoundsOut == 0; }
+  // How long closing waits for the rounds to be kept before it keeps the rest waiting.
+  static inline std::chrono::milliseconds KeepingBound = std::chrono::seconds(10);
+  // The queue that keeps the rounds (tests stall it); none before KeepRoundsIn.
+  TRecordQueue* RecordQueue() const { return FRecordQueue.get(); }
   // The weather of the days practised; none: drawn for each.
   void SetWeather(std::optional<TWeather> weather) { FSession.SetWeather(weather); }
 
@@ -165,6 +174,12 @@ class TFormPractice : public TForm {
   void TakeResponses();
   void ShowScore();
   void KeepRound(const TRoundRecord& record);
+  // What became of a round kept in the background, on the UI thread.
+  void RoundKept(const TRoundKeeper::TKept& kept);
+  // The window closes: the rounds still to keep are kept, or after KeepingBound kept
+  // waiting, and the pupil is told so.
+  void FinishKeeping(TObject* Sender);
+  void TellNotKept(const std::string& why);
 
   TSheetSettings FSettings;
   std::optional<TSheetSettings> FNextSettings;
@@ -173,8 +188,15 @@ class TFormPractice : public TForm {
   std::unique_ptr<TGraphHint> FGraphHint;
   // While the choice of exercise is put back after the pupil chose to stay.
   bool FKeepingExercise = false;
-  std::optional<TRoundKeeper> FKeeper;
+  std::shared_ptr<const TRoundKeeper> FKeeper;
   bool FGraphPage = false;
   // A round not kept in its folder is told once; the pupil goes on practising.
   bool FToldNotKept = false;
+  // Rounds handed to the queue whose keeping the window has not heard of yet.
+  int FRoundsOut = 0;
+  // While closing waits: a failure is told once, when the waiting ends.
+  bool FClosing = false;
+  std::string FUntold;
+  // Last, so that its thread ends before the rest of the window goes.
+  std::unique_ptr<TRecordQueue> FRecordQueue;
 };

@@ -120,7 +120,7 @@ std::string TResultStore::Record(const TRoundRecord& record, const std::string& 
                                        : CannotWrite(FFolder, std::generic_category().message(error));
 }
 
-TResultStore::TLoaded TResultStore::Load() const {
+TResultStore::TLoaded TResultStore::Load(const TOnProgress& onProgress) const {
   struct TFound {
     std::string Name;
     TRoundRecord Record;
@@ -139,16 +139,22 @@ TResultStore::TLoaded TResultStore::Load() const {
     loaded.Leftovers += leftover.Stale;
   std::vector<std::string>& names = listed.Records;
   std::sort(names.begin(), names.end());
+  const int listedCount = static_cast<int>(names.size());
+  int readCount = 0;
   for (std::string& name : names) {
     const TFileRead read = ReadSmallFile(FFolder / name, kMaxRecordFileBytes, text);
-    // A file deleted meanwhile, by another teacher say, was never there.
-    if (read == frGone) continue;
+    ++readCount;
     std::optional<TRoundRecord> record = read == frText ? ReadRecord(text) : std::nullopt;
+    // A file deleted meanwhile, by another teacher say, was never there.
     if (record) {
       found.push_back({std::move(name), std::move(*record)});
-    } else {
+    } else if (read != frGone) {
       ++loaded.Unreadable;
       loaded.UnreadableFiles.push_back({std::move(name), WhyUnreadable(read)});
+    }
+    if (onProgress && !onProgress(readCount, listedCount, record ? &found.back().Record : nullptr)) {
+      loaded.Stopped = true;
+      break;
     }
   }
   std::sort(found.begin(), found.end(), [](const TFound& a, const TFound& b) {

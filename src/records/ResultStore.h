@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,9 +52,16 @@ class TResultStore {
     std::string Failure;
     // What writes cut off left, older than kStaleLeftoverAge (see TLeftover).
     int Leftovers = 0;
+    // The progress told to stop before every file was read.
+    bool Stopped = false;
   };
+  // Told after each file that Load read: how many it read of how many the folder listed,
+  // and the record read, or null for a file that holds none. False stops the loading
+  // (then Stopped is set and the records are those read so far). Called on the loading
+  // thread: a folder on a share is read away from the window (see the results view).
+  using TOnProgress = std::function<bool(int read, int listed, const TRoundRecord* record)>;
   // Every record in the folder; a missing folder holds none.
-  TLoaded Load() const;
+  TLoaded Load(const TOnProgress& onProgress = {}) const;
 
   // What a deletion did: how many files it removed, and how many it could not (one that
   // the user may not delete, a folder named as a record).

@@ -56,7 +56,7 @@ TRoundKeeper::TKept TRoundKeeper::Record(const TRoundRecord& record) const {
   const std::string name = NewRecordFileName();
   const std::string failure = FStore.Record(record, name);
   if (failure.empty()) {
-    if (FWaiting) MoveWaitingRounds();
+    if (FWaiting) SendWaiting();
     return {true, false, {}};
   }
   if (!FWaiting) return {false, false, failure};
@@ -65,9 +65,20 @@ TRoundKeeper::TKept TRoundKeeper::Record(const TRoundRecord& record) const {
   return {false, true, failure + "; the round waits in " + OneLine(FWaiting->Folder().string())};
 }
 
-void TRoundKeeper::MoveWaitingRounds() const {
+TRoundKeeper::TKept TRoundKeeper::KeepWaiting(const TRoundRecord& record) const {
+  const TResultStore& store = FWaiting ? *FWaiting : FStore;
+  const std::string failure = store.Record(record);
+  if (!failure.empty()) return {false, false, failure};
+  if (!FWaiting) return {true, false, {}};
+  return {false, true, "the round waits in " + OneLine(FWaiting->Folder().string())};
+}
+
+bool TRoundKeeper::SendWaiting() const {
+  if (!FWaiting) return true;
   std::error_code listing;
   std::vector<std::string> names = RecordFileNamesIn(FWaiting->Folder(), listing).Records;
+  // A folder not there holds none.
+  if (listing) return listing == std::errc::no_such_file_or_directory;
   std::sort(names.begin(), names.end());
   std::string text;
   for (const std::string& name : names) {
@@ -76,7 +87,8 @@ void TRoundKeeper::MoveWaitingRounds() const {
     // Taken already: moved by a window cut off before it removed the round here.
     const int error = WriteNewFile(FStore.Folder(), name, text);
     // The folder has gone again: the rest wait for the next round.
-    if (error != 0 && error != EEXIST) return;
+    if (error != 0 && error != EEXIST) return false;
     unlink(waiting.c_str());
   }
+  return true;
 }

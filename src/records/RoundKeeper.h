@@ -25,6 +25,12 @@ class TRoundKeeper {
     std::string Why;       // why not in place, as one English line
   };
   TKept Record(const TRoundRecord& record) const;
+  // Keeps the round where it waits for the class folder, without trying the class folder
+  // (the user's own folder when there is no class folder): for rounds that a stalled share
+  // would hold up longer than the pupil may wait.
+  TKept KeepWaiting(const TRoundRecord& record) const;
+  // Brings the rounds that wait to the class folder; whether none is left waiting.
+  bool SendWaiting() const;
 
   // The folder given.
   const TResultStore& Store() const { return FStore; }
@@ -33,8 +39,6 @@ class TRoundKeeper {
   std::optional<std::filesystem::path> WaitingFolder() const;
 
  private:
-  void MoveWaitingRounds() const;
-
   TResultStore FStore;
   std::optional<TResultStore> FWaiting;
 };

@@ -13,6 +13,7 @@
 #include "ResultsRows.h"
 #include "RoundKeeper.h"
 #include "SaveDialog.h"
+#include "UiThread.h"
 
 namespace {
 
@@ -66,11 +67,18 @@ std::string DeletedText(const TResultStore::TDeleted& deleted) {
 }  // namespace
 
 TFormResults::TFormResults(TComponent* AOwner, const std::filesystem::path& folder)
-    : TForm(AOwner), FStore(folder) {
+    : TForm(AOwner),
+      FStore(folder),
+      FLoader([this](std::function<void()> action) { RunOnUiThread(*this, std::move(action)); },
+              {[this](int read, int listed) { ShowProgress(read, listed); },
+               [this](const std::vector<TRoundRecord>& first) { ShowFirstRecords(first); },
+               [this](TFolderContents contents) { ShowContents(std::move(contents)); }}) {
   LoadFromDescription(ResultsWindowProperties(), ResultsComponents(), ResultsEvents(*this));
   SetScaleToFit(kResultsContentWidth, kResultsContentHeight);
   KeepInWorkArea();
   AddShortcut("F5", [this](TObject*) { Reload(); });
+  // A view closed while it reads a folder on a stalled share must not wait for it.
+  OnClose = [this](TObject*) { FLoader.Stop(); };
   TablePupils->SetColumns(PupilHeadings(), {104, 40, 54, 40, 58, 72, 72, 124});
   TableMistakes->SetColumns(MistakeHeadings(), {128, 44, 60});
   TableWrongAnswers->SetColumns(WrongAnswerHeadings(), {140, 120, 110, 70, 100});
@@ -82,9 +90,23 @@ TFormResults::TFormResults(TComponent* AOwner, const std::filesystem::path& fold
 
 void TFormResults::Reload() {
   LabelFolder->SetCaption("記録のフォルダ：" + FStore.Folder().string());
-  FLoaded = FStore.Load();
-  FMayDelete = FStore.MayDelete();
-  FPupils = SummarizeByPupil(FLoaded.Records);
+  LabelUnreadable->SetCaption("よみこみ中…");
+  // What needs every record waits for all of them.
+  ButtonCsv->SetEnabled(false);
+  ButtonPrintClass->SetEnabled(false);
+  ButtonDeleteAll->SetEnabled(false);
+  ButtonDeleteLeftovers->SetVisible(false);
+  FLoader.Start(FStore);
+}
+
+void TFormResults::ShowProgress(int read, int listed) {
+  LabelUnreadable->SetCaption("よみこみ中… " + std::to_string(read) + " / " + std::to_string(listed));
+}
+
+void TFormResults::ShowFirstRecords(const std::vector<TRoundRecord>& first) { ShowPupils(first); }
+
+void TFormResults::ShowPupils(const std::vector<TRoundRecord>& records) {
+  FPupils = SummarizeByPupil(records);
   std::vector<std::vector<TTableCell>> rows;
   std::vector<std::string> keys;
   for (const TPupilSummary& pupil : FPupils) {
@@ -93,6 +115,12 @@ void TFormResults::Reload() {
   }
   TablePupils->SetRows(rows, keys);
   if (!TablePupils->ChosenKey() && !FPupils.empty()) TablePupils->ChooseKey(TablePupils->Key(0));
+}
+
+void TFormResults::ShowContents(TFolderContents contents) {
+  FLoaded = std::move(contents.Loaded);
+  FMayDelete = contents.MayDelete;
+  ShowPupils(FLoaded.Records);
   std::string notice;
   if (!FLoaded.Failure.empty())
     notice = "このフォルダを 読めません。フォルダの 場所と 権限を たしかめてください。";
@@ -101,9 +129,9 @@ void TFormResults::Reload() {
   else if (FLoaded.Leftovers > 0)
     notice = "書きこみの とちゅうで 止まった ファイルが " + std::to_string(FLoaded.Leftovers) +
              "件 のこっています。";
-  else if (const std::string problem = ClassListNotice(FStore.ReadClassList().Problem); !problem.empty())
+  else if (const std::string problem = ClassListNotice(contents.ClassList); !problem.empty())
     notice = problem;
-  else if (!std::filesystem::is_directory(FStore.Folder()))
+  else if (!contents.IsFolder)
     // Only the user's own folder is made; a class folder is the school's to make.
     notice =
         IsOwnResultsFolder(FStore.Folder())

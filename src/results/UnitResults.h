@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Button.h"
+#include "FolderLoader.h"
 #include "Form.h"
 #include "Label.h"
 #include "ResultStore.h"
@@ -47,12 +48,18 @@ class TFormResults : public TForm {
   void ButtonCloseClick(TObject* Sender);
 
   const TResultStore& Store() const { return FStore; }
+  // Whether the folder is still being read (in the background; see TFolderLoader).
+  bool Loading() const { return FLoader.Loading(); }
   // Runs when the teacher chose another folder.
   TNotifyEvent OnFolderChange;
 
  private:
-  // Reads the folder again and shows what it holds.
+  // Reads the folder again, in the background, and shows what it holds as it comes.
   void Reload();
+  void ShowProgress(int read, int listed);
+  void ShowFirstRecords(const std::vector<TRoundRecord>& first);
+  void ShowContents(TFolderContents contents);
+  void ShowPupils(const std::vector<TRoundRecord>& records);
   void ShowChosenPupil();
   const TPupilSummary* ChosenPupil() const;
 
@@ -61,4 +68,6 @@ class TFormResults : public TForm {
   // Deleting is offered only where the user may delete the pupils' files.
   bool FMayDelete = false;
   std::vector<TPupilSummary> FPupils;
+  // Last, so that its threads end before the rest of the view goes.
+  TFolderLoader FLoader;
 };

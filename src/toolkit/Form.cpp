@@ -202,7 +202,10 @@ class FormWindow : public QScrollArea {
  protected:
   void closeEvent(QCloseEvent* event) override {
     QScrollArea::closeEvent(event);
-    if (event->isAccepted()) FForm.Hide();
+    if (!event->isAccepted()) return;
+    // A window closed again while hidden has nothing more to finish.
+    if (isVisible()) FireEvent(FForm.OnClose, &FForm);
+    FForm.Hide();
   }
 
  private:
@@ -342,6 +345,7 @@ void TForm::ApplyProperties(TComponent& component, const TStoredProperties& prop
 TNotifyEvent* TForm::FindEvent(const std::string& name) {
   if (name == "OnCreate") return &OnCreate;
   if (name == "OnDblClick") return &OnDblClick;
+  if (name == "OnClose") return &OnClose;
   return TWinControl::FindEvent(name);
 }
 

@@ -59,6 +59,8 @@ class TForm : public TWinControl {
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnDblClick;
+  // Runs when the window is closed (Close, the frame, Alt+F4), before it goes.
+  TNotifyEvent OnClose;
 
   TComponent* FindComponent(const std::string& name) const;
   // Closes the window as its frame's close button does: hidden, and when no other window

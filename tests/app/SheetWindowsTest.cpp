@@ -6,10 +6,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <chrono>
 #include <fstream>
 
 #include "ResultStore.h"
 #include "SheetWindows.h"
+#include "UiThread.h"
 #include "UnitPractice.h"
 #include "UnitResults.h"
 #include "WorksheetFixture.h"
@@ -82,12 +84,14 @@ TEST_F(SheetWindows, APupilsRoundsAreKeptUnderTheNameAndShownInTheResults) {
   ClickButton(Practice().ButtonMark);  // nothing written: nothing counted, nothing kept
   Practice().Answer(1)->SetText(std::to_string(Practice().Asked(1) + 1));
   ClickButton(Practice().ButtonMark);
+  ASSERT_TRUE(WaitWhilePainting([&] { return Practice().AllRoundsKept(); }, std::chrono::seconds(10)));
   const auto loaded = TResultStore(Folder.path().toStdString()).Load();
   ASSERT_EQ(loaded.Records.size(), 2u);
   EXPECT_EQ(loaded.Records[0].Pupil, "はなこ");
   EXPECT_EQ(loaded.Records[1].Answers[0].Mark, mkWrong);
   Form->OnResults(Form.get());
   TFormResults& results = *Form->FindOwned<TFormResults>();
+  ASSERT_TRUE(WaitWhilePainting([&] { return !results.Loading(); }, std::chrono::seconds(10)));
   ASSERT_EQ(results.TablePupils->RowCount(), 1);
   EXPECT_EQ(results.TablePupils->Cell(0, 0), "はなこ");
   EXPECT_EQ(results.TablePupils->Cell(0, 1), "2") << "rounds";

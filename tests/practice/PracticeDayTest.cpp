@@ -3,11 +3,13 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QWindow>
+#include <chrono>
 #include <functional>
 
 #include "NewPractice.h"
 #include "ResultStore.h"
 #include "Told.h"
+#include "UiThread.h"
 #include "UnitPractice.h"
 #include "WorksheetFixture.h"
 
@@ -187,6 +189,7 @@ TEST_F(PracticeDay, MarksKeepsAndAsksTheWrongOnesAgain) {
   Click(OnGraph(4, Value(4)));
   EXPECT_EQ(Point(4), Value(4) - 1) << "a wrong point cannot be moved until it is asked again";
 
+  ASSERT_TRUE(WaitWhilePainting([&] { return Practice->AllRoundsKept(); }, std::chrono::seconds(10)));
   const auto loaded = TResultStore(Folder.path().toStdString()).Load();
   ASSERT_EQ(loaded.Records.size(), 1u);
   const TRoundRecord& kept = loaded.Records[0];

@@ -31,6 +31,7 @@
 #include "Round.h"
 #include "RoundRecord.h"
 #include "TextFit.h"
+#include "UiThread.h"
 #include "UnitResults.h"
 
 namespace {
@@ -46,10 +47,16 @@ class ResultsView : public ::testing::Test {
   }
   ~ResultsView() override { ReleasePrinter(); }
   TResultStore Store() const { return TResultStore(Folder.path().toStdString()); }
-  TFormResults& Open() {
-    View = std::make_unique<TFormResults>(nullptr, Store().Folder());
+  TFormResults& Open() { return Open(Store().Folder()); }
+  TFormResults& Open(const std::filesystem::path& folder) {
+    View = std::make_unique<TFormResults>(nullptr, folder);
     View->Show();
+    Loaded(*View);
     return *View;
+  }
+  // Lets the view read its folder in the background to the end.
+  static void Loaded(const TFormResults& view) {
+    EXPECT_TRUE(WaitWhilePainting([&] { return !view.Loading(); }, 30s)) << "loaded in time";
   }
   // Answers the question that the next step asks, going on or staying.
   static void Answer(bool goOn) {
@@ -60,7 +67,11 @@ class ResultsView : public ::testing::Test {
         if ((box->buttonRole(button) == QMessageBox::AcceptRole) == goOn) button->click();
     });
   }
-  static void Click(TButton* button) { static_cast<QPushButton*>(button->Widget())->click(); }
+  // Clicks as the teacher does, and lets a reload that the click started end.
+  static void Click(TButton* button) {
+    static_cast<QPushButton*>(button->Widget())->click();
+    if (const auto* view = dynamic_cast<const TFormResults*>(button->Owner())) Loaded(*view);
+  }
   // What the view says at its foot for a while.
   std::string Notice() const {
     const auto* notice = View->Widget()->findChild<QLabel*>("Notice");
@@ -220,7 +231,7 @@ TEST_F(ResultsView, ADamagedRecordIsCountedAndSkipped) {
 TEST_F(ResultsView, AFolderThatCannotBeReadIsSaidSo) {
   const std::filesystem::path file = Store().Folder() / "notes";
   std::ofstream(file) << "not a folder";
-  View = std::make_unique<TFormResults>(nullptr, file);
+  Open(file);
   const std::string notice = View->LabelUnreadable->Caption();
   EXPECT_NE(notice.find("このフォルダを 読めません"), std::string::npos) << notice;
   EXPECT_EQ(notice.find("まだ"), std::string::npos) << notice;
@@ -229,7 +240,7 @@ TEST_F(ResultsView, AFolderThatCannotBeReadIsSaidSo) {
 
 // A missing class folder is the school's to make (or to mount), not the practice's.
 TEST_F(ResultsView, AMissingClassFolderIsNotPromisedToTheFirstPractice) {
-  View = std::make_unique<TFormResults>(nullptr, Store().Folder() / "4-2");
+  Open(Store().Folder() / "4-2");
   EXPECT_EQ(View->LabelUnreadable->Caption(),
             "このフォルダは ありません。フォルダの 場所を たしかめてください。");
 }
