@@ -224,6 +224,22 @@ TEST_F(PracticeDay, AnotherTryAtAPointChoosesItsHour) {
   EXPECT_EQ(Practice->DayGraph->ChosenHour(), 5);
 }
 
+// A question asked again turns to the page that holds it, wherever the pupil is.
+TEST_F(PracticeDay, AnotherTryAtTheChangeTurnsToTheGraphsPage) {
+  for (int i = 1; i <= kGaugeCount; ++i) Type(Practice->Answer(i)->Widget(), std::to_string(Value(i - 1)));
+  ClickButton(Practice->ButtonPage);
+  for (int hour = 0; hour < kGaugeCount; ++hour) Click(OnGraph(hour, Value(hour)));
+  Pick(Practice->RadioGroupHottest, HottestHour(Practice->Day()) - kFirstHour);
+  Type(Practice->EditChange->Widget(), std::to_string(std::abs(DayChange(Practice->Day())) + 1));
+  Pick(Practice->RadioGroupWeather, Practice->Day().Weather);
+  ClickButton(Practice->ButtonMark);
+  ClickButton(Practice->ButtonPage);
+  ASSERT_FALSE(Practice->ShowsGraph());
+  ClickButton(Practice->ButtonRetry);
+  EXPECT_TRUE(Practice->ShowsGraph());
+  EXPECT_EQ(Focused(), Practice->EditChange->Widget());
+}
+
 // The pages change by their button, and the keys reach the one shown.
 TEST_F(PracticeDay, TheButtonTurnsThePages) {
   ClickButton(Practice->ButtonPage);

@@ -250,6 +250,9 @@ TEST_F(PracticeWindow, TheSetExerciseTakesPointerAndKeysAndMarksTheColumns) {
   EXPECT_FALSE(Practice->Gauge(2)->ShowColumn());
   EXPECT_FALSE(Practice->Gauge(2)->HasMarker());
   EXPECT_TRUE(Practice->Gauge(1)->ShowColumn()) << "a right column stays";
+  ClickButton(Practice->ButtonMark);
+  EXPECT_EQ(Mark(2), "") << "the tube asked again is empty: no answer, not the old one";
+  EXPECT_EQ(Correction(2), "ぼうを うごかしましょう");
 }
 
 TEST_F(PracticeWindow, EachGaugeHasAnAccessibleName) {
