@@ -7,7 +7,8 @@
 #include "ResultStore.h"
 
 int main(int argc, char** argv) {
-  if (argc < 2 || argc > 4) {
+  // "--help" and the like are no folder to fill.
+  if (argc < 2 || argc > 4 || argv[1][0] == '-') {
     std::cerr << "usage: write_made_up_class FOLDER [PUPILS [ROUNDS]]\n";
     return 2;
   }

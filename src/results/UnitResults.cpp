@@ -92,9 +92,12 @@ void TFormResults::Reload() {
   LabelFolder->SetCaption("記録のフォルダ：" + FStore.Folder().string());
   LabelUnreadable->SetCaption("よみこみ中…");
   // What needs every record waits for all of them.
+  FAllRead = false;
   ButtonCsv->SetEnabled(false);
   ButtonPrintClass->SetEnabled(false);
   ButtonDeleteAll->SetEnabled(false);
+  ButtonPrintPupil->SetEnabled(false);
+  ButtonDeletePupil->SetEnabled(false);
   ButtonDeleteLeftovers->SetVisible(false);
   FLoader.Start(FStore);
 }
@@ -113,13 +116,17 @@ void TFormResults::ShowPupils(const std::vector<TRoundRecord>& records) {
     rows.push_back(PupilRow(pupil));
     keys.push_back(pupil.Pupil);
   }
+  // The first pupil is chosen when none was; a pupil deleted leaves none chosen, rather
+  // than another child's records under the teacher's next press.
+  const bool hadChoice = TablePupils->ChosenKey().has_value();
   TablePupils->SetRows(rows, keys);
-  if (!TablePupils->ChosenKey() && !FPupils.empty()) TablePupils->ChooseKey(TablePupils->Key(0));
+  if (!hadChoice && !TablePupils->ChosenKey() && !FPupils.empty()) TablePupils->ChooseKey(TablePupils->Key(0));
 }
 
 void TFormResults::ShowContents(TFolderContents contents) {
   FLoaded = std::move(contents.Loaded);
   FMayDelete = contents.MayDelete;
+  FAllRead = true;
   ShowPupils(FLoaded.Records);
   std::string notice;
   if (!FLoaded.Failure.empty())
@@ -166,8 +173,8 @@ void TFormResults::ShowChosenPupil() {
   TableWrongAnswers->SetAccessibleName(pupil ? LabelWrongAnswers->Caption() : wrongAnswers);
   TableWrongAnswers->SetRows(pupil ? WrongAnswerRows(FLoaded.Records, pupil->Pupil)
                                    : std::vector<std::vector<TTableCell>>{});
-  ButtonPrintPupil->SetEnabled(pupil != nullptr);
-  ButtonDeletePupil->SetEnabled(pupil != nullptr);
+  ButtonPrintPupil->SetEnabled(pupil != nullptr && FAllRead);
+  ButtonDeletePupil->SetEnabled(pupil != nullptr && FAllRead);
 }
 
 void TFormResults::TablePupilsChoose(TObject*) { ShowChosenPupil(); }

@@ -67,6 +67,8 @@ class TFormResults : public TForm {
   TResultStore::TLoaded FLoaded;
   // Deleting is offered only where the user may delete the pupils' files.
   bool FMayDelete = false;
+  // Until the folder is read whole, nothing is printed or deleted from half of it.
+  bool FAllRead = false;
   std::vector<TPupilSummary> FPupils;
   // Last, so that its threads end before the rest of the view goes.
   TFolderLoader FLoader;

@@ -265,6 +265,8 @@ TEST_F(ResultsView, DeletingAsksFirstAndRemovesOnlyWhatWasChosen) {
   EXPECT_EQ(Notice(), "4件 消しました。");
   ASSERT_EQ(view.TablePupils->RowCount(), 29);
   for (int row = 0; row < 29; ++row) EXPECT_NE(view.TablePupils->Key(row), pupil);
+  EXPECT_FALSE(view.TablePupils->ChosenKey()) << "no other child is chosen in the deleted one's place";
+  EXPECT_FALSE(view.ButtonDeletePupil->Enabled());
   EXPECT_EQ(Store().Load().Records.size(), 29u * 4);
   Answer(true);
   Click(view.ButtonDeleteAll);
