@@ -62,10 +62,7 @@ TFormPractice::TFormPractice(TComponent* AOwner, const TSheetSettings& settings)
   ChooseExercise(Settings::Exercise.Items[static_cast<std::size_t>(Settings::Exercise.Start)].Value.Kind);
 }
 
-void TFormPractice::SetSheetSettings(const TSheetSettings& settings) {
-  FNextSettings = settings;
-  FSession.SetSettings(settings.Practice());
-}
+void TFormPractice::SetSheetSettings(const TSheetSettings& settings) { FNextSettings = settings; }
 
 void TFormPractice::ChooseExercise(TExercise exercise) { RadioGroupExercise->SetItemIndex(ExerciseItem(exercise)); }
 
@@ -143,6 +140,7 @@ void TFormPractice::StartRound(TExercise exercise) {
   if (FNextSettings) {
     FSettings = *std::exchange(FNextSettings, std::nullopt);
     TakeSettings();
+    FSession.SetSettings(FSettings.Practice());
   }
   const bool refused = !FSession.ChooseExercise(exercise);
   if (refused) {
