@@ -43,7 +43,9 @@ void KeepRangeInsideScale(TFormVennicort02& form,
 
 void ApplySettings(TFormVennicort02& form, const std::vector<std::pair<std::string, std::string>>& settings,
                    std::ostream& report) {
-  for (const auto& [name, value] : settings) {
+  for (const auto& setting : settings) {
+    const std::string& name = setting.first;
+    const std::string& value = setting.second;
     const auto& options = SettingOptions();
     const auto option =
         std::find_if(options.begin(), options.end(), [&](const auto& o) { return o.Option == name; });

@@ -52,7 +52,7 @@ bool Rainy(const TAskedValues& v) {
 }
 
 // Every way the day can go from hour to hour, in steps of whole lines.
-std::vector<TSteps> Shapes(TWeather weather, int line) {
+std::vector<TSteps> BuildShapes(TWeather weather, int line) {
   std::vector<int> steps;
   for (int step = -2; step <= 3; ++step)
     if (step % line == 0) steps.push_back(step);
@@ -72,6 +72,22 @@ std::vector<TSteps> Shapes(TWeather weather, int line) {
   };
   build(build, 0);
   return shapes;
+}
+
+// Lines of one to three degrees leave up to 6^5 ways to try, so those are tried once a run;
+// wider lines leave one step, a flat day, and are tried at once.
+constexpr int kWidestKeptLine = 3;
+
+std::vector<TSteps> Shapes(TWeather weather, int line) {
+  static const auto kept = [] {
+    std::array<std::array<std::vector<TSteps>, kWidestKeptLine>, kWeatherCount> table;
+    for (int w = 0; w < kWeatherCount; ++w)
+      for (int l = 1; l <= kWidestKeptLine; ++l)
+        table[static_cast<std::size_t>(w)][static_cast<std::size_t>(l - 1)] = BuildShapes(static_cast<TWeather>(w), l);
+    return table;
+  }();
+  if (line > kWidestKeptLine) return BuildShapes(weather, line);
+  return kept[static_cast<std::size_t>(weather)][static_cast<std::size_t>(line - 1)];
 }
 
 long long CeilToLine(long long value, int line) {
