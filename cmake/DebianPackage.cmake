@@ -11,7 +11,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries come from the binary; the faces that the layout is measured for, and
 # the Japanese of Qt's own dialogs, are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-horai-umefont")
+# libcups2 is opened when a job is sent, so the linker cannot name it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-horai-umefont, libcups2")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "thermometer-reading worksheets for primary school")
 # Each line after the first is one line of the package's long description.

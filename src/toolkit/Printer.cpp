@@ -1,6 +1,7 @@
 #include "Printer.h"
 
 #include <cups/cups.h>
+#include <dlfcn.h>
 
 #include <QPageSize>
 #include <QPrintEngine>
@@ -16,6 +17,29 @@ namespace {
 const char* const kNoPrinter = "プリンタがインストールされていません。";
 
 std::string Quoted(const QString& name) { return "「" + FromQString(name) + "」"; }
+
+// CUPS is opened when the first job is sent: linked, it would bring some twenty libraries
+// (Kerberos, GnuTLS, Avahi) into every start of the program, which mostly prints nothing.
+struct TCups {
+  decltype(&cupsPrintFile) PrintFile = nullptr;
+  decltype(&cupsLastErrorString) LastErrorString = nullptr;
+};
+
+const TCups& Cups() {
+  static const TCups cups = [] {
+    TCups opened;
+    if (void* library = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL)) {
+      opened.PrintFile = reinterpret_cast<decltype(&cupsPrintFile)>(dlsym(library, "cupsPrintFile"));
+      opened.LastErrorString =
+          reinterpret_cast<decltype(&cupsLastErrorString)>(dlsym(library, "cupsLastErrorString"));
+    }
+    return opened;
+  }();
+  if (!cups.PrintFile || !cups.LastErrorString)
+    throw EPrinter("印刷の しくみ(CUPS)が 見つかりません。パソコンの 係の人に 知らせてください。",
+                   "the printing system's library libcups.so.2 cannot be loaded");
+  return cups;
+}
 
 // The options chosen in the printer dialog that Qt keeps for CUPS alone, as name and
 // value pairs (Qt's private key for them).
@@ -122,13 +146,14 @@ void TPrinter::Submit(const std::string& jobFile) {
     list.push_back({const_cast<char*>(name.c_str()), const_cast<char*>(value.c_str())});
   // A name may carry an instance after a slash; the queue is the part before it.
   const std::string queue = FromQString(FDevice->printerName().section('/', 0, 0));
-  if (cupsPrintFile(queue.c_str(), jobFile.c_str(), FTitle.c_str(), static_cast<int>(list.size()),
-                    list.data()) != 0)
+  const TCups& cups = Cups();
+  if (cups.PrintFile(queue.c_str(), jobFile.c_str(), FTitle.c_str(), static_cast<int>(list.size()),
+                     list.data()) != 0)
     return;
   throw EPrinter("プリンタ" + Quoted(FDevice->printerName()) + "が印刷を受け付けませんでした。(" +
-                     std::string(cupsLastErrorString()) + ")",
+                     std::string(cups.LastErrorString()) + ")",
                  "the printer \"" + FromQString(FDevice->printerName()) + "\" refused the job (" +
-                     std::string(cupsLastErrorString()) + ")");
+                     std::string(cups.LastErrorString()) + ")");
 }
 
 ENoPrinter::ENoPrinter() : EPrinter(kNoPrinter, "no printer is installed") {}
