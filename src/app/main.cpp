@@ -1,6 +1,8 @@
 #include <unistd.h>
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
@@ -126,9 +128,13 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(DropQtMessages);
   }
   QApplication qtApplication(argc, argv);
-  qtApplication.setWindowIcon(QIcon(":/vennicort02.png"));
   TApplication application;
   if (headless) return RunHeadless(commandLine);
+  // Only a window shows the icon. Read as the PNG it is: left to guess, Qt would load every
+  // image plugin to ask each whether it can read it.
+  QImageReader icon(":/vennicort02.png", "png");
+  icon.setAutoDetectImageFormat(false);
+  qtApplication.setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
   if (commandLine.Mode == TCommandLine::mResults) return RunResults(commandLine);
   return commandLine.Mode == TCommandLine::mPractice ? RunPractice(commandLine) : RunWindow(commandLine);
 }
