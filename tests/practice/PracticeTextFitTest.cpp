@@ -150,3 +150,32 @@ TEST_F(PracticeTextFit, ReducedTheThermometersKeepTheirOutlines) {
 }
 
 }  // namespace
+
+namespace {
+
+// The day's thermometers on a netbook: a degree at least 8 pixels tall, every reading on
+// a line; the other exercises keep the worksheet's scale.
+TEST_F(PracticeTextFit, OnANetbookADayDegreeStandsEightPixelsTall) {
+  TFormPractice& practice = NewPractice(*Form);
+  practice.Widget()->resize(1024 - TForm::kFrameWidth, 600 - TForm::kFrameHeight);
+  QApplication::processEvents();
+  for (int round = 0; round < 3; ++round) {
+    if (round == 0) Pick(practice.RadioGroupExercise, 2);
+    else ClickButton(practice.ButtonNext);
+    ASSERT_EQ(practice.Exercise(), exDay);
+    for (int i = 1; i <= kGaugeCount; ++i) {
+      const TThermometer& gauge = *practice.Gauge(i);
+      const int span = gauge.ValueMax() - gauge.ValueMin();
+      const double perDegree =
+          (gauge.ValueToY(gauge.ValueMin()) - gauge.ValueToY(gauge.ValueMax())) * practice.ContentScale() / span;
+      EXPECT_GE(perDegree, 8) << "round " << round << ", gauge " << i;
+      EXPECT_EQ(gauge.Value(), practice.Asked(i));
+      EXPECT_EQ(gauge.Scale().NearestLine(gauge.Value()), gauge.Value()) << "on a line";
+    }
+  }
+  Pick(practice.RadioGroupExercise, 0);
+  EXPECT_EQ(practice.Gauge(1)->ValueMin(), Form->SheetSettings().Looks.ValueMin);
+  EXPECT_EQ(practice.Gauge(1)->ValueMax(), Form->SheetSettings().Looks.ValueMax);
+}
+
+}  // namespace
