@@ -179,3 +179,58 @@ TEST_F(PracticeTextFit, OnANetbookADayDegreeStandsEightPixelsTall) {
 }
 
 }  // namespace
+
+namespace {
+
+// Enlarged on a projector every thermometer keeps both walls of its tube and an unbroken
+// cap, empty or filled, and its bulb stays whole under the column.
+TEST_F(PracticeTextFit, EnlargedTheThermometersKeepTheirTubesWhole) {
+  TFormPractice& practice = NewPractice(*Form);
+  practice.Widget()->resize(1920, 1080);
+  QApplication::processEvents();
+  const double scale = practice.ContentScale();
+  ASSERT_GT(scale, 1.3);
+  const TPoint origin = practice.ContentOrigin();
+  const auto dark = [](const QImage& image, double x, double y) { return qGray(image.pixel(int(x), int(y))) < 100; };
+  for (const int exercise : {1, 0}) {
+    Pick(practice.RadioGroupExercise, exercise);
+    const QImage image = practice.Widget()->grab().toImage();
+    if (const char* keep = std::getenv("PRACTICE_SHOT")) image.save(QString(keep) + QString::number(exercise) + ".png");
+    for (int i = 1; i <= kGaugeCount; ++i) {
+      const TThermometer& gauge = *practice.Gauge(i);
+      const TThermometer::TLayout layout = gauge.Layout();
+      const auto onScreen = [&](double x, double y) {
+        return QPointF(origin.X + (gauge.Left() + x) * scale, origin.Y + (gauge.Top() + y) * scale);
+      };
+      const int centre = gauge.Width() / 2, half = gauge.BarWidth() / 2;
+      // Each wall: an unbroken dark column from under the cap down to the column's top
+      // (a bar of 5 has its walls at 73 and 78).
+      const int bottom = exercise == 1 ? layout.BulbTop : gauge.ValueToY(gauge.Value());
+      for (const int side : {centre - half, centre + half + 1}) {
+        const double x = onScreen(side + 0.5, 0).x();
+        int broken = 0;
+        for (int y = layout.ScaleTopY; y < bottom - 1; ++y) {
+          const QPointF at = onScreen(0, y + 0.5);
+          if (!dark(image, x - 1, at.y()) && !dark(image, x, at.y()) && !dark(image, x + 1, at.y())) ++broken;
+        }
+        EXPECT_EQ(broken, 0) << "exercise " << exercise << ", gauge " << i << ": the wall at x " << side;
+      }
+      // The cap: every device row between its point and its shoulders has ink near its slopes.
+      for (double y = onScreen(0, layout.ScaleTopY - 14).y(); y < onScreen(0, layout.ScaleTopY - 5).y(); ++y) {
+        bool ink = false;
+        for (double x = onScreen(centre - half - 1, 0).x(); x <= onScreen(centre, 0).x() + 1; ++x)
+          ink = ink || dark(image, x, y);
+        EXPECT_TRUE(ink) << "exercise " << exercise << ", gauge " << i << ": the cap's left slope at row " << y;
+      }
+      // The bulb's core, under the column: all red.
+      if (exercise == 0)
+        for (double y = onScreen(0, layout.BulbTop + 2).y(); y < onScreen(0, layout.BulbBottom - 2).y(); ++y)
+          for (double x = onScreen(centre - half, 0).x(); x < onScreen(centre + half, 0).x(); ++x) {
+            const QRgb p = image.pixel(int(x), int(y));
+            EXPECT_TRUE(qRed(p) > 200 && qGreen(p) < 80) << "gauge " << i << ": the bulb at " << x << "," << y;
+          }
+    }
+  }
+}
+
+}  // namespace
