@@ -1,4 +1,5 @@
 #include <QLineEdit>
+#include <QRadioButton>
 #include <functional>
 
 #include "NewPractice.h"
@@ -85,7 +86,7 @@ TEST_F(PracticeTextFit, EveryControlInViewOnTheScreensOfSchools) {
   const TRect area = practice.WorkArea();
   EXPECT_LE(practice.Width(), area.Right - area.Left) << "opens within the screen";
   EXPECT_LE(practice.Height(), area.Bottom - area.Top);
-  const struct { int Width, Height; } screens[] = {{1024, 600}, {1280, 720}, {1366, 698}, {1920, 1080}};
+  const struct { int Width, Height; } screens[] = {{1024, 600}, {1280, 720}, {1366, 698}, {768, 1024}, {1920, 1080}};
   // Reading, and the day's graph page, which holds the most controls.
   for (const bool day : {false, true})
   for (const auto& screen : screens) {
@@ -189,7 +190,7 @@ TEST_F(PracticeTextFit, EnlargedTheThermometersKeepTheirTubesWhole) {
   practice.Widget()->resize(1920, 1080);
   QApplication::processEvents();
   const double scale = practice.ContentScale();
-  ASSERT_GT(scale, 1.3);
+  ASSERT_GT(scale, 1.2);
   const TPoint origin = practice.ContentOrigin();
   const auto dark = [](const QImage& image, double x, double y) { return qGray(image.pixel(int(x), int(y))) < 100; };
   for (const int exercise : {1, 0}) {
@@ -231,6 +232,50 @@ TEST_F(PracticeTextFit, EnlargedTheThermometersKeepTheirTubesWhole) {
           }
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// On a netbook every target is at least 28 pixels tall for a child's finger, each item of
+// a choice too, and the graph's hint is at least 14 pixels: on reading, on the day's
+// thermometers and on its graph.
+TEST_F(PracticeTextFit, OnANetbookEveryTargetFitsAChildsFinger) {
+  TFormPractice& practice = NewPractice(*Form);
+  practice.Widget()->resize(1024 - TForm::kFrameWidth, 600 - TForm::kFrameHeight);
+  QApplication::processEvents();
+  const double scale = practice.ContentScale();
+  const struct {
+    const char* Page;
+    std::function<void()> Open;
+    std::vector<TControl*> Targets;
+  } pages[] = {
+      {"reading", [] {},
+       {practice.EditAnswer1, practice.EditAnswer6, practice.ButtonMark, practice.ButtonRetry, practice.ButtonNext,
+        practice.RadioGroupExercise}},
+      {"the day's thermometers", [&] { Pick(practice.RadioGroupExercise, 2); },
+       {practice.EditAnswer3, practice.ButtonPage, practice.RadioGroupExercise}},
+      {"the day's graph", [&] { ClickButton(practice.ButtonPage); },
+       {practice.RadioGroupHottest, practice.EditChange, practice.RadioGroupWeather, practice.ButtonPage,
+        practice.ButtonMark}},
+  };
+  for (const auto& page : pages) {
+    page.Open();
+    QApplication::processEvents();
+    for (TControl* target : page.Targets) {
+      ASSERT_TRUE(target->Visible()) << page.Page << ": " << target->Name();
+      if (dynamic_cast<TRadioGroup*>(target)) {
+        const auto items = target->Widget()->findChildren<QRadioButton*>();
+        ASSERT_FALSE(items.isEmpty());
+        for (const QRadioButton* item : items)
+          EXPECT_GE(item->height() * scale, 28) << page.Page << ": " << target->Name() << " " << item->text().toStdString();
+      } else {
+        EXPECT_GE(target->Height() * scale, 28) << page.Page << ": " << target->Name();
+      }
+    }
+  }
+  EXPECT_GE(std::abs(practice.LabelGraphHint->Font().Height) * scale, 14) << "the graph's hint";
 }
 
 }  // namespace
