@@ -123,7 +123,9 @@ void TPainterSurface::LineTo(const TCanvas& canvas, TPoint from, TPoint to) {
     PlotThinLine(from, to, [&](int x, int y) { Fill(QRectF(x, y, 1, 1), color); });
   } else {
     Flush();
-    FPainter.setPen(QPen(color, width, Qt::SolidLine, Qt::FlatCap));
+    // An enlarged hairline's ends are squared, so that it meets the lines it joins
+    // without a notch.
+    FPainter.setPen(QPen(color, width, Qt::SolidLine, width == 1 ? Qt::SquareCap : Qt::FlatCap));
     FPainter.drawLine(from.X, from.Y, to.X, to.Y);
   }
 }

@@ -184,19 +184,21 @@ TEST_F(PracticeTextFit, OnANetbookADayDegreeStandsEightPixelsTall) {
 namespace {
 
 // Enlarged on a projector every thermometer keeps both walls of its tube and an unbroken
-// cap, empty or filled, and its bulb stays whole under the column.
+// cap, empty or filled, its bulb stays whole under the column, and its lines of one kind
+// stay equally thick.
 TEST_F(PracticeTextFit, EnlargedTheThermometersKeepTheirTubesWhole) {
   TFormPractice& practice = NewPractice(*Form);
-  practice.Widget()->resize(1920, 1080);
-  QApplication::processEvents();
-  const double scale = practice.ContentScale();
-  ASSERT_GT(scale, 1.2);
-  const TPoint origin = practice.ContentOrigin();
   const auto dark = [](const QImage& image, double x, double y) { return qGray(image.pixel(int(x), int(y))) < 100; };
+  for (const QSize screen : {QSize(1920, 1080), QSize(1920, 1200), QSize(2560, 1440), QSize(3840, 2160)})
   for (const int exercise : {1, 0}) {
+    practice.Widget()->resize(screen);
+    QApplication::processEvents();
+    const double scale = practice.ContentScale();
+    ASSERT_GT(scale, 1.2);
+    const TPoint origin = practice.ContentOrigin();
     Pick(practice.RadioGroupExercise, exercise);
     const QImage image = practice.Widget()->grab().toImage();
-    if (const char* keep = std::getenv("PRACTICE_SHOT")) image.save(QString(keep) + QString::number(exercise) + ".png");
+    if (const char* keep = std::getenv("PRACTICE_SHOT")) image.save(QString(keep) + QString::number(screen.width()) + "_" + QString::number(exercise) + ".png");
     for (int i = 1; i <= kGaugeCount; ++i) {
       const TThermometer& gauge = *practice.Gauge(i);
       const TThermometer::TLayout layout = gauge.Layout();
@@ -221,8 +223,19 @@ TEST_F(PracticeTextFit, EnlargedTheThermometersKeepTheirTubesWhole) {
         bool ink = false;
         for (double x = onScreen(centre - half - 1, 0).x(); x <= onScreen(centre, 0).x() + 1; ++x)
           ink = ink || dark(image, x, y);
-        EXPECT_TRUE(ink) << "exercise " << exercise << ", gauge " << i << ": the cap's left slope at row " << y;
+        EXPECT_TRUE(ink) << screen.height() << " exercise " << exercise << ", gauge " << i << ": the cap's left slope at row " << y;
       }
+      // The ten-degree lines, where they reach out alone beside the tube, all one thickness.
+      std::vector<int> thicknesses;
+      const double x = onScreen(centre - 21, 0).x();
+      for (double y = onScreen(0, layout.ScaleTopY - 3).y(), run = 0; y < onScreen(0, layout.ScaleBottomY + 3).y(); ++y) {
+        if (!dark(image, x, y) && run > 0) thicknesses.push_back(int(run));
+        run = dark(image, x, y) ? run + 1 : 0;
+      }
+      ASSERT_GE(thicknesses.size(), 2u);
+      EXPECT_EQ(*std::min_element(thicknesses.begin(), thicknesses.end()),
+                *std::max_element(thicknesses.begin(), thicknesses.end()))
+          << screen.width() << ", gauge " << i << ": the ten-degree lines";
       // The bulb's core, under the column: all red.
       if (exercise == 0)
         for (double y = onScreen(0, layout.BulbTop + 2).y(); y < onScreen(0, layout.BulbBottom - 2).y(); ++y)
