@@ -25,7 +25,6 @@ TFormDay::TFormDay(TComponent* AOwner, const TSheetSettings& settings, const TDa
     gauge->SetParent(this);
     const TDaySheetPlace where = DayGaugePlace(kOnScreen, i);
     gauge->SetBounds(where.Origin.X, where.Origin.Y, TThermometer::kWidth, TThermometer::kSheetHeight);
-    gauge->AssignLooks(settings.Looks);
     Gauges[static_cast<std::size_t>(i)] = gauge;
   }
   Show({day, std::string(), 0, false, {}});
@@ -42,6 +41,7 @@ void TFormDay::Present() { FView->Show(); }
 
 void TFormDay::Show(const TDaySheetContent& content) {
   FContent = content;
+  for (TThermometer* gauge : Gauges) gauge->AssignLooks(DayGaugeLooks(FSettings.Looks, content.Day));
   for (int i = 0; i < kGaugeCount; ++i)
     Gauges[static_cast<std::size_t>(i)]->SetValue(content.Day.Values[static_cast<std::size_t>(i)]);
   Paper->SetContent(content, kOnScreen, FSettings.Unit.Text);

@@ -199,6 +199,8 @@ namespace {
 // Rounded down to a multiple of 5, for negative numbers too.
 int FloorToFive(int value) { return value >= 0 ? value / 5 * 5 : -((-value + 4) / 5) * 5; }
 int CeilToFive(int value) { return -FloorToFive(-value); }
+int FloorToTen(int value) { return value >= 0 ? value / 10 * 10 : -((-value + 9) / 10) * 10; }
+int CeilToTen(int value) { return -FloorToTen(-value); }
 
 }  // namespace
 
@@ -209,4 +211,10 @@ TDayGraphRange DayGraphRange(const TDay& day) {
   if ((low > 0 && low <= 5) || (low < 0 && *lowest >= 0)) low = 0;
   const int high = std::max(low + 10, CeilToFive(*highest + 1));
   return {low, high, low > 0 || high < 0};
+}
+
+TScale DayScale(const TDay& day, const TScale& scale) {
+  const auto [lowest, highest] = std::minmax_element(day.Values.begin(), day.Values.end());
+  return {std::max(scale.Min, FloorToTen(*lowest - 1)), std::min(scale.Max, CeilToTen(*highest + 1)),
+          scale.LineInterval};
 }

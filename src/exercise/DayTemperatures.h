@@ -79,3 +79,9 @@ struct TDayGraphRange {
   bool operator==(const TDayGraphRange&) const = default;
 };
 TDayGraphRange DayGraphRange(const TDay& day);
+
+// The scale of a day's thermometers: the settings' lines over the tens around the day,
+// from the ten below its lowest to the ten above its highest with a degree clear of each
+// end, inside the settings' scale. A day spans at most 10 degrees, so its scale spans at
+// most 30 and a degree stands tall enough for a child to count the lines.
+TScale DayScale(const TDay& day, const TScale& scale);

@@ -23,9 +23,9 @@ void TThermometer::Paint() {
   PaintScaleNumbers(W, layout);
   PaintUnitMarks(W, layout);
   ClearTube(W, layout);
-  // Painted reduced, the cleared tube and its outline can meet on one device pixel;
-  // the outline is drawn again so that it wins there. At full size they never meet.
-  if (Canvas().Reduced()) {
+  // Painted reduced or enlarged, the cleared tube and its outline can meet on one device
+  // pixel; the outline is drawn again so that it wins there. At full size they never meet.
+  if (Canvas().Reduced() || Canvas().Enlarged()) {
     Canvas().Pen = {psSolid, clBlack, 1};
     PaintTube(W, layout);
   }

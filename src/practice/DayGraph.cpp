@@ -48,11 +48,13 @@ bool TDayGraph::Open(int hour) const {
   return hour >= 0 && hour < kGaugeCount && FMarks[static_cast<std::size_t>(hour)].State == qsOpen;
 }
 
-// The sheet's graph and its captions, as large as the control holds them, centred.
+// The sheet's graph and its captions, as large as the control holds them inside the
+// focus frame's room, centred.
 TDaySheetPlace TDayGraph::Place() const {
   const TRect box = DayGraphBox();
-  const double scale = std::max(0.01, std::min(static_cast<double>(Width()) / (box.Right - box.Left),
-                                               static_cast<double>(Height()) / (box.Bottom - box.Top)));
+  const double scale =
+      std::max(0.01, std::min(static_cast<double>(Width() - 2 * kFocusRoom) / (box.Right - box.Left),
+                              static_cast<double>(Height() - 2 * kFocusRoom) / (box.Bottom - box.Top)));
   const double spareX = Width() - (box.Right - box.Left) * scale;
   const double spareY = Height() - (box.Bottom - box.Top) * scale;
   return {{static_cast<int>(std::lround(spareX / 2 - box.Left * scale)),

@@ -36,6 +36,8 @@ class TDayGraph : public TCustomControl {
 
   // The graph as laid out in the control: where the sheet's graph is drawn, and at what scale.
   TDaySheetPlace Place() const;
+  // Kept clear at each edge for the focus frame, so that the frame never crosses the title.
+  static constexpr int kFocusRoom = 8;
 
   void MouseDown(int X, int Y) override;
   void MouseDrag(int X, int Y) override;

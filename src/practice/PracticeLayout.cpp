@@ -16,7 +16,7 @@ TStoredProperties Mark(int i) {
 }
 // Wide enough for the longest way a child writes a reading: 「マイナス15」, 「れい下15」.
 TStoredProperties Answer(int i) {
-  return At(Column(i) - 8, 630, 130, 40, {{"Font", MakeFont(-24)}, {"TabOrder", i}});
+  return At(Column(i) - 8, 628, 130, 42, {{"Font", MakeFont(-24)}, {"TabOrder", i}});
 }
 TStoredProperties Hour(int i) {
   return At(Column(i), 44, 52, 30,
@@ -33,7 +33,7 @@ TStoredProperties DayMark(int top) {
   return At(kDayMarkLeft, top, 48, 44, {{"Caption", std::string()}, {"Font", MakeFont(-40)}, {"Visible", 0}});
 }
 TStoredProperties DayChoice(int top, int width, const std::vector<std::string>& items, int tabOrder) {
-  return At(kQuestionLeft, top, width, 44,
+  return At(kQuestionLeft, top, width, 52,
             {{"Caption", std::string()},
              {"Font", MakeFont(-20)},
              {"Columns", static_cast<int>(items.size())},
@@ -67,8 +67,11 @@ std::vector<std::string> ExerciseCaptions() {
   return captions;
 }
 
+// The bottom bar: the buttons in a row, and under them the exercise's choice in a row of
+// its own beside the score, every one tall enough for a child's finger on a netbook.
+constexpr int kButtonTop = 694, kChoiceTop = 748;
 TStoredProperties Button(int left, int width, const std::string& caption, int tabOrder) {
-  return At(left, 698, width, 40, {{"Caption", caption}, {"Font", MakeFont(-16)}, {"TabOrder", tabOrder}});
+  return At(left, kButtonTop, width, 46, {{"Caption", caption}, {"Font", MakeFont(-16)}, {"TabOrder", tabOrder}});
 }
 
 }  // namespace
@@ -136,14 +139,14 @@ const std::vector<TComponentDescription>& PracticeComponents() {
       {FORM_MEMBER(F, LabelHour5), "", Hour(4)},
       {FORM_MEMBER(F, LabelHour6), "", Hour(5)},
       {FORM_MEMBER(F, DayGraph), "", At(10, 36, 460, 560, {{"TabOrder", 6}, {"Visible", 0}})},
-      {FORM_MEMBER(F, LabelGraphHint), "", DayText(566, -18)},
+      {FORM_MEMBER(F, LabelGraphHint), "", DayText(566, -21)},
       {FORM_MEMBER(F, LabelQuestionHottest), "", DayText(44, -20)},
       {FORM_MEMBER(F, RadioGroupHottest), "", DayChoice(76, 480, HourCaptions(), 7)},
       {FORM_MEMBER(F, LabelMarkHottest), "", DayMark(72)},
-      {FORM_MEMBER(F, LabelCorrectionHottest), "", DayText(124, -16)},
+      {FORM_MEMBER(F, LabelCorrectionHottest), "", DayText(132, -16)},
       {FORM_MEMBER(F, LabelQuestionChange), "", DayText(200, -20)},
       {FORM_MEMBER(F, EditChange), "",
-       At(kQuestionLeft, 232, 96, 40, {{"Font", MakeFont(-24)}, {"TabOrder", 8}, {"Visible", 0}})},
+       At(kQuestionLeft, 230, 96, 44, {{"Font", MakeFont(-24)}, {"TabOrder", 8}, {"Visible", 0}})},
       {FORM_MEMBER(F, LabelChangeUnit), "",
        At(kQuestionLeft + 100, 240, 30, 24, {{"Caption", std::string("度")}, {"Font", MakeFont(-22)}, {"Visible", 0}})},
       {FORM_MEMBER(F, LabelMarkChange), "", DayMark(230)},
@@ -151,11 +154,12 @@ const std::vector<TComponentDescription>& PracticeComponents() {
       {FORM_MEMBER(F, LabelQuestionWeather), "", DayText(356, -20)},
       {FORM_MEMBER(F, RadioGroupWeather), "", DayChoice(388, 360, WeatherCaptions(), 9)},
       {FORM_MEMBER(F, LabelMarkWeather), "", DayMark(384)},
-      {FORM_MEMBER(F, LabelCorrectionWeather), "", DayText(436, -16)},
+      {FORM_MEMBER(F, LabelCorrectionWeather), "", DayText(444, -16)},
       {FORM_MEMBER(F, RadioGroupExercise), "",
-       At(858, 694, 215, 84,
+       At(56, kChoiceTop, 560, 86,
           {{"Caption", std::string("れんしゅう(&E)")},
-           {"Font", MakeFont(-15)},
+           {"Font", MakeFont(-20)},
+           {"Columns", 3},
            {"TabOrder", 14},
            {"Items", ExerciseCaptions()}})},
       {FORM_MEMBER(F, ButtonMark), "", Button(56, 150, "こたえあわせ(&M)", 10)},
@@ -163,9 +167,9 @@ const std::vector<TComponentDescription>& PracticeComponents() {
       {FORM_MEMBER(F, ButtonNext), "", Button(520, 170, "つぎのもんだい(&N)", 12)},
       {FORM_MEMBER(F, ButtonPage), "", Button(700, 150, "グラフへ(&G)", 13)},
       {FORM_MEMBER(F, LabelScore), "",
-       At(56, 744, 330, 22, {{"Caption", std::string()}, {"Font", MakeFont(-20)}})},
+       At(640, kChoiceTop + 10, 430, 26, {{"Caption", std::string()}, {"Font", MakeFont(-22)}})},
       {FORM_MEMBER(F, LabelTally), "",
-       At(396, 748, 450, 18, {{"Caption", std::string()}, {"Font", MakeFont(-16)}})},
+       At(640, kChoiceTop + 46, 430, 20, {{"Caption", std::string()}, {"Font", MakeFont(-17)}})},
   };
   return components;
 }

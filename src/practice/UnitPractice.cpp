@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Confirm.h"
+#include "DaySheet.h"
 #include "OneLine.h"
 #include "PracticeLayout.h"
 #include "Tell.h"
@@ -172,6 +173,7 @@ void TFormPractice::ShowRound() {
   const bool set = Exercise() == exSet;
   for (int i = 1; i <= kGaugeCount; ++i) {
     TThermometer& gauge = *Gauge(i);
+    gauge.AssignLooks(Exercise() == exDay ? DayGaugeLooks(FSettings.Looks, Day()) : FSettings.Looks);
     gauge.SetValue(set ? gauge.ValueMin() : Asked(i));
     gauge.ClearMarker();
     gauge.SetShowColumn(!set);

@@ -59,7 +59,7 @@ void PaintGauges(TPrintJob& job, const TDaySheetContent& content, const TSheetSe
                  const TDaySheetPlace& sheet) {
   TThermometer gauge(nullptr);
   gauge.SetBounds(0, 0, TThermometer::kWidth, TThermometer::kSheetHeight);
-  gauge.AssignLooks(settings.Looks);
+  gauge.AssignLooks(DayGaugeLooks(settings.Looks, content.Day));
   for (int i = 0; i < kGaugeCount; ++i) {
     gauge.SetValue(content.Day.Values[static_cast<std::size_t>(i)]);
     const TDaySheetPlace where = DayGaugePlace(sheet, i);
@@ -143,6 +143,14 @@ void PaintGraph(TSheetPen& pen, const TDayGraphRange& range, const TDayPoints& p
 }
 
 }  // namespace
+
+TThermometerLooks DayGaugeLooks(const TThermometerLooks& looks, const TDay& day) {
+  const TScale scale = DayScale(day, looks.Scale());
+  TThermometerLooks fitted = looks;
+  fitted.ValueMin = scale.Min;
+  fitted.ValueMax = scale.Max;
+  return fitted;
+}
 
 TDaySheetPlace DayGaugePlace(const TDaySheetPlace& sheet, int gauge) {
   return sheet.Within({static_cast<double>(kGaugeLeft + gauge * kGaugePitch), kGaugeTop}, kGaugeScale);

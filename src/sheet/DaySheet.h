@@ -8,6 +8,7 @@
 #include "Canvas.h"
 #include "DayTemperatures.h"
 #include "SheetSettings.h"
+#include "Thermometer.h"
 #include "Types.h"
 
 class TPrintJob;
@@ -18,6 +19,10 @@ class TPrintJob;
 // A sheet's place on the page, in page units: its top-left corner and its scale (1: the
 // whole page within the margins). The sheet draws in its own units, so placed.
 using TDaySheetPlace = TScaling;
+
+// The sheet's looks for a day's thermometers, on the day's own scale (DayScale): every
+// window and page that shows a day's thermometers takes them from here.
+TThermometerLooks DayGaugeLooks(const TThermometerLooks& looks, const TDay& day);
 
 // Where the sheet so placed draws thermometer i (0: 9時): its top-left corner and scale.
 TDaySheetPlace DayGaugePlace(const TDaySheetPlace& sheet, int gauge);

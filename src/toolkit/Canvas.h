@@ -67,6 +67,9 @@ class TCanvasSurface {
   // True when a layout pixel is smaller than a device pixel here, so that neighbouring
   // shapes may land on one pixel.
   virtual bool Reduced() const { return false; }
+  // True when a layout pixel is larger than a device pixel on a screen, so that shapes
+  // rounded apart may meet on one pixel.
+  virtual bool Enlarged() const { return false; }
 };
 
 // Drawing state (pen, brush, font, pen position) that outlives each paint, with the
@@ -119,6 +122,7 @@ class TCanvas {
 
   TCanvasSurface* Surface() const { return FSurface; }
   bool Reduced() const { return FSurface && FSurface->Reduced(); }
+  bool Enlarged() const { return FSurface && FSurface->Enlarged(); }
   void SetSurface(TCanvasSurface* surface) { FSurface = surface; }
 
  private:

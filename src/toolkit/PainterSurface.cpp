@@ -42,16 +42,24 @@ void PlotThinLine(TPoint from, TPoint to, FillPixel fillPixel) {
 }
 
 // Painted on a screen at another scale than 1:1 (the sheet on a projector or a netbook),
-// a fill's edges would fall between pixels: lines of one kind would come out one pixel
-// thick here and two there, and a line thinner than a pixel would vanish. Every fill is
-// put on whole device pixels instead: its edges rounded, its thickness the layout's at
-// that scale rounded, and at least one pixel. Paper keeps the exact geometry.
+// a fill's edges would fall between pixels. Every fill is put on whole device pixels
+// instead. A band of a layout pixel or less (a line) keeps the layout's thickness at that
+// scale rounded, at least one pixel, so that lines of one kind come out equally thick; a
+// wider fill keeps its edges rounded, so that fills that share an edge in the layout (a
+// column over its cleared tube) share it on the screen too. Paper keeps the exact geometry.
+void OnWholePixels(double& start, double& length, double layoutLength) {
+  const double end = std::round(start + length);
+  start = std::round(start);
+  length = layoutLength <= 1 ? std::max(1.0, std::round(length)) : std::max(1.0, end - start);
+}
+
 QRectF OnWholePixels(const QRectF& rect, const QTransform& transform) {
   if (transform.m11() == 1 && transform.m22() == 1) return rect;
   const QRectF device = transform.mapRect(rect);
-  const QRectF snapped(std::round(device.left()), std::round(device.top()),
-                       std::max(1.0, std::round(device.width())), std::max(1.0, std::round(device.height())));
-  return transform.inverted().mapRect(snapped);
+  double left = device.left(), width = device.width(), top = device.top(), height = device.height();
+  OnWholePixels(left, width, rect.width());
+  OnWholePixels(top, height, rect.height());
+  return transform.inverted().mapRect(QRectF(left, top, width, height));
 }
 
 }  // namespace
@@ -65,6 +73,11 @@ TPainterSurface::~TPainterSurface() { Flush(); }
 bool TPainterSurface::Reduced() const {
   const QTransform device = FPainter.deviceTransform();
   return device.m11() < 1 || device.m22() < 1;
+}
+
+bool TPainterSurface::Enlarged() const {
+  const QTransform device = FPainter.deviceTransform();
+  return !OnPaper() && (device.m11() > 1 || device.m22() > 1);
 }
 
 bool TPainterSurface::OnPaper() const {
@@ -105,11 +118,14 @@ void TPainterSurface::LineTo(const TCanvas& canvas, TPoint from, TPoint to) {
   } else if (from.X == to.X) {
     const int top = from.Y < to.Y ? from.Y : to.Y + 1;
     Fill(QRectF(BandStart(from.X, width), top, width, std::abs(to.Y - from.Y)), color);
-  } else if (width == 1) {
+  } else if (width == 1 && !Enlarged()) {
+    // Enlarged, a slope of single pixels would fall apart into dots: it is drawn whole.
     PlotThinLine(from, to, [&](int x, int y) { Fill(QRectF(x, y, 1, 1), color); });
   } else {
     Flush();
-    FPainter.setPen(QPen(color, width, Qt::SolidLine, Qt::FlatCap));
+    // An enlarged hairline's ends are squared, so that it meets the lines it joins
+    // without a notch.
+    FPainter.setPen(QPen(color, width, Qt::SolidLine, width == 1 ? Qt::SquareCap : Qt::FlatCap));
     FPainter.drawLine(from.X, from.Y, to.X, to.Y);
   }
 }

@@ -67,3 +67,23 @@ TEST_F(DayOnScreen, SpaceShowsEverythingThenNothingAndNDrawsAnotherDay) {
 }
 
 }  // namespace
+
+namespace {
+
+// On a netbook too a degree of the day's thermometers stands at least 8 pixels tall, on a
+// day's own scale that N keeps fitting to each new day.
+TEST_F(DayOnScreen, ADegreeStandsEightPixelsTallOnANetbook) {
+  View()->resize(1024, 600);
+  for (int day = 0; day < 3; ++day) {
+    if (day > 0) QTest::keyClick(View(), Qt::Key_N);
+    for (const TThermometer* gauge : Day->Gauges) {
+      const int span = gauge->ValueMax() - gauge->ValueMin();
+      const double perDegree = (gauge->ValueToY(gauge->ValueMin()) - gauge->ValueToY(gauge->ValueMax())) *
+                               Day->View().Scale() / span;
+      EXPECT_GE(perDegree, 8) << "day " << day << ": " << gauge->ValueMin() << ".." << gauge->ValueMax();
+      EXPECT_EQ(gauge->Scale().NearestLine(gauge->Value()), gauge->Value()) << "on a line";
+    }
+  }
+}
+
+}  // namespace

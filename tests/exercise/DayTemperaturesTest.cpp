@@ -175,3 +175,44 @@ TEST(DayGraphRange, FitsTheDayWithRoomAndBreaksWhenItDoesNotStartAtZero) {
 }
 
 }  // namespace
+
+namespace {
+
+// A day's thermometers span the tens around the day, so that each degree stands tall; the
+// settings' scale still bounds them, and every reading stays on one of their lines.
+TEST(DayScale, SpansTheTensAroundTheDayInsideTheSettingsScale) {
+  const struct {
+    const char* Name;
+    TAskedValues Values;
+    TScale Settings, Scale;
+  } cases[] = {
+      {"a warm sunny day", {18, 20, 22, 24, 26, 25}, {-20, 50, 1}, {10, 30, 1}},
+      {"lowest on a ten: a degree clear below", {10, 12, 14, 16, 18, 20}, {-20, 50, 1}, {0, 30, 1}},
+      {"a cold cloudy day", {-8, -6, -7, -5, -6, -7}, {-20, 50, 2}, {-10, 0, 2}},
+      {"near the settings' bottom", {0, 1, 2, 4, 5, 7}, {0, 40, 1}, {0, 10, 1}},
+      {"near the settings' top", {27, 29, 30, 32, 34, 35}, {-20, 35, 1}, {20, 35, 1}},
+  };
+  for (const auto& c : cases) {
+    const TScale scale = DayScale({wtSunny, c.Values}, c.Settings);
+    EXPECT_EQ(scale.Min, c.Scale.Min) << c.Name;
+    EXPECT_EQ(scale.Max, c.Scale.Max) << c.Name;
+    EXPECT_EQ(scale.LineInterval, c.Scale.LineInterval) << c.Name;
+  }
+}
+
+// Every day that the settings can draw fits its scale at most 30 degrees tall, on its lines.
+TEST(DayScale, EveryDrawnDayStandsOnLinesOfAScaleAtMostThirtyTall) {
+  for (const TScale settings : {TScale{-20, 50, 1}, TScale{-20, 100, 2}, TScale{0, 40, 1}})
+    for (std::uint64_t seed = 0; seed < 300; ++seed) {
+      const auto day = DrawDayOfWeather(seed, std::nullopt, {settings.Min, settings.Max, 1}, settings);
+      ASSERT_TRUE(day);
+      const TScale scale = DayScale(*day, settings);
+      EXPECT_LE(scale.Max - scale.Min, 30) << seed;
+      for (int value : day->Values) {
+        EXPECT_EQ(scale.NearestLine(value), value) << seed;
+        EXPECT_EQ(scale.Shown(value), value) << seed;
+      }
+    }
+}
+
+}  // namespace

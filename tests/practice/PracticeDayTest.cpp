@@ -303,3 +303,27 @@ TEST_F(PracticeDayRefused, SettingsThatCannotHoldADayGoBackToReading) {
 }
 
 }  // namespace
+
+namespace {
+
+// The frame that shows the graph has the keys covers none of its ink: not the title, not
+// a caption, not a line.
+TEST_F(PracticeDay, TheGraphsFocusFrameCoversNoneOfItsInk) {
+  ClickButton(Practice->ButtonPage);
+  ASSERT_TRUE(Practice->ShowsGraph());
+  Practice->ButtonMark->SetFocus();
+  QApplication::processEvents();
+  const QImage plain = Graph()->grab().toImage();
+  Graph()->setFocus();
+  QApplication::processEvents();
+  ASSERT_TRUE(Graph()->hasFocus());
+  const QImage framed = Graph()->grab().toImage();
+  ASSERT_EQ(plain.size(), framed.size());
+  int covered = 0;
+  for (int y = 0; y < plain.height(); ++y)
+    for (int x = 0; x < plain.width(); ++x)
+      if (qGray(plain.pixel(x, y)) < 128 && plain.pixel(x, y) != framed.pixel(x, y)) ++covered;
+  EXPECT_EQ(covered, 0) << "ink pixels under the focus frame";
+}
+
+}  // namespace

@@ -1,4 +1,5 @@
 #include <QLineEdit>
+#include <QRadioButton>
 #include <functional>
 
 #include "NewPractice.h"
@@ -85,7 +86,7 @@ TEST_F(PracticeTextFit, EveryControlInViewOnTheScreensOfSchools) {
   const TRect area = practice.WorkArea();
   EXPECT_LE(practice.Width(), area.Right - area.Left) << "opens within the screen";
   EXPECT_LE(practice.Height(), area.Bottom - area.Top);
-  const struct { int Width, Height; } screens[] = {{1024, 600}, {1280, 720}, {1366, 698}, {1920, 1080}};
+  const struct { int Width, Height; } screens[] = {{1024, 600}, {1280, 720}, {1366, 698}, {768, 1024}, {1920, 1080}};
   // Reading, and the day's graph page, which holds the most controls.
   for (const bool day : {false, true})
   for (const auto& screen : screens) {
@@ -147,6 +148,147 @@ TEST_F(PracticeTextFit, ReducedTheThermometersKeepTheirOutlines) {
       EXPECT_TRUE(unbroken) << "gauge " << i << ": the tube's side at x " << side;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The day's thermometers on a netbook: a degree at least 8 pixels tall, every reading on
+// a line; the other exercises keep the worksheet's scale.
+TEST_F(PracticeTextFit, OnANetbookADayDegreeStandsEightPixelsTall) {
+  TFormPractice& practice = NewPractice(*Form);
+  practice.Widget()->resize(1024 - TForm::kFrameWidth, 600 - TForm::kFrameHeight);
+  QApplication::processEvents();
+  for (int round = 0; round < 3; ++round) {
+    if (round == 0) Pick(practice.RadioGroupExercise, 2);
+    else ClickButton(practice.ButtonNext);
+    ASSERT_EQ(practice.Exercise(), exDay);
+    for (int i = 1; i <= kGaugeCount; ++i) {
+      const TThermometer& gauge = *practice.Gauge(i);
+      const int span = gauge.ValueMax() - gauge.ValueMin();
+      const double perDegree =
+          (gauge.ValueToY(gauge.ValueMin()) - gauge.ValueToY(gauge.ValueMax())) * practice.ContentScale() / span;
+      EXPECT_GE(perDegree, 8) << "round " << round << ", gauge " << i;
+      EXPECT_EQ(gauge.Value(), practice.Asked(i));
+      EXPECT_EQ(gauge.Scale().NearestLine(gauge.Value()), gauge.Value()) << "on a line";
+    }
+  }
+  Pick(practice.RadioGroupExercise, 0);
+  EXPECT_EQ(practice.Gauge(1)->ValueMin(), Form->SheetSettings().Looks.ValueMin);
+  EXPECT_EQ(practice.Gauge(1)->ValueMax(), Form->SheetSettings().Looks.ValueMax);
+}
+
+}  // namespace
+
+namespace {
+
+// Enlarged on a projector every thermometer keeps both walls of its tube and an unbroken
+// cap, empty or filled, its bulb stays whole under the column, and its lines of one kind
+// stay equally thick.
+TEST_F(PracticeTextFit, EnlargedTheThermometersKeepTheirTubesWhole) {
+  TFormPractice& practice = NewPractice(*Form);
+  const auto dark = [](const QImage& image, double x, double y) { return qGray(image.pixel(int(x), int(y))) < 100; };
+  for (const QSize screen : {QSize(1920, 1080), QSize(1920, 1200), QSize(2560, 1440), QSize(3840, 2160)})
+  for (const int exercise : {1, 0}) {
+    practice.Widget()->resize(screen);
+    QApplication::processEvents();
+    const double scale = practice.ContentScale();
+    ASSERT_GT(scale, 1.2);
+    const TPoint origin = practice.ContentOrigin();
+    Pick(practice.RadioGroupExercise, exercise);
+    const QImage image = practice.Widget()->grab().toImage();
+    if (const char* keep = std::getenv("PRACTICE_SHOT")) image.save(QString(keep) + QString::number(screen.width()) + "_" + QString::number(exercise) + ".png");
+    for (int i = 1; i <= kGaugeCount; ++i) {
+      const TThermometer& gauge = *practice.Gauge(i);
+      const TThermometer::TLayout layout = gauge.Layout();
+      const auto onScreen = [&](double x, double y) {
+        return QPointF(origin.X + (gauge.Left() + x) * scale, origin.Y + (gauge.Top() + y) * scale);
+      };
+      const int centre = gauge.Width() / 2, half = gauge.BarWidth() / 2;
+      // Each wall: an unbroken dark column from under the cap down to the column's top
+      // (a bar of 5 has its walls at 73 and 78).
+      const int bottom = exercise == 1 ? layout.BulbTop : gauge.ValueToY(gauge.Value());
+      for (const int side : {centre - half, centre + half + 1}) {
+        const double x = onScreen(side + 0.5, 0).x();
+        int broken = 0;
+        for (int y = layout.ScaleTopY; y < bottom - 1; ++y) {
+          const QPointF at = onScreen(0, y + 0.5);
+          if (!dark(image, x - 1, at.y()) && !dark(image, x, at.y()) && !dark(image, x + 1, at.y())) ++broken;
+        }
+        EXPECT_EQ(broken, 0) << "exercise " << exercise << ", gauge " << i << ": the wall at x " << side;
+      }
+      // The cap: every device row between its point and its shoulders has ink near its slopes.
+      for (double y = onScreen(0, layout.ScaleTopY - 14).y(); y < onScreen(0, layout.ScaleTopY - 5).y(); ++y) {
+        bool ink = false;
+        for (double x = onScreen(centre - half - 1, 0).x(); x <= onScreen(centre, 0).x() + 1; ++x)
+          ink = ink || dark(image, x, y);
+        EXPECT_TRUE(ink) << screen.height() << " exercise " << exercise << ", gauge " << i << ": the cap's left slope at row " << y;
+      }
+      // The ten-degree lines, where they reach out alone beside the tube, all one thickness.
+      std::vector<int> thicknesses;
+      const double x = onScreen(centre - 21, 0).x();
+      for (double y = onScreen(0, layout.ScaleTopY - 3).y(), run = 0; y < onScreen(0, layout.ScaleBottomY + 3).y(); ++y) {
+        if (!dark(image, x, y) && run > 0) thicknesses.push_back(int(run));
+        run = dark(image, x, y) ? run + 1 : 0;
+      }
+      ASSERT_GE(thicknesses.size(), 2u);
+      EXPECT_EQ(*std::min_element(thicknesses.begin(), thicknesses.end()),
+                *std::max_element(thicknesses.begin(), thicknesses.end()))
+          << screen.width() << ", gauge " << i << ": the ten-degree lines";
+      // The bulb's core, under the column: all red.
+      if (exercise == 0)
+        for (double y = onScreen(0, layout.BulbTop + 2).y(); y < onScreen(0, layout.BulbBottom - 2).y(); ++y)
+          for (double x = onScreen(centre - half, 0).x(); x < onScreen(centre + half, 0).x(); ++x) {
+            const QRgb p = image.pixel(int(x), int(y));
+            EXPECT_TRUE(qRed(p) > 200 && qGreen(p) < 80) << "gauge " << i << ": the bulb at " << x << "," << y;
+          }
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// On a netbook every target is at least 28 pixels tall for a child's finger, each item of
+// a choice too, and the graph's hint is at least 14 pixels: on reading, on the day's
+// thermometers and on its graph.
+TEST_F(PracticeTextFit, OnANetbookEveryTargetFitsAChildsFinger) {
+  TFormPractice& practice = NewPractice(*Form);
+  practice.Widget()->resize(1024 - TForm::kFrameWidth, 600 - TForm::kFrameHeight);
+  QApplication::processEvents();
+  const double scale = practice.ContentScale();
+  const struct {
+    const char* Page;
+    std::function<void()> Open;
+    std::vector<TControl*> Targets;
+  } pages[] = {
+      {"reading", [] {},
+       {practice.EditAnswer1, practice.EditAnswer6, practice.ButtonMark, practice.ButtonRetry, practice.ButtonNext,
+        practice.RadioGroupExercise}},
+      {"the day's thermometers", [&] { Pick(practice.RadioGroupExercise, 2); },
+       {practice.EditAnswer3, practice.ButtonPage, practice.RadioGroupExercise}},
+      {"the day's graph", [&] { ClickButton(practice.ButtonPage); },
+       {practice.RadioGroupHottest, practice.EditChange, practice.RadioGroupWeather, practice.ButtonPage,
+        practice.ButtonMark}},
+  };
+  for (const auto& page : pages) {
+    page.Open();
+    QApplication::processEvents();
+    for (TControl* target : page.Targets) {
+      ASSERT_TRUE(target->Visible()) << page.Page << ": " << target->Name();
+      if (dynamic_cast<TRadioGroup*>(target)) {
+        const auto items = target->Widget()->findChildren<QRadioButton*>();
+        ASSERT_FALSE(items.isEmpty());
+        for (const QRadioButton* item : items)
+          EXPECT_GE(item->height() * scale, 28) << page.Page << ": " << target->Name() << " " << item->text().toStdString();
+      } else {
+        EXPECT_GE(target->Height() * scale, 28) << page.Page << ": " << target->Name();
+      }
+    }
+  }
+  EXPECT_GE(std::abs(practice.LabelGraphHint->Font().Height) * scale, 14) << "the graph's hint";
 }
 
 }  // namespace

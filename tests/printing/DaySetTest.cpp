@@ -29,13 +29,14 @@ TEST_F(DaySet, FiveSheetsAndAKeyWhoseGraphsGoThroughTheSheetsThermometers) {
     const std::string text = pdf.Text(sheet);
     EXPECT_NE(text.find("1日の 気温の 変わり方を しらべましょう。"), std::string::npos) << sheet;
     EXPECT_NE(text.find("No." + std::to_string(sheet)), std::string::npos);
-    const TAnswers shown = DaySheetValues(pdf, sheet, 0, 40);
-    const TDay day{wtSunny, shown};
+    const int keyPage = 6 + (sheet - 1) / kDayKeySheetsPerPage, keyPlace = (sheet - 1) % kDayKeySheetsPerPage;
+    const TDay day{wtSunny, DayKeyTable(pdf, keyPage, keyPlace)};
+    const TAnswers shown = DaySheetValues(pdf, sheet, DayScale(day, {0, 40, 1}));
+    EXPECT_EQ(shown, day.Values) << "sheet " << sheet << " shows the key's day";
     bool keepsAWeather = false;
     for (int w = 0; w < kWeatherCount; ++w) keepsAWeather = keepsAWeather || KeepsWeather(static_cast<TWeather>(w), shown);
     EXPECT_TRUE(keepsAWeather) << "sheet " << sheet << " shows a day of some weather";
-    const int keyPage = 6 + (sheet - 1) / kDayKeySheetsPerPage;
-    EXPECT_EQ(DayKeyPoints(pdf, keyPage, (sheet - 1) % kDayKeySheetsPerPage, DayGraphRange(day)), shown)
+    EXPECT_EQ(DayKeyPoints(pdf, keyPage, keyPlace, DayGraphRange(day)), shown)
         << "sheet " << sheet;
   }
   EXPECT_NE(pdf.Text(6).find("こたえ"), std::string::npos);
@@ -46,7 +47,9 @@ TEST_F(DaySet, AWeatherAskedForIsEverySheetsAndTheQuestionFollowsTheDay) {
   const PdfFile pdf(Print({3, true, exDay, wtRainy, 5, {}, {}}));
   ASSERT_EQ(pdf.Info("Pages"), "4");
   for (int sheet = 1; sheet <= 3; ++sheet) {
-    EXPECT_TRUE(KeepsWeather(wtRainy, DaySheetValues(pdf, sheet, -20, 50))) << sheet;
+    const TDay day{wtRainy, DayKeyTable(pdf, 4, sheet - 1)};
+    EXPECT_EQ(DaySheetValues(pdf, sheet, DayScale(day, {-20, 50, 1})), day.Values) << sheet;
+    EXPECT_TRUE(KeepsWeather(wtRainy, day.Values)) << sheet;
     EXPECT_NE(pdf.Text(sheet).find("何度 下がりましたか。"), std::string::npos) << sheet;
   }
   const std::string key = pdf.Text(4);
@@ -54,6 +57,17 @@ TEST_F(DaySet, AWeatherAskedForIsEverySheetsAndTheQuestionFollowsTheDay) {
   EXPECT_EQ(key.find("晴れ )"), std::string::npos);
   EXPECT_NE(key.find("線:1度ごと"), std::string::npos) << "the key's heading names the settings";
   EXPECT_EQ(key.find("乱数発生の刻み"), std::string::npos) << "but not the step, which draws no day";
+}
+
+// On paper a day's thermometers give a child about 2 mm a degree to count, measured
+// between the ten-degree lines of the printed page, on the worksheet's own wide scale.
+TEST_F(DaySet, ADegreeOnADaysThermometerIsAtLeastTwoMillimetresOnPaper) {
+  const PdfFile pdf(Print({2, false, exDay, std::nullopt, 7, {}, {}}));
+  for (int sheet = 1; sheet <= 2; ++sheet) {
+    const std::vector<double> gaps = DaySheetTensApart(pdf, sheet);
+    ASSERT_GE(gaps.size(), 1u) << sheet;
+    for (double gap : gaps) EXPECT_GE(gap / 10, 2.0) << "mm a degree on sheet " << sheet;
+  }
 }
 
 // A day sheet writes the unit that the teacher chose, as every other sheet does.

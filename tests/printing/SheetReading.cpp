@@ -92,15 +92,55 @@ TAnswers SetKeyValues(const PdfFile& pdf, int page, int place, int scaleMin, int
   return values;
 }
 
-TAnswers DaySheetValues(const PdfFile& pdf, int page, int scaleMin, int scaleMax) {
+TAnswers DaySheetValues(const PdfFile& pdf, int page, const TScale& scale) {
   const QImage image = pdf.Page(kReducedDpi, page);
-  const SheetGauge gauge(scaleMin, scaleMax);
+  const SheetGauge gauge(scale.Min, scale.Max);
   TAnswers values{};
   for (int i = 0; i < kGaugeCount; ++i) {
     const TDaySheetPlace where = DayGaugePlace({}, i);
     values[i] = ReducedGaugeValue(image, where.Origin, where.Scale, gauge);
   }
   return values;
+}
+
+TAnswers DayKeyTable(const PdfFile& pdf, int page, int place) {
+  // The row of blanks, in points from the page's corner (10 mm margins, 0.75 pt a unit).
+  const TRect first = DayTableCell(DayKeyPlace(place), 0), last = DayTableCell(DayKeyPlace(place), kGaugeCount - 1);
+  const double margin = 10 / 25.4 * 72, unit = 0.75;
+  const auto points = [](double value) { return std::to_string(static_cast<int>(value)); };
+  const std::string number = std::to_string(page);
+  const std::string text = Capture({"pdftotext", "-layout", "-f", number, "-l", number, "-x",
+                                    points(margin + first.Left * unit), "-y", points(margin + first.Top * unit), "-W",
+                                    points((last.Right - first.Left) * unit), "-H",
+                                    points((last.Bottom - first.Top) * unit), pdf.Path, "-"});
+  TAnswers values{};
+  int found = 0;
+  const QRegularExpression written("-?\\d+");
+  for (auto match = written.globalMatch(QString::fromStdString(text)); match.hasNext() && found < kGaugeCount;)
+    values[found++] = match.next().captured().toInt();
+  EXPECT_EQ(found, kGaugeCount) << text;
+  return values;
+}
+
+std::vector<double> DaySheetTensApart(const PdfFile& pdf, int page) {
+  const QImage image = pdf.Page(kReducedDpi, page);
+  const double unit = kReducedDpi / 96.0, margin = 10 / 25.4 * kReducedDpi;
+  const TDaySheetPlace where = DayGaugePlace({}, 0);
+  const double scale = where.Scale * unit;
+  // Only the ten-degree lines reach this far left of the tube: the five's and the one's
+  // are shorter, the numbers stand further left; the board's outline closes the column.
+  const int x = int(margin + (where.Origin.X + (TThermometer::kWidth / 2.0 - 21) * where.Scale) * unit);
+  const int top = int(margin + where.Origin.Y * unit + 8 * scale);
+  const int bottom = int(margin + where.Origin.Y * unit + (TThermometer::kSheetHeight - 8) * scale);
+  std::vector<double> lines;
+  for (int y = top, run = 0; y <= bottom; ++y) {
+    const bool dark = qGray(image.pixel(x, y)) < 100;
+    if (!dark && run > 0) lines.push_back(y - run / 2.0);
+    run = dark ? run + 1 : 0;
+  }
+  std::vector<double> gaps;
+  for (std::size_t i = 1; i < lines.size(); ++i) gaps.push_back((lines[i] - lines[i - 1]) / kReducedDpi * 25.4);
+  return gaps;
 }
 
 TAnswers DayKeyPoints(const PdfFile& pdf, int page, int place, const TDayGraphRange& range) {

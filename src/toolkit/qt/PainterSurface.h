@@ -34,6 +34,7 @@ class TPainterSurface : public TCanvasSurface {
   void Rule(const TCanvas& canvas, TPoint from, TPoint to, long double exactY) override;
   void DrawText(const TCanvas& canvas, const std::string& text, TRect rect, unsigned format) override;
   bool Reduced() const override;
+  bool Enlarged() const override;
 
  private:
   // A paint draws many texts in one font: it is looked up once.
