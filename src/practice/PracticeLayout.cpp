@@ -32,12 +32,15 @@ TStoredProperties DayText(int top, int fontHeight) {
 TStoredProperties DayMark(int top) {
   return At(kDayMarkLeft, top, 48, 44, {{"Caption", std::string()}, {"Font", MakeFont(-40)}, {"Visible", 0}});
 }
+// A choice's circle, about 15 pixels across on a netbook.
+constexpr int kChoiceCircle = 22;
 TStoredProperties DayChoice(int top, int width, const std::vector<std::string>& items, int tabOrder) {
   return At(kQuestionLeft, top, width, 52,
             {{"Caption", std::string()},
              {"Font", MakeFont(-20)},
              {"Columns", static_cast<int>(items.size())},
              {"Items", items},
+             {"IndicatorSize", kChoiceCircle},
              {"TabOrder", tabOrder},
              {"Visible", 0}});
 }
@@ -161,7 +164,8 @@ const std::vector<TComponentDescription>& PracticeComponents() {
            {"Font", MakeFont(-20)},
            {"Columns", 3},
            {"TabOrder", 14},
-           {"Items", ExerciseCaptions()}})},
+           {"Items", ExerciseCaptions()},
+           {"IndicatorSize", kChoiceCircle}})},
       {FORM_MEMBER(F, ButtonMark), "", Button(56, 150, "こたえあわせ(&M)", 10)},
       {FORM_MEMBER(F, ButtonRetry), "", Button(218, 290, "まちがえたもんだいを もういちど(&W)", 11)},
       {FORM_MEMBER(F, ButtonNext), "", Button(520, 170, "つぎのもんだい(&N)", 12)},

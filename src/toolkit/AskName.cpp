@@ -6,11 +6,11 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ForFingers.h"
 #include "Form.h"
+#include "FramedButton.h"
 #include "QtConvert.h"
 
 std::optional<std::string> AskName(const TForm& over, const std::string& question,
@@ -18,8 +18,7 @@ std::optional<std::string> AskName(const TForm& over, const std::string& questio
                                    const std::string& noName) {
   QDialog dialog(over.Widget());
   dialog.setWindowTitle(over.Widget()->windowTitle());
-  // Large enough for a child's finger and eyes, on a tablet as on a netbook.
-  dialog.setStyleSheet("QWidget { font-size: 20px; } QPushButton, QComboBox { min-height: 44px; }");
+  SizeForFingers(dialog);
   auto* layout = new QVBoxLayout(&dialog);
   layout->addWidget(new QLabel(ToQString(question), &dialog));
   auto* name = new QComboBox(&dialog);
@@ -35,8 +34,9 @@ std::optional<std::string> AskName(const TForm& over, const std::string& questio
   name->setEditText(QString());
   layout->addWidget(name);
   auto* buttons = new QDialogButtonBox(&dialog);
-  QPushButton* go = buttons->addButton(ToQString(start), QDialogButtonBox::AcceptRole);
-  buttons->addButton(ToQString(noName), QDialogButtonBox::RejectRole);
+  auto* go = new FramedButton(ToQString(start));
+  buttons->addButton(go, QDialogButtonBox::AcceptRole);
+  buttons->addButton(new FramedButton(ToQString(noName)), QDialogButtonBox::RejectRole);
   go->setDefault(true);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

@@ -1,18 +1,16 @@
 #include "Button.h"
 
 #include <QKeyEvent>
-#include <QPainter>
-#include <QPushButton>
 
 #include "Events.h"
-#include "FocusFrame.h"
+#include "FramedButton.h"
 #include "QtConvert.h"
 
 namespace {
 
 // Enter on a focused button presses it, as Space does: a pupil who tabs to a button
 // expects either key to work.
-class PushButton : public QPushButton {
+class PushButton : public FramedButton {
  protected:
   void keyPressEvent(QKeyEvent* event) override {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -20,15 +18,7 @@ class PushButton : public QPushButton {
       if (isEnabled()) click();
       return;
     }
-    QPushButton::keyPressEvent(event);
-  }
-  // The button that Enter and Space would press is framed clearly, whatever the style
-  // draws for focus; the frame is the same as the painted controls'.
-  void paintEvent(QPaintEvent* event) override {
-    QPushButton::paintEvent(event);
-    if (!hasFocus()) return;
-    QPainter painter(this);
-    PaintFocusFrame(painter, rect());
+    FramedButton::keyPressEvent(event);
   }
 };
 

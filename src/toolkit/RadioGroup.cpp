@@ -5,7 +5,10 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <algorithm>
+
 #include "CaptionedFrame.h"
 
 #include "Events.h"
@@ -47,19 +50,44 @@ class ArrowKeys : public QObject {
   QButtonGroup& FButtons;
 };
 
-// The item that the keys reach is framed as every other control is, whatever the style
-// draws for focus.
+// An item takes a click or a tap anywhere in its row, its circle is as large as its group
+// chooses, and the item that the keys reach is framed as every other control is, whatever
+// the style draws for focus.
 class FramedRadioButton : public QRadioButton {
  public:
-  using QRadioButton::QRadioButton;
+  FramedRadioButton(const QString& text, QWidget* parent, int indicatorSize)
+      : QRadioButton(text, parent), FIndicatorSize(indicatorSize) {}
+  void SetIndicatorSize(int size) {
+    FIndicatorSize = size;
+    update();
+  }
 
  protected:
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
   void paintEvent(QPaintEvent* event) override {
-    QRadioButton::paintEvent(event);
+    if (FIndicatorSize > 0) PaintLarge();
+    else QRadioButton::paintEvent(event);
     if (!hasFocus()) return;
     QPainter painter(this);
     PaintFocusFrame(painter, rect());
   }
+
+ private:
+  // The style's circle drawn at the chosen size, clear of the focus frame, the words after it.
+  void PaintLarge() {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const int size = FIndicatorSize, gap = size / 4;
+    const QRect whole = option.rect;
+    option.rect = QRect(gap, (height() - size) / 2, size, size);
+    painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, option);
+    option.rect = whole.adjusted(size + 2 * gap, 0, 0, 0);
+    painter.drawControl(QStyle::CE_RadioButtonLabel, option);
+  }
+
+  int FIndicatorSize;
 };
 
 }  // namespace
@@ -77,7 +105,7 @@ void TRadioGroup::SetItems(const std::vector<std::string>& items) {
   FItems = items;
   for (QAbstractButton* button : FButtons->buttons()) delete button;
   for (std::size_t i = 0; i < FItems.size(); ++i) {
-    auto* button = new FramedRadioButton(ToQString(FItems[i]), Widget());
+    auto* button = new FramedRadioButton(ToQString(FItems[i]), Widget(), FIndicatorSize);
     button->installEventFilter(FArrowKeys);
     FButtons->addButton(button, static_cast<int>(i));
     button->show();
@@ -119,9 +147,18 @@ void TRadioGroup::SetColumns(int columns) {
   ArrangeButtons();
 }
 
+void TRadioGroup::SetIndicatorSize(int size) {
+  FIndicatorSize = std::max(0, size);
+  for (QAbstractButton* button : FButtons->buttons()) static_cast<FramedRadioButton*>(button)->SetIndicatorSize(FIndicatorSize);
+}
+
 bool TRadioGroup::SetStoredProperty(const std::string& name, const TPropertyValue& value) {
   if (const auto* columns = std::get_if<int>(&value); columns && name == "Columns") {
     SetColumns(*columns);
+    return true;
+  }
+  if (const auto* size = std::get_if<int>(&value); size && name == "IndicatorSize") {
+    SetIndicatorSize(*size);
     return true;
   }
   if (const auto* items = std::get_if<std::vector<std::string>>(&value); items && name == "Items") {

@@ -21,6 +21,9 @@ class TRadioGroup : public TWinControl {
   void SetItemIndex(int index);
   int Columns() const { return FColumns; }
   void SetColumns(int columns);
+  // The circle's diameter in pixels: 0, the style's own; larger for a child's finger.
+  int IndicatorSize() const { return FIndicatorSize; }
+  void SetIndicatorSize(int size);
 
   bool SetStoredProperty(const std::string& name, const TPropertyValue& value) override;
   TNotifyEvent* FindEvent(const std::string& name) override;
@@ -40,6 +43,7 @@ class TRadioGroup : public TWinControl {
   std::vector<std::string> FItems;
   int FItemIndex = -1;
   int FColumns = 1;
+  int FIndicatorSize = 0;
   QButtonGroup* FButtons;
   QObject* FArrowKeys;
 };

@@ -252,8 +252,8 @@ TEST_F(PracticeTextFit, EnlargedTheThermometersKeepTheirTubesWhole) {
 namespace {
 
 // On a netbook every target is at least 28 pixels tall for a child's finger, each item of
-// a choice too, and the graph's hint is at least 14 pixels: on reading, on the day's
-// thermometers and on its graph.
+// a choice too, with a circle at least 14 pixels across, and the graph's hint is at least
+// 14 pixels: on reading, on the day's thermometers and on its graph.
 TEST_F(PracticeTextFit, OnANetbookEveryTargetFitsAChildsFinger) {
   TFormPractice& practice = NewPractice(*Form);
   practice.Widget()->resize(1024 - TForm::kFrameWidth, 600 - TForm::kFrameHeight);
@@ -278,7 +278,8 @@ TEST_F(PracticeTextFit, OnANetbookEveryTargetFitsAChildsFinger) {
     QApplication::processEvents();
     for (TControl* target : page.Targets) {
       ASSERT_TRUE(target->Visible()) << page.Page << ": " << target->Name();
-      if (dynamic_cast<TRadioGroup*>(target)) {
+      if (const auto* group = dynamic_cast<TRadioGroup*>(target)) {
+        EXPECT_GE(group->IndicatorSize() * scale, 14) << page.Page << ": " << target->Name() << "'s circles";
         const auto items = target->Widget()->findChildren<QRadioButton*>();
         ASSERT_FALSE(items.isEmpty());
         for (const QRadioButton* item : items)

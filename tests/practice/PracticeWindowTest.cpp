@@ -269,7 +269,7 @@ void AnswerQuestionBox(const QString& button, QString* asked) {
   QTimer::singleShot(0, [=] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box) return;
-    *asked = box->text();
+    *asked = QString(box->text()).remove('\n');  // as said, its line breaks aside
     for (QAbstractButton* choice : box->buttons())
       if (choice->text() == button) choice->click();
   });

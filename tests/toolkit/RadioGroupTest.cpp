@@ -92,3 +92,44 @@ TEST_F(RadioGroupFixture, ArrowKeysChooseTheNextOrPreviousItem) {
 }
 
 }  // namespace
+
+namespace {
+
+// For a child's finger: an item takes a tap anywhere in its row, not only on its circle
+// and words, and a group may choose a larger circle, drawn whole at that size.
+TEST_F(RadioGroupFixture, AnItemTakesATapAnywhereInItsRow) {
+  Group->SetBounds(8, 8, 260, 120);
+  for (int i = 0; i < 3; ++i) {
+    QRadioButton* item = Button(i);
+    const int right = item->width() - 2, bottom = item->height() - 2;
+    for (const QPoint at : {QPoint(1, 1), QPoint(right, 1), QPoint(1, bottom), QPoint(right, bottom)}) {
+      Group->SetItemIndex(-1);
+      QTest::mouseClick(item, Qt::LeftButton, {}, at);
+      EXPECT_EQ(Group->ItemIndex(), i) << "item " << i << " at " << at.x() << "," << at.y();
+    }
+  }
+}
+
+TEST_F(RadioGroupFixture, AChosenIndicatorSizeDrawsTheCircleThatLarge) {
+  Group->SetItems({""});
+  Group->SetBounds(8, 8, 120, 60);
+  for (const int size : {0, 24, 32}) {
+    Group->SetIndicatorSize(size);
+    const QImage image = Button(0)->grab().toImage();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (qGray(image.pixel(x, y)) < 220) ink |= QRect(x, y, 1, 1);
+    if (size == 0) {
+      EXPECT_GT(ink.height(), 6) << "the style's own circle";
+      EXPECT_LT(ink.height(), 20) << "the style's own circle";
+      continue;
+    }
+    EXPECT_GE(ink.height(), size - 2) << size;
+    EXPECT_LE(ink.height(), size) << size;
+    EXPECT_NEAR(ink.width(), ink.height(), 1) << size << ": round";
+    EXPECT_NEAR(ink.center().y(), image.height() / 2, 1) << size << ": in the middle of its row";
+  }
+}
+
+}  // namespace
