@@ -8,6 +8,10 @@
 TEdit::TEdit(TComponent* AOwner) : TControl(AOwner) {
   auto* edit = new QLineEdit;
   edit->setAlignment(Qt::AlignCenter);
+  // A blank closed to typing still shows what was written as plainly as before.
+  QPalette palette = edit->palette();
+  palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
+  edit->setPalette(palette);
   QObject::connect(edit, &QLineEdit::textChanged, [this] { FireEvent(OnChange, this); });
   QObject::connect(edit, &QLineEdit::returnPressed, [this] { FireEvent(OnReturn, this); });
   SetWidget(edit);

@@ -6,7 +6,7 @@
 
 // A one-line text field that takes any text, typed directly or through an input
 // method. OnChange runs whenever the text changes, typed or written by code; OnReturn
-// when the user presses Enter in it.
+// when the user presses Enter in it. Disabled, it still shows its text dark.
 class TEdit : public TControl {
  public:
   explicit TEdit(TComponent* AOwner);

@@ -61,6 +61,27 @@ TEST_F(PracticeWindow, AsksOnlyReadingsOnTheScalesLines) {
 // pupil went wrong, the empty blank and the one without a number left open and not
 // counted; marking again counts nothing; then only the wrong one asked again, the open
 // ones keeping what was written; then new questions.
+// Closed after marking, a blank still reads as clearly as an open one: its text as dark.
+TEST_F(PracticeWindow, AClosedBlankReadsAsClearlyAsAnOpenOne) {
+  Type(1, std::to_string(Shown(1)));
+  Type(2, std::to_string(Shown(2) + 1));
+  const auto darkest = [this](int i) {
+    const QImage image = Blank(i)->grab().toImage();
+    int gray = 255;
+    // Inside the frame: the text's own ink.
+    for (int y = 4; y < image.height() - 4; ++y)
+      for (int x = 4; x < image.width() - 4; ++x) gray = std::min(gray, qGray(image.pixel(x, y)));
+    return gray;
+  };
+  const int open = darkest(1);
+  ASSERT_LT(open, 80);
+  ClickButton(Practice->ButtonMark);
+  for (const int i : {1, 2}) {
+    ASSERT_FALSE(Blank(i)->isEnabled());
+    EXPECT_LE(darkest(i), open + 10) << "blank " << i;
+  }
+}
+
 TEST_F(PracticeWindow, MarksEachReadingThenAsksTheWrongOnesAgain) {
   Type(1, std::to_string(Shown(1)));
   Type(2, std::to_string(Shown(2) + 1));
