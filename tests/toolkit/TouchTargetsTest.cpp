@@ -26,7 +26,9 @@ class ReadWhenOpen {
     QObject::connect(&FTimer, &QTimer::timeout, [this] {
       QWidget* open = QApplication::activePopupWidget();
       if (!open) open = QApplication::activeModalWidget();
-      if (!open || !open->isVisible()) return;
+      // A dialog frames its focused button only once it is the active window, which a
+      // busy machine may make it a moment after it shows.
+      if (!open || !open->isVisible() || (!qobject_cast<QMenu*>(open) && !open->isActiveWindow())) return;
       FTimer.stop();
       FRead(*open);
       QTest::keyClick(open, Qt::Key_Escape);
