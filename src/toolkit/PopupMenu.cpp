@@ -15,7 +15,7 @@ TMenuItem* TPopupMenu::Add(const std::string& caption, TNotifyEvent onClick) {
 
 void TPopupMenu::Popup(int x, int y) {
   QMenu menu;
-  for (const TMenuItem* item : FItems) menu.addAction(ToQString(item->Caption()));
+  for (const TMenuItem* item : FItems) menu.addAction(ToQString(item->Caption()))->setEnabled(item->Enabled());
   const qsizetype chosen = menu.actions().indexOf(menu.exec(QPoint(x, y)));
   if (chosen < 0) return;
   TMenuItem* item = FItems[static_cast<std::size_t>(chosen)];
