@@ -12,12 +12,16 @@ namespace {
 constexpr int kHeadingHeight = 60;
 // A row of 14-pixel type: 10.5 points, read without effort.
 constexpr int kRowHeight = 22;
-// The class table's twelve columns fit the page's width in 13-pixel type.
-constexpr int kPupilType = 13;
+// The class table's twelve columns fit the page's width in 12-pixel type, 9 points.
+constexpr int kClassType = 12;
 // Below the rows: the page's number.
 constexpr int kFootHeight = 24;
 // The tables: a share of the width for each column.
-const std::vector<int> kPupilColumns{4, 15, 5, 6, 5, 8, 9, 9, 9, 10, 9, 16};
+// Each as wide as its heading or its widest text takes, in pixels of the page's width.
+const std::vector<int> kPupilColumns{19, 102, 31, 43, 31, 54, 66, 66, 64, 76, 64, 102};
+// A slip's summary leaves out the number and the name, which its heading says.
+constexpr std::size_t kSlipFirstColumn = 2;
+const std::vector<int> kSlipColumns{36, 50, 36, 62, 78, 78, 76, 90, 76, 136};
 const std::vector<int> kWrongAnswerColumns{19, 16, 15, 8, 11, 19};
 
 void PaintHeading(TCanvas& canvas, const std::string& title, int width) {
@@ -70,8 +74,9 @@ std::size_t RowsBetween(int top, int bottom) {
 // The first page of a pupil's slip: the pupil's line of the class table and what went
 // wrong. Where it ends.
 int PaintSlipSummary(TCanvas& canvas, const TPupilSummary& pupil, int width, int bottom) {
-  const int end = PaintTable(canvas, kHeadingHeight, bottom, width, kPupilColumns, PupilHeadings(),
-                             {PupilRow(pupil)}, kPupilType);
+  const auto from = [](const auto& all) { return std::vector(all.begin() + kSlipFirstColumn, all.end()); };
+  const int end =
+      PaintTable(canvas, kHeadingHeight, bottom, width, kSlipColumns, from(PupilHeadings()), {from(PupilRow(pupil))});
   std::vector<std::vector<TTableCell>> mistakeRows;
   for (int kind = 0; kind < kMistakeKinds; ++kind)
     mistakeRows.push_back(
@@ -89,7 +94,7 @@ void PrintClassTable(TPrintJob& job, const std::vector<TPupilSummary>& pupils, c
   for (const TPupilSummary& pupil : pupils) rows.push_back(PupilRow(pupil));
   const int mistakesHeight = (kMistakeKinds + 1) * kRowHeight + 12;
   const int end = PaintTable(canvas, kHeadingHeight, height - mistakesHeight, width, kPupilColumns,
-                             PupilHeadings(), rows, kPupilType);
+                             PupilHeadings(), rows, kClassType);
   const TMistakeCounts mistakes = ClassMistakes(pupils);
   std::vector<std::vector<TTableCell>> mistakeRows;
   for (int kind = 0; kind < kMistakeKinds; ++kind)
