@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QFontMetricsF>
 #include <QStyle>
+#include <QPointingDevice>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -373,7 +374,7 @@ TEST_F(ResultsFixture, TheFirstRowsShownEarlyStandInTheClassListsOrder) {
 
 // Today's or this week's rounds, by the teacher's calendar (a clock pinned on Wednesday
 // 16 December 2026): the pupils' table, the chosen pupil's wrong answers, the CSV and the
-// printed class table follow the period chosen, by mouse or by keys.
+// printed class table follow the period chosen, by touch or by keys.
 TEST_F(ResultsFixture, ThePeriodChosenIsWhatTheTablesTheCsvAndThePagesHold) {
   const auto round = [](const std::string& pupil, const std::string& time, int wrong) {
     TRoundRecord record{pupil, time, "pc1", exRead, "", {-20, 50, 1, 10}, {}};
@@ -396,8 +397,17 @@ TEST_F(ResultsFixture, ThePeriodChosenIsWhatTheTablesTheCsvAndThePagesHold) {
   EXPECT_EQ(rounds("あおき はると"), 3) << "all, at first";
   EXPECT_EQ(rounds("いとう ゆい"), 1);
 
+  // A tap, as a touch screen delivers it to the window.
   auto* thisWeek = view.RadioGroupPeriod->Widget()->findChildren<QRadioButton*>().at(1);
-  QTest::mouseClick(thisWeek, Qt::LeftButton, {}, QPoint(6, thisWeek->height() / 2));
+  const QPoint inContent = thisWeek->mapTo(view.ClientWidget(), QPoint(12, thisWeek->height() / 2));
+  const QPoint at(view.ContentOrigin().X + static_cast<int>(inContent.x() * view.ContentScale()),
+                  view.ContentOrigin().Y + static_cast<int>(inContent.y() * view.ContentScale()));
+  QWindow* window = view.Widget()->windowHandle();
+  QPointingDevice* screen = QTest::createTouchDevice();
+  QTest::touchEvent(window, screen).press(0, at, window);
+  QTest::touchEvent(window, screen).release(0, at, window);
+  QApplication::processEvents();
+  EXPECT_EQ(view.RadioGroupPeriod->ItemIndex(), 1) << "tapped: this week";
   EXPECT_EQ(rounds("あおき はると"), 2) << "Monday and today; not last Friday";
   EXPECT_EQ(rounds("いとう ゆい"), -1) << "no round this week, and not on a class list";
   view.TablePupils->ChooseKey("あおき はると");
