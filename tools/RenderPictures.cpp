@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <algorithm>
+#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -14,6 +16,7 @@
 #include "MadeUpClass.h"
 #include "ResultStore.h"
 #include "ResultsLayout.h"
+#include "UiThread.h"
 #include "UnitResults.h"
 #include "PracticeLayout.h"
 #include "UnitDemo.h"
@@ -85,15 +88,24 @@ bool SaveDemo(TFormVennicort02& sheet, const std::string& path) {
   return saved;
 }
 
-// The results of a made-up class of 30, the first pupil chosen.
+// The results of a made-up class of 30 and a pupil of its list who has not practised,
+// the first pupil chosen, once the folder is read.
 bool SaveResults(TFormVennicort02& sheet, const std::string& path) {
   const QTemporaryDir folder;
   const TResultStore store(folder.path().toStdString());
-  for (const TRoundRecord& record : MadeUpClass(30, 20))
+  std::vector<std::string> names;
+  for (const TRoundRecord& record : MadeUpClass(30, 20)) {
     if (!store.Record(record).empty()) return false;
+    if (std::find(names.begin(), names.end(), record.Pupil) == names.end()) names.push_back(record.Pupil);
+  }
+  names.insert(names.begin() + 6, "かわの ゆき");
+  std::ofstream list(store.Folder() / kClassListFile);
+  for (const std::string& name : names) list << name << '\n';
+  list.close();
   auto& results = sheet.ReplaceOwned<TFormResults>(store.Folder());
   results.SetBounds(0, 0, kResultsContentWidth + TForm::kFrameWidth, kResultsContentHeight + TForm::kFrameHeight);
   results.Show();
+  if (!WaitWhilePainting([&results] { return !results.Loading(); }, std::chrono::seconds(30))) return false;
   return Save(results, path);
 }
 

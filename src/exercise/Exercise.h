@@ -21,6 +21,13 @@ constexpr int kDayChangeQuestion = kDayHottestQuestion + 1;
 constexpr int kDayWeatherQuestion = kDayChangeQuestion + 1;
 constexpr int kDayQuestionCount = kDayWeatherQuestion;
 
+// The three parts of a day, told apart for the teacher, who reteaches reading a
+// thermometer or drawing a graph: the readings, the graph's points, the questions on it.
+enum TDayPart : unsigned char { dpReading, dpPoint, dpQuestion };
+constexpr TDayPart DayPartOf(int question) {
+  return question < kDayFirstPoint ? dpReading : question < kDayHottestQuestion ? dpPoint : dpQuestion;
+}
+
 // How a question is answered: written, and read as children write a temperature; or
 // chosen: a height set, a point placed, an hour or a weather picked.
 enum TAnswerKind : unsigned char { akWritten, akChosen };

@@ -15,6 +15,20 @@ void Count(TCount& count, bool right) {
   if (right) ++count.Right;
 }
 
+TCount& CountOf(TPupilSummary& summary, TExercise exercise, int question) {
+  if (exercise == exRead) return summary.Read;
+  if (exercise == exSet) return summary.Set;
+  switch (DayPartOf(question)) {
+    case dpReading:
+      return summary.DayReadings;
+    case dpPoint:
+      return summary.DayPoints;
+    case dpQuestion:
+      break;
+  }
+  return summary.DayQuestions;
+}
+
 void AddRecord(TPupilSummary& summary, const TRoundRecord& record) {
   ++summary.Rounds;
   if (record.Time > summary.LastTime) summary.LastTime = record.Time;
@@ -22,16 +36,18 @@ void AddRecord(TPupilSummary& summary, const TRoundRecord& record) {
     const TAnswerRecord& answer = record.Answers[at];
     if (answer.Mark != mkRight && answer.Mark != mkWrong) continue;
     const bool right = answer.Mark == mkRight;
-    Count(record.Exercise == exSet ? summary.Set : record.Exercise == exDay ? summary.Day : summary.Read, right);
+    const int question = static_cast<int>(at) + 1;
+    Count(CountOf(summary, record.Exercise, question), right);
     Count(summary.All, right);
-    if (const auto mistake = MistakeOf(record.Exercise, static_cast<int>(at) + 1, answer, record.Scale))
+    if (const auto mistake = MistakeOf(record.Exercise, question, answer, record.Scale))
       ++summary.Mistakes[*mistake];
   }
 }
 
 }  // namespace
 
-std::vector<TPupilSummary> SummarizeByPupil(const std::vector<TRoundRecord>& records) {
+std::vector<TPupilSummary> SummarizeByPupil(const std::vector<TRoundRecord>& records,
+                                            const std::vector<std::string>& classList) {
   std::map<std::string, TPupilSummary> byPupil;
   for (const TRoundRecord& record : records) {
     TPupilSummary& summary = byPupil[record.Pupil];
@@ -39,7 +55,17 @@ std::vector<TPupilSummary> SummarizeByPupil(const std::vector<TRoundRecord>& rec
     AddRecord(summary, record);
   }
   std::vector<TPupilSummary> summaries;
-  summaries.reserve(byPupil.size());
+  summaries.reserve(byPupil.size() + classList.size());
+  for (const std::string& pupil : classList) {
+    TPupilSummary summary;
+    if (const auto found = byPupil.find(pupil); found != byPupil.end()) {
+      summary = std::move(found->second);
+      byPupil.erase(found);
+    }
+    summary.Pupil = pupil;
+    summary.Number = static_cast<int>(summaries.size()) + 1;
+    summaries.push_back(std::move(summary));
+  }
   for (auto& [pupil, summary] : byPupil) summaries.push_back(std::move(summary));
   return summaries;
 }

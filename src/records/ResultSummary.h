@@ -20,17 +20,25 @@ using TMistakeCounts = std::array<int, kMistakeKinds>;
 // A pupil's practice at a glance.
 struct TPupilSummary {
   std::string Pupil;
+  // The pupil's place on the class list (the 出席番号), 1 onwards; 0 for one not on it.
+  int Number = 0;
   int Rounds = 0;
   TCount Read;
   TCount Set;
-  TCount Day;
+  // A day's readings, graph points and questions apart (see TDayPart).
+  TCount DayReadings;
+  TCount DayPoints;
+  TCount DayQuestions;
   TCount All;
   std::string LastTime;  // the newest record's time
   TMistakeCounts Mistakes{};
 };
 
-// One summary per pupil (name order, "" first), from records in any order.
-std::vector<TPupilSummary> SummarizeByPupil(const std::vector<TRoundRecord>& records);
+// One summary per pupil, from records in any order: the class list's pupils first, in its
+// order and numbered, those without a round among them; then the others in name order
+// ("" first).
+std::vector<TPupilSummary> SummarizeByPupil(const std::vector<TRoundRecord>& records,
+                                            const std::vector<std::string>& classList = {});
 
 // The class's mistakes, every pupil's added.
 TMistakeCounts ClassMistakes(const std::vector<TPupilSummary>& pupils);

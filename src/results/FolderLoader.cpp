@@ -49,6 +49,8 @@ void TFolderLoader::Run(const TResultStore& store, TJob& job, int generation) {
   std::vector<TRoundRecord> first;
   bool firstShown = false;
   TFolderContents contents;
+  contents.ClassList = store.ReadClassList();
+  post([this, names = contents.ClassList.Names] { FHandlers.OnClassList(names); });
   contents.Loaded = store.Load([&](int read, int listed, const TRoundRecord* record) {
     if (job.Stopped) return false;
     const TClock::time_point now = TClock::now();
@@ -67,7 +69,6 @@ void TFolderLoader::Run(const TResultStore& store, TJob& job, int generation) {
   });
   if (!job.Stopped) {
     contents.MayDelete = store.MayDelete();
-    contents.ClassList = store.ReadClassList().Problem;
     std::error_code error;
     contents.IsFolder = std::filesystem::is_directory(store.Folder(), error);
     if (!contents.Loaded.Stopped)

@@ -12,7 +12,7 @@
 struct TFolderContents {
   TResultStore::TLoaded Loaded;
   bool MayDelete = false;
-  TResultStore::TClassListProblem ClassList = TResultStore::cpNone;
+  TResultStore::TClassList ClassList;
   bool IsFolder = false;
 };
 
@@ -25,6 +25,8 @@ class TFolderLoader {
   // Runs a function on the UI thread, after the events waiting there.
   using TPost = std::function<void(std::function<void()>)>;
   struct THandlers {
+    // The class list, read before the records, so that the first rows stand in its order.
+    std::function<void(const std::vector<std::string>& names)> OnClassList;
     std::function<void(int read, int listed)> OnProgress;
     // The first records read, once, while the rest are read.
     std::function<void(const std::vector<TRoundRecord>& first)> OnFirstRecords;

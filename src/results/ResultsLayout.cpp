@@ -1,16 +1,26 @@
 #include "ResultsLayout.h"
 
+#include <iterator>
+
 #include "FormDescription.h"
 #include "UnitResults.h"
 
 namespace {
 
+constexpr int kButtonTop = 584;
+
 TStoredProperties Button(int left, int width, const std::string& caption, int tabOrder) {
-  return At(left, 584, width, 34, {{"Caption", caption}, {"Font", MakeFont(-14)}, {"TabOrder", tabOrder}});
+  return At(left, kButtonTop, width, 34, {{"Caption", caption}, {"Font", MakeFont(-14)}, {"TabOrder", tabOrder}});
 }
 
 TStoredProperties Table(int left, int top, int width, int height, int tabOrder) {
   return At(left, top, width, height, {{"Font", MakeFont(-14)}, {"TabOrder", tabOrder}});
+}
+
+std::vector<std::string> PeriodCaptions() {
+  std::vector<std::string> captions;
+  for (const TPeriodItem& item : kPeriodItems) captions.emplace_back(item.Caption);
+  return captions;
 }
 
 }  // namespace
@@ -28,34 +38,47 @@ const TStoredProperties& ResultsWindowProperties() {
   return properties;
 }
 
+int ResultsNoticeFoot() { return kButtonTop - 4; }
+
+// The class above, the chosen pupil below: the pupils' table across the whole width, the
+// pupil's wrong answers and the kinds of mistakes beside each other under it.
 const std::vector<TComponentDescription>& ResultsComponents() {
   using F = TFormResults;
   static const std::vector<TComponentDescription> components{
       {FORM_MEMBER(F, LabelTitle), "",
-       At(16, 10, 120, 26, {{"Caption", std::string("せいせき")}, {"Font", MakeFont(-22)}})},
+       At(16, 10, 110, 26, {{"Caption", std::string("せいせき")}, {"Font", MakeFont(-22)}})},
+      {FORM_MEMBER(F, LabelPeriod), "",
+       At(136, 15, 50, 20, {{"Caption", std::string("期間：")}, {"Font", MakeFont(-15)}})},
+      {FORM_MEMBER(F, RadioGroupPeriod), "",
+       At(186, 4, 300, 40,
+          {{"Caption", std::string()},
+           {"Font", MakeFont(-15)},
+           {"Columns", static_cast<int>(std::size(kPeriodItems))},
+           {"Items", PeriodCaptions()},
+           {"TabOrder", 0}})},
       {FORM_MEMBER(F, LabelFolder), "",
-       At(140, 16, 640, 18, {{"Caption", std::string()}, {"Font", MakeFont(-13)}})},
+       At(500, 16, 390, 18, {{"Caption", std::string()}, {"Font", MakeFont(-13)}})},
       {FORM_MEMBER(F, ButtonFolder), "",
-       At(800, 8, 184, 32,
-          {{"Caption", std::string("フォルダを選ぶ(&F)…")}, {"Font", MakeFont(-14)}, {"TabOrder", 0}})},
-      {FORM_MEMBER(F, TablePupils), "", Table(16, 48, 700, 300, 1)},
-      {FORM_MEMBER(F, TableMistakes), "", Table(728, 48, 256, 300, 2)},
+       At(900, 8, 184, 32,
+          {{"Caption", std::string("フォルダを選ぶ(&F)…")}, {"Font", MakeFont(-14)}, {"TabOrder", 1}})},
+      {FORM_MEMBER(F, TablePupils), "", Table(16, 48, 1068, 284, 2)},
       {FORM_MEMBER(F, LabelWrongAnswers), "",
-       At(16, 356, 640, 20, {{"Caption", std::string()}, {"Font", MakeFont(-15)}})},
-      {FORM_MEMBER(F, TableWrongAnswers), "", Table(16, 380, 968, 172, 3)},
+       At(16, 338, 740, 20, {{"Caption", std::string()}, {"Font", MakeFont(-15)}})},
+      {FORM_MEMBER(F, TableWrongAnswers), "", Table(16, 362, 740, 188, 3)},
+      {FORM_MEMBER(F, TableMistakes), "", Table(772, 362, 312, 188, 4)},
       {FORM_MEMBER(F, LabelUnreadable), "",
-       At(16, 558, 790, 18,
+       At(16, 558, 880, 18,
           {{"Caption", std::string()}, {"Font", MakeFont(-14, kProportionalGothic, false, clRed)}})},
       {FORM_MEMBER(F, ButtonDeleteLeftovers), "",
-       At(814, 554, 170, 27,
-          {{"Caption", std::string("のこった ファイルを 消す")}, {"Font", MakeFont(-13)}, {"TabOrder", 4}})},
-      {FORM_MEMBER(F, ButtonCsv), "", Button(16, 130, "CSVに保存(&C)…", 5)},
-      {FORM_MEMBER(F, ButtonPrintClass), "", Button(158, 140, "クラスを印刷(&P)", 6)},
-      {FORM_MEMBER(F, ButtonPrintPupil), "", Button(310, 140, "この子を印刷(&L)", 7)},
-      {FORM_MEMBER(F, ButtonReload), "", Button(462, 110, "最新にする(&R)", 8)},
-      {FORM_MEMBER(F, ButtonDeletePupil), "", Button(584, 170, "この子の記録を消す(&D)…", 9)},
-      {FORM_MEMBER(F, ButtonDeleteAll), "", Button(766, 120, "すべて消す(&A)…", 10)},
-      {FORM_MEMBER(F, ButtonClose), "", Button(898, 86, "閉じる", 11)},
+       At(914, 554, 170, 27,
+          {{"Caption", std::string("のこった ファイルを 消す")}, {"Font", MakeFont(-13)}, {"TabOrder", 5}})},
+      {FORM_MEMBER(F, ButtonCsv), "", Button(16, 130, "CSVに保存(&C)…", 6)},
+      {FORM_MEMBER(F, ButtonPrintClass), "", Button(158, 150, "クラスを印刷(&P)…", 7)},
+      {FORM_MEMBER(F, ButtonPrintPupil), "", Button(320, 150, "この子を印刷(&L)…", 8)},
+      {FORM_MEMBER(F, ButtonReload), "", Button(482, 110, "最新にする(&R)", 9)},
+      {FORM_MEMBER(F, ButtonDeletePupil), "", Button(604, 180, "この子の記録を消す(&D)…", 10)},
+      {FORM_MEMBER(F, ButtonDeleteAll), "", Button(796, 120, "すべて消す(&A)…", 11)},
+      {FORM_MEMBER(F, ButtonClose), "", Button(998, 86, "閉じる", 12)},
   };
   return components;
 }
@@ -64,6 +87,7 @@ std::vector<TEventBinding> ResultsEvents(TFormResults& form) {
   using F = TFormResults;
   const auto bind = [&form](void (F::*handler)(TObject*)) { return Bind(form, handler); };
   return {
+      {"RadioGroupPeriod", "OnClick", bind(&F::RadioGroupPeriodClick)},
       {"ButtonFolder", "OnClick", bind(&F::ButtonFolderClick)},
       {"TablePupils", "OnChoose", bind(&F::TablePupilsChoose)},
       {"ButtonCsv", "OnClick", bind(&F::ButtonCsvClick)},

@@ -12,10 +12,16 @@ namespace {
 constexpr int kHeadingHeight = 60;
 // A row of 14-pixel type: 10.5 points, read without effort.
 constexpr int kRowHeight = 22;
+// The class table's twelve columns fit the page's width in 12-pixel type, 9 points.
+constexpr int kClassType = 12;
 // Below the rows: the page's number.
 constexpr int kFootHeight = 24;
 // The tables: a share of the width for each column.
-const std::vector<int> kPupilColumns{16, 6, 7, 6, 9, 10, 10, 18, 18};
+// Each as wide as its heading or its widest text takes, in pixels of the page's width.
+const std::vector<int> kPupilColumns{19, 102, 31, 43, 31, 54, 66, 66, 64, 76, 64, 102};
+// A slip's summary leaves out the number and the name, which its heading says.
+constexpr std::size_t kSlipFirstColumn = 2;
+const std::vector<int> kSlipColumns{36, 50, 36, 62, 78, 78, 76, 90, 76, 136};
 const std::vector<int> kWrongAnswerColumns{19, 16, 15, 8, 11, 19};
 
 void PaintHeading(TCanvas& canvas, const std::string& title, int width) {
@@ -27,9 +33,11 @@ void PaintHeading(TCanvas& canvas, const std::string& title, int width) {
 }
 
 // A ruled table at `top`, columns sharing the width by `weights`; rows lower than
-// kRowHeight when that is what it takes to fit `bottom`. Where it ends.
+// kRowHeight when that is what it takes to fit `bottom`, and type of two thirds of a row,
+// `type` pixels at most. Where it ends.
 int PaintTable(TCanvas& canvas, int top, int bottom, int width, const std::vector<int>& weights,
-               const std::vector<std::string>& headings, const std::vector<std::vector<TTableCell>>& rows) {
+               const std::vector<std::string>& headings, const std::vector<std::vector<TTableCell>>& rows,
+               int type = kRowHeight * 2 / 3) {
   const int rowCount = static_cast<int>(rows.size()) + 1;
   const int height = std::clamp((bottom - top) / std::max(1, rowCount), 12, kRowHeight);
   int total = 0;
@@ -39,7 +47,7 @@ int PaintTable(TCanvas& canvas, int top, int bottom, int width, const std::vecto
   canvas.Brush.Style = bsClear;
   canvas.Pen = {psSolid, clBlack, 1};
   const auto paintRow = [&](int y, const std::vector<std::string>& texts, bool heading) {
-    canvas.Font = TFont{kProportionalGothic, -(height * 2 / 3), heading, clWindowText};
+    canvas.Font = TFont{kProportionalGothic, -std::min(type, height * 2 / 3), heading, clWindowText};
     for (std::size_t c = 0; c < texts.size() && c + 1 < lefts.size(); ++c)
       canvas.DrawText(texts[c], -1, {lefts[c] + 4, y + height / 6, lefts[c + 1] - 2, y + height}, DT_LEFT);
     canvas.MoveTo(0, y + height);
@@ -66,8 +74,9 @@ std::size_t RowsBetween(int top, int bottom) {
 // The first page of a pupil's slip: the pupil's line of the class table and what went
 // wrong. Where it ends.
 int PaintSlipSummary(TCanvas& canvas, const TPupilSummary& pupil, int width, int bottom) {
+  const auto from = [](const auto& all) { return std::vector(all.begin() + kSlipFirstColumn, all.end()); };
   const int end =
-      PaintTable(canvas, kHeadingHeight, bottom, width, kPupilColumns, PupilHeadings(), {PupilRow(pupil)});
+      PaintTable(canvas, kHeadingHeight, bottom, width, kSlipColumns, from(PupilHeadings()), {from(PupilRow(pupil))});
   std::vector<std::vector<TTableCell>> mistakeRows;
   for (int kind = 0; kind < kMistakeKinds; ++kind)
     mistakeRows.push_back(
@@ -77,15 +86,15 @@ int PaintSlipSummary(TCanvas& canvas, const TPupilSummary& pupil, int width, int
 
 }  // namespace
 
-void PrintClassTable(TPrintJob& job, const std::vector<TPupilSummary>& pupils) {
+void PrintClassTable(TPrintJob& job, const std::vector<TPupilSummary>& pupils, const std::string& period) {
   TCanvas& canvas = job.PageCanvas();
   const int width = job.PageWidth(), height = job.PageHeight();
-  PaintHeading(canvas, "せいせき　クラスの表", width);
+  PaintHeading(canvas, "せいせき　クラスの表　" + period, width);
   std::vector<std::vector<TTableCell>> rows;
   for (const TPupilSummary& pupil : pupils) rows.push_back(PupilRow(pupil));
   const int mistakesHeight = (kMistakeKinds + 1) * kRowHeight + 12;
   const int end = PaintTable(canvas, kHeadingHeight, height - mistakesHeight, width, kPupilColumns,
-                             PupilHeadings(), rows);
+                             PupilHeadings(), rows, kClassType);
   const TMistakeCounts mistakes = ClassMistakes(pupils);
   std::vector<std::vector<TTableCell>> mistakeRows;
   for (int kind = 0; kind < kMistakeKinds; ++kind)
@@ -94,11 +103,12 @@ void PrintClassTable(TPrintJob& job, const std::vector<TPupilSummary>& pupils) {
   PaintTable(canvas, end + 12, height, width / 2, {3, 1}, {"まちがいの種類", "クラス"}, mistakeRows);
 }
 
-void PrintPupilSlip(TPrintJob& job, const TPupilSummary& pupil, const std::vector<TRoundRecord>& records) {
+void PrintPupilSlip(TPrintJob& job, const TPupilSummary& pupil, const std::vector<TRoundRecord>& records,
+                    const std::string& period) {
   TCanvas& canvas = job.PageCanvas();
   const int width = job.PageWidth(), height = job.PageHeight();
   const int bottom = height - kFootHeight;
-  const std::string title = "せいせき　" + PupilCaption(pupil.Pupil);
+  const std::string title = "せいせき　" + PupilCaption(pupil.Pupil) + "　" + period;
   PaintHeading(canvas, title, width);
   int top = PaintSlipSummary(canvas, pupil, width, bottom) + 16;
   // Every wrong answer, in rows of full height, on as many pages as they take.

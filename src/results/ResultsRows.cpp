@@ -1,5 +1,7 @@
 #include "ResultsRows.h"
 
+#include <limits>
+
 #include "AnswerTexts.h"
 
 namespace {
@@ -14,16 +16,36 @@ TTableCell PercentCell(const TCount& count) {
 std::string PupilCaption(const std::string& pupil) { return pupil.empty() ? "（名前なし）" : pupil; }
 
 const std::vector<std::string>& PupilHeadings() {
-  static const std::vector<std::string> headings{"名前",    "回数",     "問題数",   "正答",
-                                                 "正答率%", std::string(ExerciseName(exRead)) + "%",
-                                                 std::string(ExerciseName(exSet)) + "%", std::string(ExerciseName(exDay)) + "%",
+  static const std::vector<std::string> headings{"番",
+                                                 "名前",
+                                                 "回数",
+                                                 "問題数",
+                                                 "正答",
+                                                 "正答率%",
+                                                 std::string(ExerciseName(exRead)) + "%",
+                                                 std::string(ExerciseName(exSet)) + "%",
+                                                 "1日 読み%",
+                                                 "1日 グラフ%",
+                                                 "1日 問い%",
                                                  "最後の練習"};
   return headings;
 }
 
 std::vector<TTableCell> PupilRow(const TPupilSummary& pupil) {
-  return {PupilCaption(pupil.Pupil), pupil.Rounds,           pupil.All.Questions,    pupil.All.Right,
-          PercentCell(pupil.All),    PercentCell(pupil.Read), PercentCell(pupil.Set), PercentCell(pupil.Day),
+  // A pupil not on the class list has no number, and comes after those who have.
+  TTableCell number(pupil.Number > 0 ? pupil.Number : std::numeric_limits<int>::max());
+  if (pupil.Number <= 0) number.Text.clear();
+  return {number,
+          PupilCaption(pupil.Pupil),
+          pupil.Rounds,
+          pupil.All.Questions,
+          pupil.All.Right,
+          PercentCell(pupil.All),
+          PercentCell(pupil.Read),
+          PercentCell(pupil.Set),
+          PercentCell(pupil.DayReadings),
+          PercentCell(pupil.DayPoints),
+          PercentCell(pupil.DayQuestions),
           ShownTime(pupil.LastTime)};
 }
 

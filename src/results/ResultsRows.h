@@ -12,7 +12,7 @@
 // How a pupil without a name is shown.
 std::string PupilCaption(const std::string& pupil);
 
-// The class table: a row per pupil.
+// The class table: a row per pupil, its number on the class list first.
 const std::vector<std::string>& PupilHeadings();
 std::vector<TTableCell> PupilRow(const TPupilSummary& pupil);
 

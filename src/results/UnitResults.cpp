@@ -1,11 +1,11 @@
 #include "UnitResults.h"
 
+#include <algorithm>
+#include <ctime>
 #include <filesystem>
 
 #include "ChooseFolder.h"
 #include "Confirm.h"
-#include "PrintJob.h"
-#include "Printer.h"
 #include "ReplaceFile.h"
 #include "ResultsCsv.h"
 #include "ResultsLayout.h"
@@ -16,28 +16,6 @@
 #include "UiThread.h"
 
 namespace {
-
-constexpr double kPageMarginMillimetres = 10;
-
-// Prints on the application's printer in portrait, and leaves its orientation and title
-// as they were for the sheets, whatever happens.
-template <class Paint>
-void PrintPortrait(const std::string& title, Paint paint) {
-  struct TPrinterKept {
-    TPrinter& Printer;
-    const TPrinterOrientation Orientation = Printer.Orientation();
-    const std::string Title = Printer.Title();
-    ~TPrinterKept() {
-      Printer.SetOrientation(Orientation);
-      Printer.SetTitle(Title);
-    }
-  } kept{Printer()};
-  kept.Printer.SetOrientation(poPortrait);
-  kept.Printer.SetTitle(title);
-  TPrintJob job(kept.Printer, kPageMarginMillimetres);
-  paint(job);
-  job.End();
-}
 
 // What the teacher is told when the class list gives no names; empty when it is read.
 std::string ClassListNotice(TResultStore::TClassListProblem problem) {
@@ -57,6 +35,25 @@ std::string ClassListNotice(TResultStore::TClassListProblem problem) {
   return {};
 }
 
+// What the folder's reading found, for the teacher; empty when all is well.
+std::string FolderNotice(const TFolderContents& contents, const std::filesystem::path& folder) {
+  const TResultStore::TLoaded& loaded = contents.Loaded;
+  if (!loaded.Failure.empty()) return "このフォルダを 読めません。フォルダの 場所と 権限を たしかめてください。";
+  if (loaded.Unreadable > 0)
+    return "読めない記録が " + std::to_string(loaded.Unreadable) + "件 ありました（とばしました）。";
+  if (loaded.Leftovers > 0)
+    return "書きこみの とちゅうで 止まった ファイルが " + std::to_string(loaded.Leftovers) + "件 のこっています。";
+  if (std::string problem = ClassListNotice(contents.ClassList.Problem); !problem.empty()) return problem;
+  // Only the user's own folder is made; a class folder is the school's to make.
+  if (!contents.IsFolder)
+    return IsOwnResultsFolder(folder)
+               ? "このフォルダは まだ ありません。子どもが「れんしゅう」で こたえあわせをすると つくられます。"
+               : "このフォルダは ありません。フォルダの 場所を たしかめてください。";
+  if (loaded.Records.empty())
+    return "このフォルダには まだ記録がありません。子どもが「れんしゅう」で こたえあわせをすると 記録されます。";
+  return {};
+}
+
 // What a deletion did, for the teacher.
 std::string DeletedText(const TResultStore::TDeleted& deleted) {
   std::string text = std::to_string(deleted.Deleted) + "件 消しました。";
@@ -64,40 +61,83 @@ std::string DeletedText(const TResultStore::TDeleted& deleted) {
   return text;
 }
 
+std::string DateText(std::chrono::year_month_day date) {
+  return std::to_string(static_cast<unsigned>(date.month())) + "月" + std::to_string(static_cast<unsigned>(date.day())) +
+         "日";
+}
+
+// A name as part of a file's name: a slash would make it a folder.
+std::string FileNamePart(std::string name) {
+  std::replace(name.begin(), name.end(), '/', '_');
+  return name;
+}
+
 }  // namespace
 
 TFormResults::TFormResults(TComponent* AOwner, const std::filesystem::path& folder)
     : TForm(AOwner),
+      Today([] { return LocalDate(std::time(nullptr)); }),
       FStore(folder),
       FLoader([this](std::function<void()> action) { RunOnUiThread(*this, std::move(action)); },
-              {[this](int read, int listed) { ShowProgress(read, listed); },
+              {[this](const std::vector<std::string>& names) { FClassList = names; },
+               [this](int read, int listed) { ShowProgress(read, listed); },
                [this](const std::vector<TRoundRecord>& first) { ShowFirstRecords(first); },
                [this](TFolderContents contents) { ShowContents(std::move(contents)); }}) {
   LoadFromDescription(ResultsWindowProperties(), ResultsComponents(), ResultsEvents(*this));
   SetScaleToFit(kResultsContentWidth, kResultsContentHeight);
+  SetNoticeFoot(ResultsNoticeFoot());
   KeepInWorkArea();
   AddShortcut("F5", [this](TObject*) { Reload(); });
   // A view closed while it reads a folder on a stalled share must not wait for it.
   OnClose = [this](TObject*) { FLoader.Stop(); };
-  TablePupils->SetColumns(PupilHeadings(), {104, 40, 54, 40, 58, 72, 72, 124});
-  TableMistakes->SetColumns(MistakeHeadings(), {128, 44, 60});
-  TableWrongAnswers->SetColumns(WrongAnswerHeadings(), {140, 120, 110, 70, 100});
+  // As the sheet's menu offers its PDF: without any printer too.
+  PopupMenuResults = new TPopupMenu(this);
+  MenuItemClassPdf =
+      PopupMenuResults->Add("クラスの表をPDFに保存(&K)…", [this](TObject* sender) { MenuItemClassPdfClick(sender); });
+  MenuItemPupilPdf =
+      PopupMenuResults->Add("この子の表をPDFに保存(&S)…", [this](TObject* sender) { MenuItemPupilPdfClick(sender); });
+  SetPopupMenu(PopupMenuResults);
+  for (TButton* button : {ButtonPrintClass, ButtonPrintPupil}) {
+    button->SetHint("右クリックすると、PDFに保存もできます。");
+    button->SetShowHint(true);
+  }
+  RadioGroupPeriod->SetItemIndex(static_cast<int>(std::size(kPeriodItems)) - 1);
+  TablePupils->SetColumns(PupilHeadings(), {40, 130, 50, 64, 50, 72, 92, 92, 84, 100, 84, 140});
+  TableMistakes->SetColumns(MistakeHeadings(), {150, 70, 80});
+  TableWrongAnswers->SetColumns(WrongAnswerHeadings(), {140, 130, 120, 70, 100});
+  // The class list's order, by its numbers, until the teacher sorts by another column.
+  TablePupils->SortBy(0, true);
   // Screen readers name each table as the view's headings call it.
   TablePupils->SetAccessibleName(LabelTitle->Caption());
   TableMistakes->SetAccessibleName(MistakeHeadings().front());
+  RadioGroupPeriod->SetAccessibleName(LabelPeriod->Caption());
   Reload();
+}
+
+TPeriod TFormResults::Period() const {
+  const int index = std::clamp(RadioGroupPeriod->ItemIndex(), 0, static_cast<int>(std::size(kPeriodItems)) - 1);
+  return kPeriodItems[index].Period;
+}
+
+std::string TFormResults::PeriodCaption() const {
+  const TPeriod period = Period();
+  const TPeriodDates dates = PeriodDates(period, Today());
+  switch (period) {
+    case pdToday:
+      return "今日（" + DateText(dates.First) + "）";
+    case pdThisWeek:
+      return "今週（" + DateText(dates.First) + "〜" + DateText(dates.Last) + "）";
+    case pdAll:
+      break;
+  }
+  return "すべての記録";
 }
 
 void TFormResults::Reload() {
   LabelFolder->SetCaption("記録のフォルダ：" + FStore.Folder().string());
   LabelUnreadable->SetCaption("よみこみ中…");
-  // What needs every record waits for all of them.
   FAllRead = false;
-  ButtonCsv->SetEnabled(false);
-  ButtonPrintClass->SetEnabled(false);
-  ButtonDeleteAll->SetEnabled(false);
-  ButtonPrintPupil->SetEnabled(false);
-  ButtonDeletePupil->SetEnabled(false);
+  ShowCommands();
   ButtonDeleteLeftovers->SetVisible(false);
   FLoader.Start(FStore);
 }
@@ -106,10 +146,14 @@ void TFormResults::ShowProgress(int read, int listed) {
   LabelUnreadable->SetCaption("よみこみ中… " + std::to_string(read) + " / " + std::to_string(listed));
 }
 
-void TFormResults::ShowFirstRecords(const std::vector<TRoundRecord>& first) { ShowPupils(first); }
+void TFormResults::ShowFirstRecords(const std::vector<TRoundRecord>& first) {
+  FRecords = first;
+  ShowPupils();
+}
 
-void TFormResults::ShowPupils(const std::vector<TRoundRecord>& records) {
-  FPupils = SummarizeByPupil(records);
+void TFormResults::ShowPupils() {
+  FInPeriod = RoundsIn(FRecords, Period(), Today());
+  FPupils = SummarizeByPupil(FInPeriod, FClassList);
   std::vector<std::vector<TTableCell>> rows;
   std::vector<std::string> keys;
   for (const TPupilSummary& pupil : FPupils) {
@@ -124,36 +168,39 @@ void TFormResults::ShowPupils(const std::vector<TRoundRecord>& records) {
 }
 
 void TFormResults::ShowContents(TFolderContents contents) {
-  FLoaded = std::move(contents.Loaded);
+  FFolderNotice = FolderNotice(contents, FStore.Folder());
+  FRecords = std::move(contents.Loaded.Records);
   FMayDelete = contents.MayDelete;
   FAllRead = true;
-  ShowPupils(FLoaded.Records);
-  std::string notice;
-  if (!FLoaded.Failure.empty())
-    notice = "このフォルダを 読めません。フォルダの 場所と 権限を たしかめてください。";
-  else if (FLoaded.Unreadable > 0)
-    notice = "読めない記録が " + std::to_string(FLoaded.Unreadable) + "件 ありました（とばしました）。";
-  else if (FLoaded.Leftovers > 0)
-    notice = "書きこみの とちゅうで 止まった ファイルが " + std::to_string(FLoaded.Leftovers) +
-             "件 のこっています。";
-  else if (const std::string problem = ClassListNotice(contents.ClassList); !problem.empty())
-    notice = problem;
-  else if (!contents.IsFolder)
-    // Only the user's own folder is made; a class folder is the school's to make.
-    notice =
-        IsOwnResultsFolder(FStore.Folder())
-            ? "このフォルダは まだ ありません。子どもが「れんしゅう」で こたえあわせをすると つくられます。"
-            : "このフォルダは ありません。フォルダの 場所を たしかめてください。";
-  else if (FLoaded.Records.empty())
-    notice = "このフォルダには まだ記録がありません。子どもが「れんしゅう」で こたえあわせをすると 記録されます。";
-  LabelUnreadable->SetCaption(notice);
-  ButtonCsv->SetEnabled(!FLoaded.Records.empty());
-  ButtonPrintClass->SetEnabled(!FPupils.empty());
-  ButtonDeleteAll->SetEnabled(!FLoaded.Records.empty());
+  ShowPupils();
+  ShowNoticeLine();
   ButtonDeleteAll->SetVisible(FMayDelete);
   ButtonDeletePupil->SetVisible(FMayDelete);
-  ButtonDeleteLeftovers->SetVisible(FMayDelete && FLoaded.Leftovers > 0);
+  ButtonDeleteLeftovers->SetVisible(FMayDelete && contents.Loaded.Leftovers > 0);
   ShowChosenPupil();
+}
+
+// The folder's notice first; then, for a period without a round, how to see the others.
+void TFormResults::ShowNoticeLine() {
+  const bool periodEmpty = FAllRead && FFolderNotice.empty() && FInPeriod.empty() && !FRecords.empty();
+  LabelUnreadable->SetCaption(periodEmpty ? "この期間の 記録は ありません。「すべて」で 前の 記録が 見られます。"
+                                          : FFolderNotice);
+}
+
+void TFormResults::ShowCommands() {
+  const TPupilSummary* pupil = ChosenPupil();
+  const bool pupilPractised = FAllRead && pupil && pupil->Rounds > 0;
+  const bool pupilHasRecords = FAllRead && pupil && std::any_of(FRecords.begin(), FRecords.end(), [&](const auto& r) {
+                                 return r.Pupil == pupil->Pupil;
+                               });
+  ButtonCsv->SetEnabled(FAllRead && !FInPeriod.empty());
+  ButtonPrintClass->SetEnabled(FAllRead && !FPupils.empty());
+  MenuItemClassPdf->SetEnabled(ButtonPrintClass->Enabled());
+  ButtonPrintPupil->SetEnabled(pupilPractised);
+  MenuItemPupilPdf->SetEnabled(pupilPractised);
+  // Deleting takes all of the pupil's records, whatever the period shows.
+  ButtonDeletePupil->SetEnabled(pupilHasRecords);
+  ButtonDeleteAll->SetEnabled(FAllRead && !FRecords.empty());
 }
 
 const TPupilSummary* TFormResults::ChosenPupil() const {
@@ -171,10 +218,15 @@ void TFormResults::ShowChosenPupil() {
   const std::string wrongAnswers = "まちがえた問題";
   LabelWrongAnswers->SetCaption(pupil ? PupilCaption(pupil->Pupil) + "の " + wrongAnswers : std::string());
   TableWrongAnswers->SetAccessibleName(pupil ? LabelWrongAnswers->Caption() : wrongAnswers);
-  TableWrongAnswers->SetRows(pupil ? WrongAnswerRows(FLoaded.Records, pupil->Pupil)
+  TableWrongAnswers->SetRows(pupil ? WrongAnswerRows(FInPeriod, pupil->Pupil)
                                    : std::vector<std::vector<TTableCell>>{});
-  ButtonPrintPupil->SetEnabled(pupil != nullptr && FAllRead);
-  ButtonDeletePupil->SetEnabled(pupil != nullptr && FAllRead);
+  ShowCommands();
+}
+
+void TFormResults::RadioGroupPeriodClick(TObject*) {
+  ShowPupils();
+  ShowNoticeLine();
+  ShowChosenPupil();
 }
 
 void TFormResults::TablePupilsChoose(TObject*) { ShowChosenPupil(); }
@@ -196,24 +248,39 @@ void TFormResults::ButtonCsvClick(TObject*) {
   dialog.SetFileName("せいせき.csv");
   if (!dialog.Execute()) return;
   // A failure leaves a CSV saved before as it was.
-  const std::string failure = ReplaceFileWhole(dialog.FileName(), ResultsCsv(FLoaded.Records));
+  const std::string failure = ReplaceFileWhole(dialog.FileName(), ResultsCsv(FInPeriod));
   if (!failure.empty())
     ShowNotice("「" + dialog.FileName() + "」に保存できませんでした。別の場所を選んでください。");
   else ShowNotice("「" + dialog.FileName() + "」に保存しました。");
 }
 
-void TFormResults::ButtonPrintClassClick(TObject*) {
-  PrintPortrait("せいせき", [&](TPrintJob& job) { PrintClassTable(job, FPupils); });
-  ShowNotice("クラスの表を印刷しました。");
+void TFormResults::PrintClass(bool toPdf) {
+  const std::string fileName = "せいせき_クラス.pdf";
+  const auto pages = [this, period = PeriodCaption()](TPrintJob& job) { PrintClassTable(job, FPupils, period); };
+  const std::string done = toPdf ? FPrinter.SavePdf("せいせき", fileName, pages)
+                                 : FPrinter.Print("せいせき", fileName, pages);
+  if (!done.empty()) ShowNotice("クラスの表を" + done);
 }
 
-void TFormResults::ButtonPrintPupilClick(TObject*) {
+void TFormResults::PrintPupil(bool toPdf) {
   const TPupilSummary* pupil = ChosenPupil();
   if (!pupil) return;
-  PrintPortrait("せいせき " + PupilCaption(pupil->Pupil),
-                [&](TPrintJob& job) { PrintPupilSlip(job, *pupil, FLoaded.Records); });
-  ShowNotice(PupilCaption(pupil->Pupil) + "の表を印刷しました。");
+  const std::string name = PupilCaption(pupil->Pupil);
+  const std::string title = "せいせき " + name, fileName = "せいせき_" + FileNamePart(name) + ".pdf";
+  const auto pages = [&, period = PeriodCaption()](TPrintJob& job) {
+    PrintPupilSlip(job, *pupil, FInPeriod, period);
+  };
+  const std::string done = toPdf ? FPrinter.SavePdf(title, fileName, pages) : FPrinter.Print(title, fileName, pages);
+  if (!done.empty()) ShowNotice(name + "の表を" + done);
 }
+
+void TFormResults::ButtonPrintClassClick(TObject*) { PrintClass(false); }
+
+void TFormResults::ButtonPrintPupilClick(TObject*) { PrintPupil(false); }
+
+void TFormResults::MenuItemClassPdfClick(TObject*) { PrintClass(true); }
+
+void TFormResults::MenuItemPupilPdfClick(TObject*) { PrintPupil(true); }
 
 void TFormResults::ButtonDeletePupilClick(TObject*) {
   const TPupilSummary* pupil = ChosenPupil();

@@ -103,6 +103,9 @@ class TForm : public TWinControl {
   // it needs no click and goes away by itself after NoticeMilliseconds.
   void ShowNotice(const std::string& text);
   static inline int NoticeMilliseconds = 5000;
+  // For a window that scales its content to fit: the notice stands on this line of the
+  // content instead, above the controls at its foot that it would hide.
+  void SetNoticeFoot(int contentTop) { FNoticeFoot = contentTop; }
 
   // Frame of a sizeable window on the platform the layout was made for.
   static constexpr int kFrameWidth = 8;
@@ -130,4 +133,5 @@ class TForm : public TWinControl {
   TPrintScale FPrintScale = poProportional;
   bool FScaled = true;
   TPopupMenu* FPopupMenu = nullptr;
+  int FNoticeFoot = -1;
 };

@@ -7,8 +7,9 @@
 
 namespace {
 
-// On one line where the window is wide enough; wrapped to the window's width where not.
-void PlaceAtFoot(QLabel& notice, const QWidget& window) {
+// On one line where the window is wide enough; wrapped to the window's width where not;
+// its foot at `foot`.
+void PlaceAbove(QLabel& notice, const QWidget& window, int foot) {
   const int widest = std::max(0, window.width() - 32);
   notice.setWordWrap(false);
   notice.setMinimumWidth(0);
@@ -19,7 +20,7 @@ void PlaceAtFoot(QLabel& notice, const QWidget& window) {
     notice.setFixedWidth(widest);
     notice.adjustSize();
   }
-  notice.move((window.width() - notice.width()) / 2, window.height() - notice.height() - 16);
+  notice.move((window.width() - notice.width()) / 2, foot - notice.height());
 }
 
 }  // namespace
@@ -42,7 +43,9 @@ void TForm::ShowNotice(const std::string& text) {
     QObject::connect(timer, &QTimer::timeout, notice, &QLabel::hide);
   }
   notice->setText(ToQString(text));
-  PlaceAtFoot(*notice, *window);
+  const int foot = FNoticeFoot < 0 ? window->height() - 16
+                                   : ContentOrigin().Y + static_cast<int>(FNoticeFoot * ContentScale());
+  PlaceAbove(*notice, *window, foot);
   notice->show();
   notice->raise();
   notice->findChild<QTimer*>("NoticeTimer")->start(NoticeMilliseconds);

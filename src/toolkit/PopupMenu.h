@@ -11,10 +11,14 @@ class TMenuItem : public TComponent {
   explicit TMenuItem(TComponent* AOwner) : TComponent(AOwner) {}
   const std::string& Caption() const { return FCaption; }
   void SetCaption(const std::string& caption) { FCaption = caption; }
+  // A disabled item is shown greyed and cannot be chosen.
+  bool Enabled() const { return FEnabled; }
+  void SetEnabled(bool enabled) { FEnabled = enabled; }
   TNotifyEvent OnClick;
 
  private:
   std::string FCaption;
+  bool FEnabled = true;
 };
 
 // A menu that appears where the user asks for it (right button or the menu key). The

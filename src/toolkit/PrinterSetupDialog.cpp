@@ -8,9 +8,10 @@
 
 TPrinterSetupDialog::TPrinterSetupDialog(TComponent* AOwner) : TComponent(AOwner) {}
 
-bool TPrinterSetupDialog::Execute() {
+bool TPrinterSetupDialog::Execute() { return Execute(Printer()); }
+
+bool TPrinterSetupDialog::Execute(TPrinter& printer) {
   if (QPrinterInfo::availablePrinters().isEmpty()) throw ENoPrinter();
-  TPrinter& printer = Printer();
   if (!printer.PrintsToFile()) printer.MakeReady();
   QPrintDialog dialog(&printer.Device());
   return dialog.exec() == QDialog::Accepted;

@@ -1,6 +1,8 @@
 #include "Table.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -23,6 +25,23 @@ class TableItem : public QTableWidgetItem {
     return QTableWidgetItem::operator<(other);
   }
 };
+
+// The columns at the widths asked, each widened where its heading would be cut: headings
+// are drawn bold while a row is chosen, with the sort mark beside the sorted one's.
+void FitColumns(QTableWidget& table, const std::vector<int>& widths) {
+  QHeaderView& header = *table.horizontalHeader();
+  QFont bold = header.font();
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  const int margins = 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header) +
+                      header.style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, &header) + 8;
+  for (int column = 0; column < table.columnCount(); ++column) {
+    const QTableWidgetItem* heading = table.horizontalHeaderItem(column);
+    const int needed = (heading ? metrics.horizontalAdvance(heading->text()) : 0) + margins;
+    const int asked = static_cast<std::size_t>(column) < widths.size() ? widths[static_cast<std::size_t>(column)] : 0;
+    table.setColumnWidth(column, std::max(asked, needed));
+  }
+}
 
 QTableWidgetItem* NewItem(const TTableCell& cell) {
   auto* item = new TableItem;
@@ -63,8 +82,18 @@ void TTable::SetColumns(const std::vector<std::string>& headings, const std::vec
   for (const std::string& heading : headings) labels << ToQString(heading);
   table.setColumnCount(labels.size());
   table.setHorizontalHeaderLabels(labels);
-  for (std::size_t i = 0; i < widths.size() && i < headings.size(); ++i)
-    table.setColumnWidth(static_cast<int>(i), widths[i]);
+  FWidths = widths;
+  FitColumns(table, FWidths);
+}
+
+void TTable::FontChanged() {
+  TControl::FontChanged();
+  QTableWidget& table = TableWidget(*this);
+  // A line of the type with a margin above and below: as many rows as fit, each large
+  // enough for a finger.
+  table.verticalHeader()->setMinimumSectionSize(1);
+  table.verticalHeader()->setDefaultSectionSize(QFontMetrics(table.font()).height() + 12);
+  FitColumns(table, FWidths);
 }
 
 void TTable::SetRows(const std::vector<std::vector<TTableCell>>& rows, const std::vector<std::string>& keys) {

@@ -23,6 +23,7 @@ class TTable : public TControl {
  public:
   explicit TTable(TComponent* AOwner);
 
+  // Each column at least as wide as its heading takes, the sort mark beside it.
   void SetColumns(const std::vector<std::string>& headings, const std::vector<int>& widths = {});
   // Replaces the rows; keys[i] goes with rows[i]. The order and the chosen key are kept
   // where they still exist.
@@ -40,4 +41,11 @@ class TTable : public TControl {
   // Runs when another row is chosen.
   TNotifyEvent OnChoose;
   TNotifyEvent* FindEvent(const std::string& name) override;
+
+ protected:
+  // Rows are as high as the type needs, so that a larger font makes larger rows.
+  void FontChanged() override;
+
+ private:
+  std::vector<int> FWidths;
 };

@@ -93,8 +93,8 @@ TEST_F(SheetWindows, APupilsRoundsAreKeptUnderTheNameAndShownInTheResults) {
   TFormResults& results = *Form->FindOwned<TFormResults>();
   ASSERT_TRUE(WaitWhilePainting([&] { return !results.Loading(); }, std::chrono::seconds(10)));
   ASSERT_EQ(results.TablePupils->RowCount(), 1);
-  EXPECT_EQ(results.TablePupils->Cell(0, 0), "はなこ");
-  EXPECT_EQ(results.TablePupils->Cell(0, 1), "2") << "rounds";
+  EXPECT_EQ(results.TablePupils->Key(0), "はなこ");
+  EXPECT_EQ(results.TablePupils->Cell(0, 2), "2") << "rounds, after the number and the name";
   EXPECT_EQ(results.TableWrongAnswers->RowCount(), 1);
 }
 

@@ -17,44 +17,12 @@
 #include <QSpinBox>
 #include <QTimer>
 
+#include "Answers.h"
 #include "PrintingFixture.h"
 #include "ProgressDialog.h"
 #include "SheetReading.h"
 
 namespace {
-
-// Answers the menus and dialogs that the window opens, in order, one step each, from a
-// timer that keeps running inside their event loops. A step returns false while its
-// menu or dialog is not there yet. A step still waiting after ten seconds closes
-// whatever is open, so that a wrong turn fails the test instead of hanging it.
-class Answers {
- public:
-  explicit Answers(std::vector<std::function<bool()>> steps) : FSteps(std::move(steps)) {
-    QObject::connect(&FTimer, &QTimer::timeout, [this] { Next(); });
-    FTimer.start(5);
-    FClock.start();
-  }
-  bool AllGiven() const { return FNext == FSteps.size(); }
-
- private:
-  void Next() {
-    if (FBusy || AllGiven()) return;
-    FBusy = true;
-    if (FSteps[FNext]()) {
-      ++FNext;
-      FClock.restart();
-    } else if (FClock.hasExpired(10000)) {
-      if (QWidget* open = QApplication::activePopupWidget()) open->close();
-      if (QWidget* open = QApplication::activeModalWidget()) open->close();
-    }
-    FBusy = false;
-  }
-  std::vector<std::function<bool()>> FSteps;
-  std::size_t FNext = 0;
-  bool FBusy = false;
-  QTimer FTimer;
-  QElapsedTimer FClock;
-};
 
 QStringList gMenuTexts;
 
@@ -84,19 +52,6 @@ std::function<bool()> AnswerClassSetDialog(int sheets, Target target) {
     auto* choice = dialog->findChild<QRadioButton*>(target == kPdf ? "ToFile" : "ToPrinter");
     QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(6, choice->height() / 2));
     QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
-    return true;
-  };
-}
-
-// Chooses a path in the file dialog, after noting what it proposed.
-std::function<bool()> AnswerFileDialog(const QString& path, QString* proposed = nullptr) {
-  return [=] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (!dialog) return false;
-    if (proposed)
-      *proposed = QDir(dialog->directory()).filePath(dialog->findChild<QLineEdit*>("fileNameEdit")->text());
-    dialog->selectFile(path);
-    QTest::keyClick(dialog->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
     return true;
   };
 }

@@ -4,13 +4,7 @@
 
 namespace {
 
-class PrintEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override { Daemon().Publish(); }
-  void TearDown() override { Daemon().Stop(); }
-};
-
-const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new PrintEnvironment);
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new PrivateSpooler);
 
 class Printing : public PrintingFixture {};
 
@@ -111,8 +105,3 @@ TEST_F(Printing, APausedQueueIsNoFailureTheJobWaits) {
 }
 
 }  // namespace
-
-CupsDaemon& Daemon() {
-  static CupsDaemon daemon;
-  return daemon;
-}

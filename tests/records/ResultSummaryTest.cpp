@@ -74,6 +74,45 @@ TEST(ResultSummary, SumsUpEachPupilsRounds) {
   EXPECT_EQ(ClassMistakes(pupils), (TMistakeCounts{2, 1, 1, 2, 0, 1}));
 }
 
+// The class list's order is the class's own (出席番号), which no sort of the names gives:
+// 伊藤 comes before 上田 there, though 上 comes first in Unicode.
+TEST(ResultSummary, TheClassListsPupilsComeFirstInItsOrderPractisedOrNot) {
+  const std::vector<TPupilSummary> pupils =
+      SummarizeByPupil({SampleRecord("上田 たけし", "2026-12-15T09:00:00+09:00"),
+                        SampleRecord("ゲスト", "2026-12-15T09:00:00+09:00"), SampleRecord("", "2026-12-15T09:00:00+09:00")},
+                       {"伊藤 さくら", "上田 たけし", "青木 はると"});
+  std::vector<std::pair<std::string, int>> shown;
+  for (const TPupilSummary& pupil : pupils) shown.emplace_back(pupil.Pupil, pupil.Number);
+  EXPECT_EQ(shown, (std::vector<std::pair<std::string, int>>{
+                       {"伊藤 さくら", 1}, {"上田 たけし", 2}, {"青木 はると", 3}, {"", 0}, {"ゲスト", 0}}));
+  EXPECT_EQ(pupils[0].Rounds, 0);
+  EXPECT_EQ(pupils[0].All, TCount{});
+  EXPECT_EQ(pupils[0].LastTime, "");
+  EXPECT_EQ(pupils[1].Rounds, 1) << "a listed pupil's rounds are counted once, under the list's place";
+  EXPECT_EQ(pupils[1].All, SummarizeByPupil({SampleRecord("上田 たけし", "2026-12-15T09:00:00+09:00")})[0].All);
+}
+
+// A day's readings, graph points and questions are counted apart: a pupil who reads well
+// and graphs badly needs the graph taught again, not the thermometer.
+TEST(ResultSummary, ADaysReadingsPointsAndQuestionsAreCountedApart) {
+  TRoundRecord day = SampleRecord("はると", "2026-12-16T10:00:00+09:00");
+  day.Exercise = exDay;
+  day.Answers.clear();
+  for (int q = 1; q <= kDayQuestionCount; ++q) day.Answers.push_back({20, "20", mkRight});
+  const auto wrong = [&day](int q) { day.Answers[static_cast<std::size_t>(q - 1)] = {20, "", mkWrong, 22}; };
+  wrong(2);                    // a reading
+  wrong(kDayFirstPoint);       // 9時's point
+  wrong(kDayFirstPoint + 5);   // 14時's point
+  wrong(kDayWeatherQuestion);  // a question
+  day.Answers[kDayHottestQuestion - 1].Mark = mkUnanswered;
+  const TPupilSummary pupil = SummarizeByPupil({day})[0];
+  EXPECT_EQ(pupil.DayReadings, (TCount{6, 5}));
+  EXPECT_EQ(pupil.DayPoints, (TCount{6, 4}));
+  EXPECT_EQ(pupil.DayQuestions, (TCount{2, 1}));
+  EXPECT_EQ(pupil.All, (TCount{14, 10}));
+  EXPECT_EQ(pupil.Read, TCount{});
+}
+
 TEST(ResultSummary, HasNothingToSayWithoutRecords) {
   EXPECT_TRUE(SummarizeByPupil({}).empty());
   EXPECT_EQ(ClassMistakes({}), TMistakeCounts{});

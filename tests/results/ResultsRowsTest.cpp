@@ -4,16 +4,19 @@
 
 namespace {
 
-// Each exercise's per cent stands under its own heading: figures told apart by exercise
-// are only of use if they cannot trade places.
-TEST(ResultsRows, EachExercisesPerCentStandsUnderItsHeading) {
+// Each per cent stands under its own heading: figures told apart by exercise, and a day's
+// readings, points and questions apart, are only of use if they cannot trade places.
+TEST(ResultsRows, EachPerCentStandsUnderItsHeading) {
   TPupilSummary pupil;
   pupil.Pupil = "やまだ";
+  pupil.Number = 7;
   pupil.Rounds = 3;
   pupil.Read = {10, 1};
   pupil.Set = {10, 2};
-  pupil.Day = {10, 3};
-  pupil.All = {30, 6};
+  pupil.DayReadings = {10, 3};
+  pupil.DayPoints = {10, 4};
+  pupil.DayQuestions = {10, 5};
+  pupil.All = {50, 15};
   const std::vector<TTableCell> row = PupilRow(pupil);
   const std::vector<std::string>& headings = PupilHeadings();
   ASSERT_EQ(row.size(), headings.size());
@@ -24,9 +27,12 @@ TEST(ResultsRows, EachExercisesPerCentStandsUnderItsHeading) {
   };
   EXPECT_EQ(under(std::string(ExerciseName(exRead)) + "%"), "10");
   EXPECT_EQ(under(std::string(ExerciseName(exSet)) + "%"), "20");
-  EXPECT_EQ(under(std::string(ExerciseName(exDay)) + "%"), "30");
-  EXPECT_EQ(under("正答率%"), "20");
+  EXPECT_EQ(under("1日 読み%"), "30");
+  EXPECT_EQ(under("1日 グラフ%"), "40");
+  EXPECT_EQ(under("1日 問い%"), "50");
+  EXPECT_EQ(under("正答率%"), "30");
   EXPECT_EQ(under("名前"), "やまだ");
+  EXPECT_EQ(under("番"), "7");
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
+#include <QFontMetricsF>
+#include <QStyle>
+#include <QPointingDevice>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -26,6 +30,9 @@
 #include "MadeUpClass.h"
 #include "PdfFile.h"
 #include "Printer.h"
+#include "RecordFileName.h"
+#include "RecordFormat.h"
+#include "ResultsFixture.h"
 #include "ResultStore.h"
 #include "ResultsLayout.h"
 #include "Round.h"
@@ -38,69 +45,19 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The results view over a folder of a made-up class's practice.
-class ResultsView : public ::testing::Test {
- protected:
-  ResultsView() {
-    const int pupils = 30, rounds = 4;
-    for (const TRoundRecord& record : MadeUpClass(pupils, rounds)) EXPECT_EQ(Store().Record(record), "");
-  }
-  ~ResultsView() override { ReleasePrinter(); }
-  TResultStore Store() const { return TResultStore(Folder.path().toStdString()); }
-  TFormResults& Open() { return Open(Store().Folder()); }
-  TFormResults& Open(const std::filesystem::path& folder) {
-    View = std::make_unique<TFormResults>(nullptr, folder);
-    View->Show();
-    Loaded(*View);
-    return *View;
-  }
-  // Lets the view read its folder in the background to the end.
-  static void Loaded(const TFormResults& view) {
-    EXPECT_TRUE(WaitWhilePainting([&] { return !view.Loading(); }, 30s)) << "loaded in time";
-  }
-  // Answers the question that the next step asks, going on or staying.
-  static void Answer(bool goOn) {
-    QTimer::singleShot(0, [goOn] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      ASSERT_TRUE(box) << "a question is asked";
-      for (QAbstractButton* button : box->buttons())
-        if ((box->buttonRole(button) == QMessageBox::AcceptRole) == goOn) button->click();
-    });
-  }
-  // Clicks as the teacher does, and lets a reload that the click started end.
-  static void Click(TButton* button) {
-    static_cast<QPushButton*>(button->Widget())->click();
-    if (const auto* view = dynamic_cast<const TFormResults*>(button->Owner())) Loaded(*view);
-  }
-  // What the view says at its foot for a while.
-  std::string Notice() const {
-    const auto* notice = View->Widget()->findChild<QLabel*>("Notice");
-    return notice && notice->isVisible() ? notice->text().toStdString() : std::string();
-  }
-  std::string PrintToPdf(TButton* button, const std::string& name) {
-    const std::string path = Folder.filePath(QString::fromStdString(name)).toStdString();
-    Printer().SetOutputFile(path);
-    Click(button);
-    return path;
-  }
-
-  QTemporaryDir Folder;
-  std::unique_ptr<TFormResults> View;
-};
-
 TEST_F(ResultsView, ShowsEveryPupilSortsByAColumnAndAPupilsWrongAnswers) {
   TFormResults& view = Open();
   ASSERT_EQ(view.TablePupils->RowCount(), 30);
-  EXPECT_EQ(view.TablePupils->Cell(0, 1), "4") << "rounds";
-  EXPECT_EQ(view.TablePupils->Cell(0, 2), "33") << "questions: read, set and a day's, and set again";
-  view.TablePupils->SortBy(4, false);
+  EXPECT_EQ(view.TablePupils->Cell(0, kRounds), "4") << "rounds";
+  EXPECT_EQ(view.TablePupils->Cell(0, kQuestions), "33") << "questions: read, set and a day's, and set again";
+  view.TablePupils->SortBy(kPercent, false);
   for (int row = 1; row < 30; ++row)
-    EXPECT_GE(std::stoi(view.TablePupils->Cell(row - 1, 4)), std::stoi(view.TablePupils->Cell(row, 4)))
+    EXPECT_GE(std::stoi(view.TablePupils->Cell(row - 1, kPercent)), std::stoi(view.TablePupils->Cell(row, kPercent)))
         << "sorted as numbers, not as text";
   const std::string pupil = view.TablePupils->Key(29);
   view.TablePupils->ChooseKey(pupil);
   EXPECT_EQ(view.LabelWrongAnswers->Caption(), pupil + "の まちがえた問題");
-  const int wrong = 33 - std::stoi(view.TablePupils->Cell(29, 3));
+  const int wrong = 33 - std::stoi(view.TablePupils->Cell(29, kRight));
   EXPECT_EQ(view.TableWrongAnswers->RowCount(), wrong);
   int wrongTemperatures = 0;
   for (int row = 0; row < wrong; ++row) {
@@ -196,9 +153,9 @@ TEST_F(ResultsView, ADaysWrongHourChangeAndWeatherAreShownAsTheSheetWritesThem) 
 TEST_F(ResultsView, TheChosenPupilStaysInSightWhenTheTableIsSorted) {
   TFormResults& view = Open();
   auto* table = static_cast<QTableWidget*>(view.TablePupils->Widget());
-  view.TablePupils->SortBy(4, true);
+  view.TablePupils->SortBy(kPercent, true);
   const std::string pupil = view.TablePupils->Key(25);  // near the foot once sorted so
-  view.TablePupils->SortBy(0, true);
+  view.TablePupils->SortBy(kName, true);
   view.TablePupils->ChooseKey(pupil);
   table->scrollToTop();
   const auto inSight = [&] {
@@ -207,7 +164,7 @@ TEST_F(ResultsView, TheChosenPupilStaysInSightWhenTheTableIsSorted) {
   };
   ASSERT_FALSE(inSight()) << "the pupil chosen starts out of sight; choose another row";
   QHeaderView* header = table->horizontalHeader();
-  QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(4) + 10, 5));
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(kPercent) + 10, 5));
   EXPECT_EQ(view.TablePupils->ChosenKey(), pupil);
   EXPECT_TRUE(QTest::qWaitFor(inSight, 1000)) << "sorted, it is shown";
 }
@@ -305,30 +262,177 @@ TEST_F(ResultsView, LeftoversAreOfferedToClearAndDeletingSaysWhatItCouldNotDelet
 TEST_F(ResultsView, FitsTheScreensOfSchools) {
   TFormResults& view = Open();
   ExpectTextsFit(view.Controls(), QRectF(0, 0, kResultsContentWidth, kResultsContentHeight), "30 pupils");
-  for (const auto& [width, height] : {std::pair{1024, 600}, std::pair{1920, 1080}}) {
+  const auto* table = static_cast<QTableWidget*>(view.TablePupils->Widget());
+  double smallest = 0;
+  for (const auto& [width, height] : {std::pair{1024, 600}, std::pair{1920, 1080}, std::pair{1366, 698}}) {
     view.SetBounds(0, 0, width - TForm::kFrameWidth, height - TForm::kFrameHeight);
     const double scale = view.ContentScale();
     EXPECT_LE(kResultsContentWidth * scale, view.ClientWidth() + 1) << width;
     EXPECT_LE(kResultsContentHeight * scale, view.ClientHeight() + 1) << width;
     EXPECT_GE(34 * scale, 28) << width << ": buttons large enough to tap";
+    EXPECT_GE(table->rowHeight(0) * scale, 22) << width << ": rows large enough to tap";
+    if (width == 1024) smallest = scale;
+    // Maximised on a projector, the rows and their type grow; the view does not show
+    // more of them instead.
+    if (width == 1920) {
+      EXPECT_GE(table->font().pixelSize() * scale, 22) << "type read across a classroom";
+      EXPECT_GE(scale, 1.6 * smallest);
+    }
   }
 }
 
-// The class table and a pupil's slip, each on one A4 portrait page.
-TEST_F(ResultsView, TheClassTableAndAPupilsSlipPrintOnOnePageEach) {
+// Every heading is whole, bold as it is drawn while a row is chosen and with the sort
+// mark beside it, also in the type that the netbook's scale gives (「正答率%」 was cut).
+TEST_F(ResultsView, EveryHeadingIsWholeOnTheScreensOfSchools) {
   TFormResults& view = Open();
-  Printer().SetOrientation(poLandscape);
-  const PdfFile table(PrintToPdf(view.ButtonPrintClass, "class.pdf"));
-  EXPECT_EQ(table.Info("Pages"), "1");
-  EXPECT_NE(table.Info("Page size").find("595"), std::string::npos) << "portrait A4: " << table.Info("Page size");
-  const std::string text = table.Text();
-  EXPECT_NE(text.find("わたなべ けんと"), std::string::npos) << "the last of 30 pupils is on the page";
-  EXPECT_NE(text.find("マイナスの"), std::string::npos);
+  for (const auto& [width, height] : {std::pair{1024, 600}, std::pair{1920, 1080}}) {
+    view.SetBounds(0, 0, width - TForm::kFrameWidth, height - TForm::kFrameHeight);
+    const double scale = view.ContentScale();
+    for (TTable* control : {view.TablePupils, view.TableMistakes, view.TableWrongAnswers}) {
+      QHeaderView* header = static_cast<QTableWidget*>(control->Widget())->horizontalHeader();
+      QFont bold = header->font();
+      bold.setBold(true);
+      bold.setPixelSize(static_cast<int>(std::lround(bold.pixelSize() * scale)));
+      const int around = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) +
+                         header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
+      for (int column = 0; column < header->count(); ++column) {
+        const QString text = header->model()->headerData(column, Qt::Horizontal).toString();
+        EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column)) << text.toStdString();
+        EXPECT_LE(QFontMetricsF(bold).horizontalAdvance(text) + around * scale, header->sectionSize(column) * scale)
+            << width << ": " << text.toStdString();
+      }
+    }
+  }
+}
+
+// After a deletion the notice stands above the buttons: the teacher sees 「最新にする」.
+TEST_F(ResultsView, TheNoticeLeavesTheButtonsInSight) {
+  TFormResults& view = Open();
+  for (const auto& [width, height] : {std::pair{1024, 600}, std::pair{1920, 1080}}) {
+    view.SetBounds(0, 0, width - TForm::kFrameWidth, height - TForm::kFrameHeight);
+    view.TablePupils->ChooseKey(view.TablePupils->Key(0));
+    Answer(true);
+    Click(view.ButtonDeletePupil);
+    ASSERT_EQ(Notice(), "4件 消しました。");
+    const QRect notice = view.Widget()->findChild<QLabel*>("Notice")->geometry();
+    const TPoint origin = view.ContentOrigin();
+    const double scale = view.ContentScale();
+    for (TButton* button : {view.ButtonReload, view.ButtonCsv, view.ButtonClose}) {
+      const QRect shown(origin.X + static_cast<int>(button->Left() * scale), origin.Y + static_cast<int>(button->Top() * scale),
+                        static_cast<int>(button->Width() * scale), static_cast<int>(button->Height() * scale));
+      EXPECT_FALSE(notice.intersects(shown)) << width << ": " << button->Caption();
+    }
+    EXPECT_TRUE(view.Widget()->rect().contains(notice)) << width;
+  }
+}
+
+// The class list's order is the class's own (出席番号), which no sort of the names
+// gives: 伊藤 before 上田, though 上 comes first in Unicode. A pupil of the list who has
+// not practised is there with 0 rounds; one not on it comes after, without a number.
+TEST_F(ResultsFixture, PupilsStandInTheClassListsOrderPractisedOrNot) {
+  for (const char* pupil : {"上田 たけし", "ゲスト"}) {
+    TRoundRecord record = MadeUpClass(1, 1).front();
+    record.Pupil = pupil;
+    ASSERT_EQ(Store().Record(record), "");
+  }
+  std::ofstream(Store().Folder() / kClassListFile) << "伊藤 さくら\n上田 たけし\n";
+  TFormResults& view = Open();
+  const auto shown = [&view] {
+    std::vector<std::vector<std::string>> rows;
+    for (int row = 0; row < view.TablePupils->RowCount(); ++row)
+      rows.push_back({view.TablePupils->Cell(row, kNumber), view.TablePupils->Cell(row, kName),
+                      view.TablePupils->Cell(row, kRounds), view.TablePupils->Cell(row, kPercent)});
+    return rows;
+  };
+  using Rows = std::vector<std::vector<std::string>>;
+  const Rows listOrder{{"1", "伊藤 さくら", "0", "－"}, {"2", "上田 たけし", "1", view.TablePupils->Cell(1, kPercent)},
+                       {"", "ゲスト", "1", view.TablePupils->Cell(2, kPercent)}};
+  EXPECT_EQ(shown(), listOrder);
+  EXPECT_EQ(view.TablePupils->ChosenKey(), "伊藤 さくら");
+  EXPECT_EQ(view.TableWrongAnswers->RowCount(), 0);
+  EXPECT_FALSE(view.ButtonPrintPupil->Enabled()) << "no slip of nothing";
+  EXPECT_FALSE(view.ButtonDeletePupil->Enabled()) << "no records to delete";
+  // Sorted by name, and back by a click on 番.
+  view.TablePupils->SortBy(kName, true);
+  EXPECT_NE(shown(), listOrder);
+  QHeaderView* header = static_cast<QTableWidget*>(view.TablePupils->Widget())->horizontalHeader();
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(kNumber) + 5, 5));
+  EXPECT_EQ(shown(), listOrder);
+}
+
+// A large folder shows its first rows early (see TFolderLoader); they stand in the class
+// list's order already, so the pupil chosen first is the list's first, not the first name.
+TEST_F(ResultsFixture, TheFirstRowsShownEarlyStandInTheClassListsOrder) {
+  // Written plainly: the store's syncing each of them would take the test half a minute.
+  for (const TRoundRecord& record : MadeUpClass(30, TFolderLoader::kFirstRowsAtMost / 30 + 2))
+    std::ofstream(Store().Folder() / NewRecordFileName()) << WriteRecord(record);
+  std::ofstream(Store().Folder() / kClassListFile) << "わたなべ けんと\nあおき はると\n";
+  TFormResults& view = Open();
+  EXPECT_EQ(view.TablePupils->ChosenKey(), "わたなべ けんと");
+  EXPECT_EQ(view.TablePupils->Key(0), "わたなべ けんと");
+}
+
+// Today's or this week's rounds, by the teacher's calendar (a clock pinned on Wednesday
+// 16 December 2026): the pupils' table, the chosen pupil's wrong answers, the CSV and the
+// printed class table follow the period chosen, by touch or by keys.
+TEST_F(ResultsFixture, ThePeriodChosenIsWhatTheTablesTheCsvAndThePagesHold) {
+  const auto round = [](const std::string& pupil, const std::string& time, int wrong) {
+    TRoundRecord record{pupil, time, "pc1", exRead, "", {-20, 50, 1, 10}, {}};
+    for (int q = 1; q <= kGaugeCount; ++q)
+      record.Answers.push_back({q * 5, std::to_string(q == wrong ? q * 5 + 1 : q * 5), q == wrong ? mkWrong : mkRight});
+    return record;
+  };
+  for (const TRoundRecord& record : {round("あおき はると", "2026-12-16T09:00:00+09:00", 1),
+                                     round("あおき はると", "2026-12-14T10:00:00+09:00", 2),
+                                     round("あおき はると", "2026-12-11T10:00:00+09:00", 3),
+                                     round("いとう ゆい", "2026-12-10T10:00:00+09:00", 4)})
+    ASSERT_EQ(Store().Record(record), "");
+  TFormResults& view = Open();
+  view.Today = [] { return std::chrono::year_month_day(std::chrono::year(2026) / 12 / 16); };
+  const auto rounds = [&view](const std::string& pupil) {
+    for (int row = 0; row < view.TablePupils->RowCount(); ++row)
+      if (view.TablePupils->Key(row) == pupil) return std::stoi(view.TablePupils->Cell(row, kRounds));
+    return -1;
+  };
+  EXPECT_EQ(rounds("あおき はると"), 3) << "all, at first";
+  EXPECT_EQ(rounds("いとう ゆい"), 1);
+
+  // A tap, as a touch screen delivers it to the window.
+  auto* thisWeek = view.RadioGroupPeriod->Widget()->findChildren<QRadioButton*>().at(1);
+  const QPoint inContent = thisWeek->mapTo(view.ClientWidget(), QPoint(12, thisWeek->height() / 2));
+  const QPoint at(view.ContentOrigin().X + static_cast<int>(inContent.x() * view.ContentScale()),
+                  view.ContentOrigin().Y + static_cast<int>(inContent.y() * view.ContentScale()));
+  QWindow* window = view.Widget()->windowHandle();
+  QPointingDevice* screen = QTest::createTouchDevice();
+  QTest::touchEvent(window, screen).press(0, at, window);
+  QTest::touchEvent(window, screen).release(0, at, window);
+  QApplication::processEvents();
+  EXPECT_EQ(view.RadioGroupPeriod->ItemIndex(), 1) << "tapped: this week";
+  EXPECT_EQ(rounds("あおき はると"), 2) << "Monday and today; not last Friday";
+  EXPECT_EQ(rounds("いとう ゆい"), -1) << "no round this week, and not on a class list";
   view.TablePupils->ChooseKey("あおき はると");
-  const PdfFile slip(PrintToPdf(view.ButtonPrintPupil, "slip.pdf"));
-  EXPECT_EQ(slip.Info("Pages"), "1");
-  EXPECT_NE(slip.Text().find("あおき はると"), std::string::npos);
-  EXPECT_EQ(Printer().Orientation(), poLandscape) << "the sheets' printer is left as it was";
+  EXPECT_EQ(view.TableWrongAnswers->RowCount(), 2);
+  const PdfFile table(SaveBy(view.ButtonPrintClass, "week.pdf"));
+  const std::string text = table.Text();
+  EXPECT_NE(text.find("今週（12月14日〜12月20日）"), std::string::npos) << text;
+  EXPECT_EQ(text.find("いとう ゆい"), std::string::npos);
+
+  view.TablePupils->SetFocus();
+  QTest::keyClick(view.TablePupils->Widget(), Qt::Key_T, Qt::AltModifier);
+  EXPECT_EQ(view.RadioGroupPeriod->ItemIndex(), 0) << "Alt+T: today";
+  EXPECT_EQ(rounds("あおき はると"), 1);
+  ASSERT_EQ(view.TableWrongAnswers->RowCount(), 1);
+  EXPECT_EQ(view.TableWrongAnswers->Cell(0, 0), "2026/12/16 9:00");
+  std::ifstream csv(SaveBy(view.ButtonCsv, "today.csv"));
+  int lines = 0;
+  for (std::string line; std::getline(csv, line);) ++lines;
+  EXPECT_EQ(lines, 1 + kGaugeCount) << "the heading and today's round";
+
+  view.Today = [] { return std::chrono::year_month_day(std::chrono::year(2026) / 12 / 18); };
+  Click(view.ButtonReload);
+  EXPECT_EQ(view.TablePupils->RowCount(), 0);
+  EXPECT_EQ(view.LabelUnreadable->Caption(), "この期間の 記録は ありません。「すべて」で 前の 記録が 見られます。");
+  EXPECT_FALSE(view.ButtonCsv->Enabled());
 }
 
 // The made-up class keeps only what the practice window keeps: each mark the one that the
@@ -370,49 +474,6 @@ TEST(MadeUpClass, KeepsOnlyWhatThePracticeWindowKeeps) {
     EXPECT_LT(answered(kDayWeatherQuestion), kWeatherCount);
   }
   EXPECT_EQ(days, 30 * 6) << "every third round a day";
-}
-
-// A pupil who got many wrong: every wrong answer on the slip, in type a teacher reads at
-// a glance, on as many pages as it takes, each page with the name and its number.
-TEST_F(ResultsView, APupilsSlipHoldsEveryWrongAnswerOnAsManyPagesAsItTakes) {
-  const std::string pupil = "まちがい おおい";
-  const int wrong = 156;
-  const auto twoDigits = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
-  std::vector<std::string> shownTimes;
-  for (int i = 0; i < wrong; ++i) {
-    const int hour = 9 + i / 60, minute = i % 60;
-    TRoundRecord record{pupil, "2026-12-11T" + twoDigits(hour) + ":" + twoDigits(minute) + ":00+09:00",
-                        "pc1", exRead, "", {-20, 50, 1, 10}, {}};
-    for (int q = 1; q <= kGaugeCount; ++q) record.Answers.push_back({q * 5, std::to_string(q * 5), mkRight});
-    record.Answers[static_cast<std::size_t>(i % kGaugeCount)] = {i % 50, std::to_string(i % 50 + 1), mkWrong};
-    ASSERT_EQ(Store().Record(record), "");
-    shownTimes.push_back("2026/12/11 " + std::to_string(hour) + ":" + twoDigits(minute));
-  }
-  TFormResults& view = Open();
-  view.TablePupils->ChooseKey(pupil);
-  ASSERT_EQ(view.TableWrongAnswers->RowCount(), wrong);
-  const PdfFile slip(PrintToPdf(view.ButtonPrintPupil, "many.pdf"));
-  const int pages = std::stoi(slip.Info("Pages"));
-  EXPECT_GT(pages, 1);
-  const std::string all = slip.Text();
-  for (const std::string& time : shownTimes)
-    EXPECT_NE(all.find(time), std::string::npos) << time << " is on the slip";
-  for (int page = 1; page <= pages; ++page) {
-    std::string text = slip.Text(page);
-    EXPECT_NE(text.find(pupil), std::string::npos) << page;
-    EXPECT_EQ(text.find("正答率") != std::string::npos, page == 1)
-        << page << ": the summary on the first page";
-    std::erase(text, ' ');
-    EXPECT_NE(text.find(std::to_string(page) + "/" + std::to_string(pages)), std::string::npos) << page;
-  }
-  // Each word's box is as tall as its type.
-  const std::string boxes = Capture({"pdftotext", "-bbox", slip.Path, "-"});
-  const std::regex word("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">");
-  double smallest = 1000;
-  for (auto match = std::sregex_iterator(boxes.begin(), boxes.end(), word); match != std::sregex_iterator();
-       ++match)
-    smallest = std::min(smallest, std::stod((*match)[2]) - std::stod((*match)[1]));
-  EXPECT_GE(smallest, 9.0) << "points";
 }
 
 }  // namespace

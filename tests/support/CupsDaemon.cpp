@@ -250,3 +250,8 @@ std::string CupsDaemon::NewestJobAttribute(const std::string& name) const {
   ippDelete(response);
   return value;
 }
+
+CupsDaemon& Daemon() {
+  static CupsDaemon daemon;
+  return daemon;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/types.h>
 
 #include <string>
@@ -46,4 +47,16 @@ class CupsDaemon {
 
   std::string FDir;
   pid_t FPid = -1;
+};
+
+// The test program's one private spooler; CUPS_SERVER points at it before any printing call.
+CupsDaemon& Daemon();
+
+// Registered once by a test program that prints: points its printing at the private
+// spooler before the first test, whatever printers the machine has, and stops the spooler
+// after the last.
+class PrivateSpooler : public ::testing::Environment {
+ public:
+  void SetUp() override { Daemon().Publish(); }
+  void TearDown() override { Daemon().Stop(); }
 };

@@ -7,9 +7,6 @@
 #include "PdfFile.h"
 #include "WorksheetFixture.h"
 
-// The program's one private spooler; CUPS_SERVER points at it before any printing call.
-CupsDaemon& Daemon();
-
 // The worksheet with a fresh application printer, as at a program's start.
 class PrintingFixture : public WorksheetFixture {
  public:
