@@ -41,11 +41,11 @@ TEST_F(ResultsView, ThePrintDialogChoosesThePrinterAndTheCopies) {
   Daemon().AddQueue();
   TFormResults& view = Open();
   const int jobs = Daemon().JobCount();
-  const auto printDialog = [](bool accept, QPrintDialog** seen = nullptr) {
+  const auto printDialog = [](bool accept, QPrinter** printer = nullptr) {
     return [=] {
       auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
       if (!dialog) return false;
-      if (seen) *seen = dialog;
+      if (printer) *printer = dialog->printer();
       if (!accept) {
         dialog->reject();
         return true;
@@ -64,11 +64,11 @@ TEST_F(ResultsView, ThePrintDialogChoosesThePrinterAndTheCopies) {
   }
   EXPECT_EQ(Daemon().JobCount(), jobs) << "cancelled";
   EXPECT_EQ(Notice(), "");
-  QPrintDialog* dialog = nullptr;
-  Answers print({printDialog(true, &dialog)});
+  QPrinter* printer = nullptr;
+  Answers print({printDialog(true, &printer)});
   Click(view.ButtonPrintClass);
   ASSERT_TRUE(print.AllGiven());
-  EXPECT_NE(dialog->printer(), &Printer().Device()) << "the view's own printer, not the sheets'";
+  EXPECT_NE(printer, &Printer().Device()) << "the view's own printer, not the sheets'";
   EXPECT_EQ(Daemon().WaitForJob("せいせき"), "completed");
   EXPECT_EQ(Daemon().NewestJobAttribute("copies"), "2");
   EXPECT_EQ(Notice(), std::string("クラスの表をプリンタ「") + CupsDaemon::kQueue + "」に送りました。");

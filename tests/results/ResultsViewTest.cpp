@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QFontMetricsF>
 #include <QStyle>
+#include <QMenu>
 #include <QPointingDevice>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -352,6 +353,15 @@ TEST_F(ResultsFixture, PupilsStandInTheClassListsOrderPractisedOrNot) {
   EXPECT_EQ(view.TableWrongAnswers->RowCount(), 0);
   EXPECT_FALSE(view.ButtonPrintPupil->Enabled()) << "no slip of nothing";
   EXPECT_FALSE(view.ButtonDeletePupil->Enabled()) << "no records to delete";
+  std::vector<bool> offered;
+  QTimer::singleShot(0, [&offered] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu) << "the menu is open";
+    for (const QAction* action : menu->actions()) offered.push_back(action->isEnabled());
+    menu->close();
+  });
+  view.PopupMenuResults->Popup(0, 0);
+  EXPECT_EQ(offered, (std::vector<bool>{true, false})) << "the class's PDF, not this pupil's";
   // Sorted by name, and back by a click on 番.
   view.TablePupils->SortBy(kName, true);
   EXPECT_NE(shown(), listOrder);
