@@ -1,6 +1,7 @@
 // The practice window's day: the thermometers over the table on one page, the graph and
 // the questions over the same table on the other.
 #include "DaySheet.h"
+#include "PracticeTexts.h"
 #include "UnitPractice.h"
 
 namespace {
@@ -34,7 +35,7 @@ void TFormPractice::ShowDay() {
 void TFormPractice::ShowPage(bool graph) {
   FGraphPage = graph;
   if (Exercise() == exDay)
-    LabelTitle->SetCaption(graph ? "グラフに かいて、しつもんに こたえましょう" : "おんどけいを よんで、きおんを かきましょう");
+    LabelTitle->SetCaption(PracticeTitle(exDay, graph));
   for (int i = 1; i <= kGaugeCount; ++i) {
     Gauge(i)->SetVisible(!graph);
     GaugeMark(i)->SetVisible(!graph);

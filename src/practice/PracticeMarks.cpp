@@ -1,5 +1,7 @@
 #include "PracticeMarks.h"
 
+#include "PracticeTexts.h"
+
 void ShowVerdict(TLabel& mark, const TRound& round, int question, const std::string& right) {
   const TQuestionState state = round.Question(question).State;
   if (state == qsOpen) {
@@ -8,8 +10,5 @@ void ShowVerdict(TLabel& mark, const TRound& round, int question, const std::str
     mark.SetFont(TFont{kProportionalGothic, -40, false, state == qsRight ? clRed : clBlue});
     mark.SetCaption(state == qsRight ? "○" : "×");
   }
-  std::string spoken = HintFor(round, question);
-  if (state == qsRight) spoken = "せいかい";
-  if (state == qsWrong) spoken = "ちがいます。" + right;
-  mark.SetAccessibleName(spoken);
+  mark.SetAccessibleName(VerdictSaid(round, question, right));
 }

@@ -8,6 +8,7 @@
 #include "DaySheet.h"
 #include "OneLine.h"
 #include "PracticeLayout.h"
+#include "PracticeTexts.h"
 #include "Tell.h"
 #include "ThisComputer.h"
 #include "UiThread.h"
@@ -152,15 +153,14 @@ void TFormPractice::StartRound(TExercise exercise) {
   ShowExercise();
   ShowRound();
   // Told over the round that is drawn instead, and kept until it is closed.
-  if (refused)
-    Tell(*this, "いまの せっていでは 1日の 気温の もんだいが つくれません。せんせいに しらせてね。", "とじる");
+  if (refused) Tell(*this, kDayRefusedNotice, "とじる");
 }
 
 // Reading has blanks, showing has empty tubes that the pupil fills, with the temperature
 // to show beneath.
 void TFormPractice::ShowExercise() {
   const bool set = Exercise() == exSet;
-  LabelTitle->SetCaption(set ? "おんどけいに あらわしましょう" : "おんどけいを よみましょう");
+  LabelTitle->SetCaption(PracticeTitle(Exercise()));
   for (int i = 1; i <= kGaugeCount; ++i) {
     Answer(i)->SetVisible(!set);
     Unit(i)->SetVisible(!set);
@@ -214,12 +214,8 @@ void TFormPractice::ButtonMarkClick(TObject*) {
 // Where the round stands: of its questions, how many are right now; the tally counts
 // every try.
 void TFormPractice::ShowScore() {
-  LabelScore->SetCaption(Round().AllRight() ? "ぜんぶ せいかい！"
-                                            : std::to_string(Round().Count()) + "もんちゅう " +
-                                                  std::to_string(Round().RightCount()) + "もん せいかい");
-  const TTally& tally = Tally();
-  LabelTally->SetCaption("これまで " + std::to_string(tally.Rounds) + "かい　" + std::to_string(tally.Asked) +
-                         "もんちゅう " + std::to_string(tally.Right) + "もん せいかい");
+  LabelScore->SetCaption(ScoreLine(Round()));
+  LabelTally->SetCaption(TallyLine(Tally()));
 }
 
 // Only the wrong ones are asked again; the right ones keep their ○, and an open one

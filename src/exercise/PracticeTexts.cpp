@@ -1,0 +1,34 @@
+#include "PracticeTexts.h"
+
+#include "Hint.h"
+
+const char* const kDayRefusedNotice =
+    "いまの せっていでは 1日の 気温の もんだいが つくれません。せんせいに しらせてね。";
+
+std::string PracticeTitle(TExercise exercise, bool graphPage) {
+  switch (exercise) {
+    case exSet: return "おんどけいに あらわしましょう";
+    case exDay: return graphPage ? "グラフに かいて、しつもんに こたえましょう" : "おんどけいを よんで、きおんを かきましょう";
+    case exRead: break;
+  }
+  return "おんどけいを よみましょう";
+}
+
+std::string ScoreLine(const TRound& round) {
+  if (round.AllRight()) return "ぜんぶ せいかい！";
+  return std::to_string(round.Count()) + "もんちゅう " + std::to_string(round.RightCount()) + "もん せいかい";
+}
+
+std::string TallyLine(const TTally& tally) {
+  return "これまで " + std::to_string(tally.Rounds) + "かい　" + std::to_string(tally.Asked) + "もんちゅう " +
+         std::to_string(tally.Right) + "もん せいかい";
+}
+
+std::string VerdictSaid(const TRound& round, int question, const std::string& right) {
+  switch (round.Question(question).State) {
+    case qsRight: return "せいかい";
+    case qsWrong: return "ちがいます。" + right;
+    case qsOpen: break;
+  }
+  return HintFor(round, question);
+}
