@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <cstdlib>
 
@@ -64,7 +65,7 @@ QRectF OnWholePixels(const QRectF& rect, const QTransform& transform) {
 
 }  // namespace
 
-TPainterSurface::TPainterSurface(QPainter& painter) : FPainter(painter) {
+TPainterSurface::TPainterSurface(QPainter& painter, TTexts texts) : FPainter(painter), FTexts(texts) {
   FPainter.setRenderHint(QPainter::Antialiasing, false);
 }
 
@@ -201,8 +202,14 @@ void TPainterSurface::DrawText(const TCanvas& canvas, const std::string& text, T
     FPainter.setClipRect(clip, Qt::IntersectClip);
   }
   if (canvas.Brush.Style == bsSolid) FPainter.fillRect(box.intersected(clip), ToQColor(canvas.Brush.Color));
-  FPainter.setFont(font);
-  FPainter.setPen(ToQColor(inUse.Font.Color));
-  FPainter.drawText(origin, line);
+  if (FTexts == txOutlines) {
+    QPainterPath outlines;
+    outlines.addText(origin, font, line);
+    FPainter.fillPath(outlines, ToQColor(inUse.Font.Color));
+  } else {
+    FPainter.setFont(font);
+    FPainter.setPen(ToQColor(inUse.Font.Color));
+    FPainter.drawText(origin, line);
+  }
   if (clipped) FPainter.restore();
 }

@@ -19,7 +19,10 @@ class QPainter;
 // brush and font are the surface's to set while it draws.
 class TPainterSurface : public TCanvasSurface {
  public:
-  explicit TPainterSurface(QPainter& painter);
+  // Texts drawn as the face's glyphs, or as their outlines: a picture for another
+  // program, which may not have the face, keeps the shapes that the window shows.
+  enum TTexts : unsigned char { txGlyphs, txOutlines };
+  explicit TPainterSurface(QPainter& painter, TTexts texts = txGlyphs);
   ~TPainterSurface() override;
   TPainterSurface(const TPainterSurface&) = delete;
   TPainterSurface& operator=(const TPainterSurface&) = delete;
@@ -51,6 +54,7 @@ class TPainterSurface : public TCanvasSurface {
   bool OneToOne() const;
 
   QPainter& FPainter;
+  const TTexts FTexts;
   std::optional<TFontInUse> FFontInUse;
   std::vector<QRectF> FPendingFills;
   QColor FPendingColor;
