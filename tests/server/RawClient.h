@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+// A device as the tests play it: bytes on a TCP connection to the loopback, and what the
+// server sends back.
+class TRawClient {
+ public:
+  explicit TRawClient(unsigned short port);
+  ~TRawClient();
+  TRawClient(const TRawClient&) = delete;
+  TRawClient& operator=(const TRawClient&) = delete;
+
+  bool Connected() const { return FSocket >= 0; }
+  // False when the server closed the connection.
+  bool Send(const std::string& bytes);
+  // One whole response (its head and as much body as it announces), or what came before
+  // the connection closed or `milliseconds` passed.
+  std::string Response(int milliseconds = 3000);
+  // Whether the server closes the connection within `milliseconds`, reading what it sends.
+  bool ClosedWithin(int milliseconds);
+
+ private:
+  int FSocket = -1;
+  std::string FPending;
+};
+
+// The status of a response's first line; 0 for none.
+int StatusOf(const std::string& response);
+// A header's value in a response's head; "" without it.
+std::string HeaderOf(const std::string& response, const std::string& name);
+std::string BodyOf(const std::string& response);
