@@ -138,6 +138,9 @@ class TThermometer : public TCustomControl {
   TLayout Layout() const;
   // The y of temperature v; the bottom of the scale when the range is empty.
   int ValueToY(int v) const;
+  // The liquid's corners, its top at row `top`, as the column is painted in the bar's
+  // colour (the right and the bottom edges left out): a page draws the pupil's column there.
+  TRect ColumnRect(int top) const;
 
   // The last text painted and its rectangle.
   const std::string& LabelText() const { return FLabelText; }
@@ -165,7 +168,8 @@ class TThermometer : public TCustomControl {
   void PaintScaleNumbers(int W, const TLayout& layout);
   void PaintUnitMarks(int W, const TLayout& layout);
   void ClearTube(int W, const TLayout& layout);
-  void PaintColumn(int W, const TLayout& layout, int top);
+  void PaintColumn(int top);
+  int ColumnFoot() const;
   void PaintMarker(int W);
   // The distance between two scale lines, in degrees.
   int LineInterval() const { return Scale().LineInterval; }

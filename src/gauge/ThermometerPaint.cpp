@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "Thermometer.h"
@@ -30,7 +31,7 @@ void TThermometer::Paint() {
     PaintTube(W, layout);
   }
   // An empty tube keeps its liquid in the bulb.
-  PaintColumn(W, layout, FShowColumn ? ValueToY(FValue) : layout.BulbTop);
+  PaintColumn(FShowColumn ? ValueToY(FValue) : layout.BulbTop);
   if (FHasMarker) PaintMarker(W);
 }
 
@@ -169,12 +170,24 @@ void TThermometer::ClearTube(int W, const TLayout& layout) {
                    layout.ScaleTopY);
 }
 
-void TThermometer::PaintColumn(int W, const TLayout& layout, int top) {
+// The column rises from the bulb's middle.
+int TThermometer::ColumnFoot() const {
+  const TLayout layout = Layout();
+  return R(layout.BulbBottom - layout.BulbSize / 2.0L);
+}
+
+TRect TThermometer::ColumnRect(int top) const {
+  const long double centre = Width() / 2.0L, half = FBarWidth / 2.0L;
+  const int foot = ColumnFoot();
+  return {R(centre - half), std::min(top, foot), R(centre + half), std::max(top, foot)};
+}
+
+void TThermometer::PaintColumn(int top) {
   TCanvas& canvas = Canvas();
   canvas.Pen = {psSolid, FBarColor, 1};
   canvas.Brush = {bsSolid, FBarColor};
-  const long double centre = W / 2.0L, half = FBarWidth / 2.0L;
-  canvas.Rectangle(R(centre - half), R(layout.BulbBottom - layout.BulbSize / 2.0L), R(centre + half), top);
+  const TRect column = ColumnRect(top);
+  canvas.Rectangle(column.Left, ColumnFoot(), column.Right, top);
 }
 
 void TThermometer::PaintMarker(int W) {

@@ -2,6 +2,7 @@
 
 #include "DayTemperatures.h"
 #include "FormDescription.h"
+#include "PracticeGauge.h"
 #include "ThermometerDescription.h"
 #include "UnitPractice.h"
 
@@ -10,7 +11,7 @@ namespace {
 // Question i (0 to 5) stands in the column that begins here.
 int Column(int i) { return 56 + 168 * i; }
 
-TStoredProperties Gauge(int i) { return SheetGauge(Column(i), 84, 540, {{"TabOrder", 20 + i}}); }
+TStoredProperties Gauge(int i) { return SheetGauge(Column(i), 84, kPracticeGaugeHeight, {{"TabOrder", 20 + i}}); }
 TStoredProperties Mark(int i) {
   return At(Column(i) + 55, 36, 48, 44, {{"Caption", std::string()}, {"Font", MakeFont(-40)}});
 }

@@ -7,6 +7,7 @@
 #include "Confirm.h"
 #include "DaySheet.h"
 #include "OneLine.h"
+#include "PracticeGauge.h"
 #include "PracticeLayout.h"
 #include "PracticeTexts.h"
 #include "Tell.h"
@@ -113,8 +114,7 @@ void TFormPractice::FitToScreen() {
 void TFormPractice::TakeSettings() {
   for (int i = 1; i <= kGaugeCount; ++i) {
     Gauge(i)->AssignLooks(FSettings.Looks);
-    // A wrong column's right height must be seen at a glance.
-    Gauge(i)->SetMarkerThickness(3);
+    Gauge(i)->SetMarkerThickness(kPracticeMarkerThickness);
     Unit(i)->SetCaption(FSettings.UnitText(utAlone));
   }
   LabelChangeUnit->SetCaption(FSettings.UnitText(utAlone));

@@ -62,6 +62,11 @@ TDaySheetPlace TDayGraph::Place() const {
           scale};
 }
 
+void TDayGraph::SetShadesChosenHour(bool value) {
+  FShadesChosenHour = value;
+  Invalidate();
+}
+
 void TDayGraph::ChooseHour(int hour) {
   FChosen = std::clamp(hour, 0, kGaugeCount - 1);
   Invalidate();
@@ -154,7 +159,7 @@ void TDayGraph::Paint() {
   // wide, from a little above its top point to its foot point. Its edges are counted in
   // the control's pixels from where those two points land, which no single scale of the
   // sheet's units would keep.
-  if (Open(FChosen)) {
+  if (FShadesChosenHour && Open(FChosen)) {
     const TPoint top = DayGraphPoint(place, FRange, FChosen, FRange.High);
     const TPoint bottom = DayGraphPoint(place, FRange, FChosen, FRange.Low);
     const int halfColumn =

@@ -33,6 +33,9 @@ class TDayGraph : public TCustomControl {
   // the chosen hour is marked, the first hour still to draw is chosen.
   void ShowMark(int hour, TQuestionState state, int right);
   bool Open(int hour) const;
+  // The chosen hour is shaded while it can be drawn; a picture for a page, which shades
+  // its own, leaves it out.
+  void SetShadesChosenHour(bool value);
 
   // The graph as laid out in the control: where the sheet's graph is drawn, and at what scale.
   TDaySheetPlace Place() const;
@@ -69,4 +72,5 @@ class TDayGraph : public TCustomControl {
   TDayPoints FPoints{};
   std::array<THourMark, kGaugeCount> FMarks{};
   int FChosen = 0;
+  bool FShadesChosenHour = true;
 };
