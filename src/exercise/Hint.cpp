@@ -9,3 +9,10 @@ std::string HintFor(const TRound& round, int question) {
   if (round.Exercise() == exSet) return "ぼうを うごかしましょう";
   return question < kDayHottestQuestion ? "グラフに てんを おきましょう" : "えらびましょう";
 }
+
+std::string DayGraphHint(const TRound& round) {
+  std::string shown;
+  for (int question = kDayFirstPoint; question < kDayFirstPoint + kGaugeCount; ++question)
+    if (std::string hint = HintFor(round, question); !hint.empty()) shown = hint;
+  return shown;
+}

@@ -62,6 +62,9 @@ class TPracticeSession {
   void SetPupil(const std::string& name) { FPupil = name; }
   const std::string& Pupil() const { return FPupil; }
 
+  // The computer that the pupil practises at: the records made from now on name it.
+  void SetMachine(const std::string& machine) { FEnvironment.Machine = machine; }
+
   // The next round takes them; the round open keeps the ones it was drawn with.
   void SetSettings(const TPracticeSettings& settings) { FNextSettings = settings; }
   // The settings of the round open.

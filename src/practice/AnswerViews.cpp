@@ -61,15 +61,7 @@ void TSetView::Show(const TRound& round, int question) {
 
 void TSetView::Focus() { FGauge.SetFocus(); }
 
-void TGraphHint::Set(int hour, const std::string& hint) {
-  FHints.at(static_cast<std::size_t>(hour)) = hint;
-  std::string shown;
-  for (const std::string& each : FHints)
-    if (!each.empty()) shown = each;
-  FLabel.SetCaption(shown);
-}
-
-TPointView::TPointView(TDayGraph& graph, int hour, TGraphHint& hint) : FGraph(graph), FHour(hour), FHint(hint) {
+TPointView::TPointView(TDayGraph& graph, int hour, TLabel& hint) : FGraph(graph), FHour(hour), FHint(hint) {
   OnGraphPage = true;
 }
 
@@ -81,7 +73,7 @@ TResponse TPointView::Response() const {
 
 void TPointView::Show(const TRound& round, int question) {
   FGraph.ShowMark(FHour, round.Question(question).State, round.Asked(question));
-  FHint.Set(FHour, HintFor(round, question));
+  FHint.SetCaption(DayGraphHint(round));
 }
 
 void TPointView::Focus() {

@@ -73,21 +73,10 @@ class TSetView : public TAnswerView {
   std::optional<int> FSet;
 };
 
-// The graph's hint line, shared by its six points: it says what any of them still asks.
-class TGraphHint {
- public:
-  explicit TGraphHint(TLabel& label) : FLabel(label) {}
-  void Set(int hour, const std::string& hint);
-
- private:
-  TLabel& FLabel;
-  std::array<std::string, kGaugeCount> FHints;
-};
-
 class TPointView : public TAnswerView {
  public:
-  // Hour 0 (9時) to 5.
-  TPointView(TDayGraph& graph, int hour, TGraphHint& hint);
+  // Hour 0 (9時) to 5; `hint`: the line that the graph's six points share.
+  TPointView(TDayGraph& graph, int hour, TLabel& hint);
   void Clear() override;
   TResponse Response() const override;
   void Show(const TRound& round, int question) override;
@@ -97,7 +86,7 @@ class TPointView : public TAnswerView {
  private:
   TDayGraph& FGraph;
   int FHour;
-  TGraphHint& FHint;
+  TLabel& FHint;
 };
 
 class TChoiceView : public TAnswerView {

@@ -2,7 +2,7 @@
 
 #include "DayTemperatures.h"
 #include "FormDescription.h"
-#include "PracticeGauge.h"
+#include "PracticeLooks.h"
 #include "ThermometerDescription.h"
 #include "UnitPractice.h"
 
@@ -142,7 +142,7 @@ const std::vector<TComponentDescription>& PracticeComponents() {
       {FORM_MEMBER(F, LabelHour4), "", Hour(3)},
       {FORM_MEMBER(F, LabelHour5), "", Hour(4)},
       {FORM_MEMBER(F, LabelHour6), "", Hour(5)},
-      {FORM_MEMBER(F, DayGraph), "", At(10, 36, 460, 560, {{"TabOrder", 6}, {"Visible", 0}})},
+      {FORM_MEMBER(F, DayGraph), "", At(10, 36, kPracticeGraphWidth, kPracticeGraphHeight, {{"TabOrder", 6}, {"Visible", 0}})},
       {FORM_MEMBER(F, LabelGraphHint), "", DayText(566, -21)},
       {FORM_MEMBER(F, LabelQuestionHottest), "", DayText(44, -20)},
       {FORM_MEMBER(F, RadioGroupHottest), "", DayChoice(76, 480, HourCaptions(), 7)},

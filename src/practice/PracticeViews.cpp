@@ -18,8 +18,7 @@ void TFormPractice::BuildAnswerViews() {
         std::make_unique<TSetView>(*Gauge(i), *GaugeMark(i), *GaugeCorrection(i), right(exSet, i), toShow));
     day.push_back(std::make_unique<TWrittenView>(*Answer(i), *GaugeMark(i), *GaugeCorrection(i), right(exDay, i)));
   }
-  FGraphHint = std::make_unique<TGraphHint>(*LabelGraphHint);
-  for (int hour = 0; hour < kGaugeCount; ++hour) day.push_back(std::make_unique<TPointView>(*DayGraph, hour, *FGraphHint));
+  for (int hour = 0; hour < kGaugeCount; ++hour) day.push_back(std::make_unique<TPointView>(*DayGraph, hour, *LabelGraphHint));
 
   auto hottest = std::make_unique<TChoiceView>(*RadioGroupHottest, kFirstHour, *LabelMarkHottest,
                                                *LabelCorrectionHottest, right(exDay, kDayHottestQuestion));

@@ -7,7 +7,7 @@
 #include "Confirm.h"
 #include "DaySheet.h"
 #include "OneLine.h"
-#include "PracticeGauge.h"
+#include "PracticeLooks.h"
 #include "PracticeLayout.h"
 #include "PracticeTexts.h"
 #include "Tell.h"

@@ -185,7 +185,6 @@ class TFormPractice : public TForm {
   std::optional<TSheetSettings> FNextSettings;
   TPracticeSession FSession;
   std::array<TAnswerViews, 3> FViews;
-  std::unique_ptr<TGraphHint> FGraphHint;
   // While the choice of exercise is put back after the pupil chose to stay.
   bool FKeepingExercise = false;
   std::shared_ptr<const TRoundKeeper> FKeeper;

@@ -1,0 +1,256 @@
+#include <algorithm>
+
+#include "ClassFixture.h"
+#include "DayRound.h"
+#include "DayTemperatures.h"
+#include "Questions.h"
+
+namespace {
+
+// The readings that the class's first draw asks, drawn as the sitting draws them.
+TAskedValues FirstAsked() { return DrawQuestions(1, ClassFixture::Settings().Rule, ClassFixture::Settings().Looks.Scale()); }
+
+std::string Written(const std::string& text) { return "{\"text\":\"" + text + "\"}"; }
+std::string Chosen(int value) { return "{\"set\":" + std::to_string(value) + "}"; }
+
+TEST_F(ClassFixture, APupilJoinsFromTheClassListAndSeesTheRoundOfTheirSitting) {
+  const THttpResponse list = Class.Answer(Get("/k7m2p9x3/api/class"));
+  ASSERT_EQ(list.Status, 200);
+  const TJson pupils = *TJson::Parse(list.Body);
+  EXPECT_EQ(pupils.Find("named")->Bool(), true);
+  ASSERT_EQ(pupils.Find("pupils")->Array()->size(), 3u);
+  EXPECT_EQ(Text(pupils.Find("pupils")->Array()->at(1), "name"), "いとう はな");
+
+  const TJson sitting = Sitting(Join(2));
+  EXPECT_EQ(Text(sitting, "pupil"), "いとう はな");
+  EXPECT_EQ(Text(sitting, "exercise"), "read");
+  EXPECT_EQ(*sitting.Find("titles")->Array()->at(0).String(), "おんどけいを よみましょう");
+  const auto& gauges = *sitting.Find("gauges")->Array();
+  ASSERT_EQ(gauges.size(), 6u);
+  for (const TJson& gauge : gauges) EXPECT_NE(Text(gauge, "svg").find("<svg"), std::string::npos);
+  EXPECT_EQ(Text(Question(sitting, 1), "view"), "blank");
+  EXPECT_EQ(Text(Question(sitting, 1), "name"), "温度計 1 の こたえ");
+  EXPECT_EQ(Text(Question(sitting, 6), "state"), "open");
+  EXPECT_EQ(Text(sitting, "tally"), "これまで 0かい　0もんちゅう 0もん せいかい");
+  EXPECT_EQ(Text(sitting, "score"), "");
+  EXPECT_EQ(sitting.Find("canMark")->Bool(), true);
+
+  const std::vector<TClassStanding> standings = Class.Standings();
+  ASSERT_EQ(standings.size(), 3u);
+  EXPECT_FALSE(standings[0].Joined);
+  EXPECT_TRUE(standings[1].Joined);
+}
+
+TEST_F(ClassFixture, WithoutAClassListTheSeatsAreNumbered) {
+  TClassroom seats("k7m2p9x3", {}, Environment());
+  const TJson list = *TJson::Parse(seats.Answer(Get("/k7m2p9x3/api/class")).Body);
+  EXPECT_EQ(list.Find("named")->Bool(), false);
+  ASSERT_EQ(list.Find("pupils")->Array()->size(), static_cast<std::size_t>(TClassroom::kSeats));
+  EXPECT_EQ(Text(list.Find("pupils")->Array()->at(2), "name"), "3番");
+}
+
+TEST_F(ClassFixture, MarkingMarksAsTheWindowDoesAndKeepsOneRecord) {
+  const std::string pass = Join(1);
+  const TAskedValues asked = FirstAsked();
+  std::vector<std::string> answers;
+  for (int i = 0; i < 4; ++i) answers.push_back(Written(std::to_string(asked[static_cast<std::size_t>(i)])));
+  answers.push_back(Written(std::to_string(asked[4] + 1)));
+  answers.push_back("{}");
+  const THttpResponse marked = Send("mark", pass, 0, Answers(answers));
+  ASSERT_EQ(marked.Status, 200) << marked.Body;
+  const TJson sitting = *TJson::Parse(marked.Body);
+  EXPECT_EQ(Step(sitting), 1);
+  EXPECT_EQ(Text(Question(sitting, 1), "mark"), "○");
+  EXPECT_EQ(Text(Question(sitting, 1), "said"), "せいかい");
+  EXPECT_EQ(Text(Question(sitting, 5), "mark"), "×");
+  EXPECT_EQ(Text(Question(sitting, 5), "line"), "こたえ " + std::to_string(asked[4]) + "度");
+  EXPECT_EQ(Text(Question(sitting, 5), "said"), "ちがいます。こたえ " + std::to_string(asked[4]) + "度");
+  EXPECT_EQ(Text(Question(sitting, 6), "state"), "open");
+  EXPECT_EQ(Text(Question(sitting, 6), "line"), "こたえを かきましょう");
+  EXPECT_EQ(Text(sitting, "score"), "6もんちゅう 4もん せいかい");
+  EXPECT_EQ(Text(sitting, "tally"), "これまで 1かい　5もんちゅう 4もん せいかい");
+  EXPECT_EQ(sitting.Find("canRetry")->Bool(), true);
+  ASSERT_EQ(Records.size(), 1u);
+  EXPECT_EQ(Records[0].Pupil, "あべ ゆうと");
+  EXPECT_EQ(Records[0].Time, "2026-12-17T10:00:00+09:00");
+  EXPECT_EQ(Records[0].Machine, "192.168.1.40 Chrome (ChromeOS)");
+  EXPECT_EQ(Records[0].Answers.size(), 6u);
+  EXPECT_EQ(Class.Standings()[0].Tally.Right, 4);
+
+  // Sent again, as a page does when its answer was lost: nothing is marked twice.
+  const THttpResponse again = Send("mark", pass, 0, Answers(answers));
+  EXPECT_EQ(again.Status, 200);
+  EXPECT_EQ(again.Body, marked.Body);
+  EXPECT_EQ(Records.size(), 1u);
+  // From a step the sitting never reached.
+  EXPECT_EQ(Send("mark", pass, 5, Answers(answers)).Status, 409);
+}
+
+TEST_F(ClassFixture, AnotherTryAndTheNextRoundGoOnFromTheStepShown) {
+  const std::string pass = Join(3);
+  const TAskedValues asked = FirstAsked();
+  std::vector<std::string> answers(6, Written("999"));
+  answers[0] = Written(std::to_string(asked[0]));
+  ASSERT_EQ(Send("mark", pass, 0, Answers(answers)).Status, 200);
+  const TJson retried = *TJson::Parse(Send("retry", pass, 1).Body);
+  EXPECT_EQ(Step(retried), 2);
+  EXPECT_EQ(Text(Question(retried, 1), "state"), "right");
+  EXPECT_EQ(Text(Question(retried, 2), "state"), "open");
+  EXPECT_EQ(Question(retried, 2).Find("response")->Keys().size(), 0u);
+  EXPECT_EQ(Text(retried, "score"), "");
+  EXPECT_EQ(retried.Find("canRetry")->Bool(), false);
+  const TJson next = *TJson::Parse(Send("next", pass, 2).Body);
+  EXPECT_EQ(*next.Find("round")->Integer(), 2);
+  EXPECT_EQ(Text(Question(next, 1), "state"), "open");
+  EXPECT_EQ(Text(next, "tally"), "これまで 1かい　6もんちゅう 1もん せいかい");
+}
+
+TEST_F(ClassFixture, APassReadsItsOwnSittingOnlyAndJoiningAgainTakesItFromTheOtherDevice) {
+  const std::string first = Join(1);
+  const std::string second = Join(2);
+  EXPECT_EQ(Text(Sitting(first), "pupil"), "あべ ゆうと");
+  EXPECT_EQ(Text(Sitting(second), "pupil"), "いとう はな");
+  EXPECT_EQ(Class.Answer(Get("/k7m2p9x3/api/sitting")).Status, 401);
+  EXPECT_EQ(Class.Answer(Get("/k7m2p9x3/api/sitting", "pass99")).Status, 401);
+  const std::string again = Join(1);
+  EXPECT_EQ(Class.Answer(Get("/k7m2p9x3/api/sitting", first)).Status, 401);
+  EXPECT_EQ(Text(Sitting(again), "pupil"), "あべ ゆうと");
+}
+
+struct TBadCase {
+  const char* Name;
+  THttpRequest Request;
+  int Status;
+};
+
+TEST_F(ClassFixture, EveryBadRequestIsRefusedAndChangesNothing) {
+  const std::string pass = Join(1);
+  const std::string before = Class.Answer(Get("/k7m2p9x3/api/sitting", pass)).Body;
+  const auto post = [&](const std::string& path, const std::string& body) { return Post(path, body, pass); };
+  THttpRequest notJson = post("/k7m2p9x3/api/mark", "{\"step\":0}");
+  notJson.ContentType = "text/plain";
+  const std::string six = Answers({"{}", "{}", "{}", "{}", "{}", "{}"});
+  const std::string longText(65, '1');
+  const TBadCase cases[] = {
+      {"no code", Get("/api/sitting", pass), 404},
+      {"a wrong code", Get("/k7m2p9x4/api/sitting", pass), 404},
+      {"a code too short", Get("/k7m2p9x/", pass), 404},
+      {"another file", Get("/k7m2p9x3/../../etc/passwd", pass), 404},
+      {"a path past a file", Get("/k7m2p9x3/page.js/../../x", pass), 404},
+      {"an encoded path", Get("/k7m2p9x3/%2e%2e/api/sitting", pass), 404},
+      {"a file not served", Get("/k7m2p9x3/favicon.ico", pass), 404},
+      {"a wrong method", Get("/k7m2p9x3/api/mark", pass), 405},
+      {"posting the page", post("/k7m2p9x3/", ""), 405},
+      {"not JSON", notJson, 415},
+      {"malformed JSON", post("/k7m2p9x3/api/mark", "{\"step\":0,"), 400},
+      {"no step", post("/k7m2p9x3/api/mark", "{}" ), 400},
+      {"a step as text", post("/k7m2p9x3/api/mark", "{\"step\":\"0\"}"), 400},
+      {"no answers", post("/k7m2p9x3/api/mark", "{\"step\":0}"), 400},
+      {"five answers", post("/k7m2p9x3/api/mark", "{\"step\":0" + Answers({"{}", "{}", "{}", "{}", "{}"}) + "}"), 400},
+      {"a chosen reading", post("/k7m2p9x3/api/mark", "{\"step\":0" + Answers({Chosen(3), "{}", "{}", "{}", "{}", "{}"}) + "}"), 400},
+      {"an answer too long", post("/k7m2p9x3/api/mark", "{\"step\":0" + Answers({Written(longText), "{}", "{}", "{}", "{}", "{}"}) + "}"), 400},
+      {"an answer as a number", post("/k7m2p9x3/api/mark", "{\"step\":0" + Answers({"{\"text\":5}", "{}", "{}", "{}", "{}", "{}"}) + "}"), 400},
+      {"a word of its own", post("/k7m2p9x3/api/mark", "{\"step\":0" + Answers({"{\"x\":1}", "{}", "{}", "{}", "{}", "{}"}) + "}"), 400},
+      {"an answer that is no object", post("/k7m2p9x3/api/mark", "{\"step\":0" + Answers({"[]", "{}", "{}", "{}", "{}", "{}"}) + "}"), 400},
+      {"another pupil's pass", Post("/k7m2p9x3/api/mark", "{\"step\":0" + six + "}", "pass7"), 401},
+      {"no pass", Post("/k7m2p9x3/api/next", "{\"step\":0}", ""), 401},
+      {"seat 0", post("/k7m2p9x3/api/join", "{\"seat\":0}"), 400},
+      {"seat 4 of three", post("/k7m2p9x3/api/join", "{\"seat\":4}"), 400},
+      {"a seat as text", post("/k7m2p9x3/api/join", "{\"seat\":\"1\"}"), 400},
+      {"a seat too large", post("/k7m2p9x3/api/join", "{\"seat\":99999999999999999999}"), 400},
+  };
+  for (const TBadCase& c : cases) {
+    const THttpResponse refused = Class.Answer(c.Request);
+    EXPECT_EQ(refused.Status, c.Status) << c.Name << ": " << refused.Body;
+    EXPECT_EQ(refused.ContentType.rfind("application/json", 0), 0u) << c.Name;
+  }
+  EXPECT_EQ(Class.Answer(Get("/k7m2p9x3/api/sitting", pass)).Body, before);
+  EXPECT_TRUE(Records.empty());
+}
+
+TEST_F(ClassFixture, TheBareAddressLeadsToThePageAndThePageIsTheProgramsOwn) {
+  const THttpResponse bare = Class.Answer(Get("/k7m2p9x3"));
+  EXPECT_EQ(bare.Status, 308);
+  EXPECT_EQ(bare.Location, "/k7m2p9x3/");
+  const THttpResponse page = Class.Answer(Get("/k7m2p9x3/"));
+  EXPECT_EQ(page.Status, 200);
+  EXPECT_EQ(page.ContentType, "text/html; charset=utf-8");
+  EXPECT_NE(page.Body.find("page.js"), std::string::npos);
+  EXPECT_EQ(Class.Answer(Get("/k7m2p9x3/page.js?v=2")).ContentType, "text/javascript; charset=utf-8");
+}
+
+TEST_F(ClassFixture, TheTeachersChoicesReachEachPupilAtTheirNextRound) {
+  const std::string pass = Join(1);
+  TSheetSettings celsius = Settings(-20, 50, si02);
+  celsius.Unit = {ukSign, "℃"};
+  Class.SetSettings(celsius);
+  Class.SetExercise(exSet);
+  EXPECT_EQ(Text(Sitting(pass), "exercise"), "read");
+  const TJson next = *TJson::Parse(Send("next", pass, 0).Body);
+  EXPECT_EQ(Text(next, "exercise"), "set");
+  EXPECT_EQ(Text(Question(next, 1), "view"), "column");
+  EXPECT_NE(Text(next.Find("gauges")->Array()->at(0), "target").find("℃"), std::string::npos);
+  for (long long value : [&] {
+         std::vector<long long> values;
+         for (const TJson& v : *next.Find("column")->Find("values")->Array()) values.push_back(*v.Integer());
+         return values;
+       }())
+    EXPECT_EQ(value % 2, 0) << "every place is on a line two degrees apart";
+}
+
+TEST_F(ClassFixture, ASetColumnIsTakenOnlyOnALineOfItsScale) {
+  Class.SetExercise(exSet);
+  Class.SetSettings(Settings(-20, 50, si02));
+  const std::string pass = Join(1);
+  ASSERT_EQ(Text(Sitting(pass), "exercise"), "set");
+  EXPECT_EQ(Send("mark", pass, 0, Answers({Chosen(3), "{}", "{}", "{}", "{}", "{}"})).Status, 400);
+  EXPECT_EQ(Send("mark", pass, 0, Answers({Chosen(52), "{}", "{}", "{}", "{}", "{}"})).Status, 400);
+  EXPECT_EQ(Send("mark", pass, 0, Answers({Written("4"), "{}", "{}", "{}", "{}", "{}"})).Status, 400);
+  const TJson marked = *TJson::Parse(Send("mark", pass, 0, Answers({Chosen(4), "{}", "{}", "{}", "{}", "{}"})).Body);
+  EXPECT_NE(Text(Question(marked, 1), "state"), "open");
+  EXPECT_EQ(Text(Question(marked, 2), "line"), "ぼうを うごかしましょう");
+}
+
+TEST_F(ClassFixture, ADayIsAskedOnTwoPagesAndItsChoicesAreBounded) {
+  Class.SetExercise(exDay);
+  const std::string pass = Join(1);
+  const TJson day = Sitting(pass);
+  ASSERT_EQ(Text(day, "exercise"), "day");
+  EXPECT_EQ(day.Find("titles")->Array()->size(), 2u);
+  EXPECT_EQ(Text(Question(day, 7), "view"), "point");
+  EXPECT_EQ(*Question(day, 7).Find("page")->Integer(), 1);
+  EXPECT_EQ(Text(Question(day, kDayHottestQuestion), "view"), "choice");
+  EXPECT_EQ(Question(day, kDayHottestQuestion).Find("choices")->Array()->size(), 6u);
+  EXPECT_EQ(Text(Question(day, kDayChangeQuestion), "view"), "blank");
+  EXPECT_EQ(Question(day, kDayWeatherQuestion).Find("choices")->Array()->size(), 3u);
+  const long long low = *day.Find("graph")->Find("low")->Integer(), high = *day.Find("graph")->Find("high")->Integer();
+  const auto answers = [&](int point, int hottest, int weather) {
+    std::vector<std::string> all(kDayQuestionCount, "{}");
+    all[kDayFirstPoint - 1] = Chosen(point);
+    all[kDayHottestQuestion - 1] = Chosen(hottest);
+    all[kDayWeatherQuestion - 1] = Chosen(weather);
+    return Answers(all);
+  };
+  const int lowPoint = static_cast<int>(low), highPoint = static_cast<int>(high);
+  EXPECT_EQ(Send("mark", pass, 0, answers(lowPoint - 1, 9, 0)).Status, 400);
+  EXPECT_EQ(Send("mark", pass, 0, answers(highPoint + 1, 9, 0)).Status, 400);
+  EXPECT_EQ(Send("mark", pass, 0, answers(lowPoint, 8, 0)).Status, 400);
+  EXPECT_EQ(Send("mark", pass, 0, answers(lowPoint, 15, 0)).Status, 400);
+  EXPECT_EQ(Send("mark", pass, 0, answers(lowPoint, 14, 3)).Status, 400);
+  EXPECT_EQ(Send("mark", pass, 0, answers(lowPoint, 14, -1)).Status, 400);
+  const TJson marked = *TJson::Parse(Send("mark", pass, 0, answers(lowPoint, 14, 2)).Body);
+  EXPECT_NE(Text(Question(marked, kDayFirstPoint), "state"), "open");
+  EXPECT_EQ(Text(Question(marked, kDayFirstPoint + 1), "state"), "open");
+  EXPECT_EQ(Text(*marked.Find("graph"), "hint"), "グラフに てんを おきましょう");
+  EXPECT_EQ(Text(Question(marked, 1), "line"), "こたえを かきましょう");
+}
+
+TEST_F(ClassFixture, SettingsThatCannotHoldADayDrawReadingAndSaySo) {
+  Class.SetExercise(exDay);
+  Class.SetSettings(Settings(100, 200));
+  const TJson sitting = Sitting(Join(1));
+  EXPECT_EQ(Text(sitting, "exercise"), "read");
+  EXPECT_EQ(Text(sitting, "notice"), "いまの せっていでは 1日の 気温の もんだいが つくれません。せんせいに しらせてね。");
+}
+
+}  // namespace
