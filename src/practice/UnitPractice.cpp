@@ -6,7 +6,6 @@
 
 #include "Confirm.h"
 #include "DaySheet.h"
-#include "OneLine.h"
 #include "PracticeLooks.h"
 #include "PracticeLayout.h"
 #include "PracticeTexts.h"
@@ -297,12 +296,7 @@ void TFormPractice::FinishKeeping(TObject*) {
     const std::string first = why.empty() ? std::string() : "; " + why;
     const TRecordQueue::TSpilled spilled = FRecordQueue->KeepRestWaiting();
     FRoundsOut -= spilled.Rounds;
-    const std::optional<std::filesystem::path> waiting = FKeeper->WaitingFolder();
-    why = OneLine(FKeeper->Store().Folder().string()) + " took no round for " +
-          std::to_string(KeepingBound.count()) + " ms; the rounds not kept (" +
-          std::to_string(spilled.Rounds - spilled.NotKept) + ") wait in " + OneLine((waiting ? *waiting : FKeeper->Store().Folder()).string()) +
-          (spilled.NotKept ? "; " + std::to_string(spilled.NotKept) + " kept nowhere: " + spilled.Why : "") +
-          first;
+    why = SpilledWhy(*FKeeper, KeepingBound, spilled) + first;
     FToldNotKept = true;
   }
   if (!why.empty()) TellNotKept(why);

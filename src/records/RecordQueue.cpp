@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "OneLine.h"
+
 TRecordQueue::TRecordQueue(TOnKept onKept, std::chrono::milliseconds retryPause)
     : FOnKept(std::move(onKept)), FRetryPause(retryPause), FThread([this] { Work(); }) {}
 
@@ -105,4 +107,12 @@ void TRecordQueue::RetryWaiting(std::unique_lock<std::mutex>& lock) {
   lock.lock();
   if (sent && FWaitingFor == keeper) FWaitingFor.reset();
   else FRetryAt = std::chrono::steady_clock::now() + FRetryPause;
+}
+
+std::string SpilledWhy(const TRoundKeeper& keeper, std::chrono::milliseconds bound, const TRecordQueue::TSpilled& spilled) {
+  const std::optional<std::filesystem::path> waiting = keeper.WaitingFolder();
+  return OneLine(keeper.Store().Folder().string()) + " took no round for " + std::to_string(bound.count()) +
+         " ms; the rounds not kept (" + std::to_string(spilled.Rounds - spilled.NotKept) + ") wait in " +
+         OneLine((waiting ? *waiting : keeper.Store().Folder()).string()) +
+         (spilled.NotKept ? "; " + std::to_string(spilled.NotKept) + " kept nowhere: " + spilled.Why : "");
 }

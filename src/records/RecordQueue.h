@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -71,3 +72,7 @@ class TRecordQueue {
   std::chrono::steady_clock::time_point FRetryAt;
   std::thread FThread;
 };
+
+// What a window tells when it could not wait longer than `bound` for its rounds, which
+// then wait for their class folder, or were kept nowhere: one English line.
+std::string SpilledWhy(const TRoundKeeper& keeper, std::chrono::milliseconds bound, const TRecordQueue::TSpilled& spilled);

@@ -106,7 +106,7 @@ bool TDayGraph::KeyDown(int key) {
     case VK_UP:
     case VK_DOWN: {
       const std::optional<int> before = at > 0 ? FPoints[at - 1] : std::nullopt;
-      const int start = before.value_or(FRange.Low + (FRange.High - FRange.Low) / 2);
+      const int start = before.value_or(HalfWayUp(FRange));
       Place(FChosen, FPoints[at] ? *FPoints[at] + (key == VK_UP ? 1 : -1) : start);
       return true;
     }

@@ -33,6 +33,8 @@ class TDayGraph : public TCustomControl {
   // the chosen hour is marked, the first hour still to draw is chosen.
   void ShowMark(int hour, TQuestionState state, int right);
   bool Open(int hour) const;
+  // Where Up or Down puts an hour's first point when the hour before has none.
+  static int HalfWayUp(const TDayGraphRange& range) { return range.Low + (range.High - range.Low) / 2; }
   // The chosen hour is shaded while it can be drawn; a picture for a page, which shades
   // its own, leaves it out.
   void SetShadesChosenHour(bool value);

@@ -137,9 +137,9 @@ void PaintGraph(TSheetPen& pen, const TDayGraphRange& range, const TDayPoints& p
   }
   const auto point = [&](std::size_t i) { return DayGraphAt(range, static_cast<int>(i), *points[i]); };
   for (std::size_t i = 1; i < points.size(); ++i)
-    if (points[i] && points[i - 1]) pen.Line(point(i - 1).X, point(i - 1).Y, point(i).X, point(i).Y, 2);
+    if (points[i] && points[i - 1]) pen.Line(point(i - 1).X, point(i - 1).Y, point(i).X, point(i).Y, kDayGraphLineWidth);
   for (std::size_t i = 0; i < points.size(); ++i)
-    if (points[i]) pen.Dot(point(i), 5);
+    if (points[i]) pen.Dot(point(i), kDayGraphDotRadius);
 }
 
 }  // namespace

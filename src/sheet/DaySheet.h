@@ -44,6 +44,8 @@ TDayGraphSpot DayGraphSpotAt(const TDaySheetPlace& place, const TDayGraphRange& 
 // The graph alone, as a window shows it to be drawn in: its grid with its captions and
 // title, the points given (none for an hour without) and the lines between neighbours.
 using TDayPoints = std::array<std::optional<int>, kGaugeCount>;
+// A point's dot and the line between neighbours, in the sheet's units.
+constexpr int kDayGraphDotRadius = 5, kDayGraphLineWidth = 2;
 void PaintDayGraph(TCanvas& canvas, const TDaySheetPlace& place, const TDayGraphRange& range,
                    const TDayPoints& points, const std::string& unit);
 // Where the graph and its captions lie on the sheet at scale 1.

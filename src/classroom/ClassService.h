@@ -1,0 +1,67 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classroom.h"
+#include "HttpServer.h"
+#include "PageWaits.h"
+#include "RecordQueue.h"
+#include "RoundKeeper.h"
+
+class TControl;
+
+// The class on the school's network: the server on the addresses given, every request
+// answered by the class on the UI thread (the pictures' thread), the pages' waits for the
+// class's end, and each counted marking kept through the records' queue. Made and ended
+// on the UI thread, before the window that it runs on goes.
+class TClassService {
+ public:
+  static constexpr unsigned short kDefaultPort = 8080;
+  struct TOptions {
+    // Listened on; 0.0.0.0 stands for every address of the machine.
+    std::vector<std::string> Addresses;
+    unsigned short Port = kDefaultPort;
+    THttpLimits Limits;
+    // How long a page's wait for the class's end is held before it is answered "open".
+    std::chrono::milliseconds WaitBound{20'000};
+  };
+
+  // `context`: a window of the UI thread, which outlives the service.
+  TClassService(const TControl& context, std::unique_ptr<TClassroom> classroom, const TRoundKeeper& keeper,
+                TOptions options);
+  // Stops as Stop does, without waiting for the rounds.
+  ~TClassService();
+  TClassService(const TClassService&) = delete;
+  TClassService& operator=(const TClassService&) = delete;
+
+  // Listens and serves; "" when it does, else why not, as one English line.
+  std::string Start();
+  // What a pupil opens: "http://192.168.1.23:8080/k7m2p9x3/", one for each address served.
+  std::vector<std::string> JoinAddresses() const;
+  TClassroom& Class() { return *FClassroom; }
+
+  // Tells the pages that the class is over and stops serving; the rounds still to keep are
+  // kept, within `bound`, or left waiting for the class folder. Whether every round was
+  // kept, in the folder or where it waits; `why` says what was not.
+  bool Stop(std::chrono::milliseconds bound, std::string* why = nullptr);
+
+  // What became of a round on its way to the class folder, on the UI thread.
+  std::function<void(const TRoundKeeper::TKept& kept)> OnKept;
+
+ private:
+  struct TAlive;
+  const TControl& FContext;
+  std::unique_ptr<TClassroom> FClassroom;
+  std::shared_ptr<const TRoundKeeper> FKeeper;
+  TOptions FOptions;
+  std::shared_ptr<TAlive> FAlive;
+  std::vector<unsigned short> FPorts;
+  TRecordQueue FQueue;
+  TPageWaits FWaits;
+  // Last: its thread ends before the rest goes.
+  std::unique_ptr<THttpServer> FServer;
+};
