@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include <arpa/inet.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -19,6 +21,7 @@ enum : unsigned {
   kPrint = 1u << TCommandLine::mPrint,
   kResults = 1u << TCommandLine::mResults,
   kCsv = 1u << TCommandLine::mResultsCsv,
+  kServe = 1u << TCommandLine::mServe,
   kPrinting = kPdf | kPrint,
 };
 
@@ -51,15 +54,21 @@ const std::vector<TProgramOption>& ProgramOptions() {
       {"answer-key", "", "", "add the answer key after the sheets", kPrinting, kNeedsPrinting},
       {"practice", "", "", "open the practice window for a pupil, with the settings, exercise and seed given",
        kPractice, ""},
+      {"serve", "", "", "serve the practice to the pupils' own devices on the school network, with the settings and exercise given",
+       kServe, ""},
+      {"listen", "", "ADDRESS[:PORT]",
+       "with --serve: listen there, instead of on the private network addresses at port " +
+           std::to_string(kClassPort),
+       kServe, "needs --serve"},
       {Exercise.Option, "", Joined(Exercise.Words()),
        Exercise.Help + " (default " + Exercise.Items[static_cast<std::size_t>(Exercise.Start)].Word + ")",
-       kPrinting | kPractice, kNeedsPrinting},
-      {Weather.Option, "", Joined(Weather.Words()), Weather.Help, kPrinting | kPractice, kNeedsPrinting},
+       kPrinting | kPractice | kServe, kNeedsPrinting},
+      {Weather.Option, "", Joined(Weather.Words()), Weather.Help, kPrinting | kPractice | kServe, kNeedsPrinting},
       {"seed", "", "S", "repeatable temperatures (0 to 18446744073709551615)", kPrinting | kPractice, kNeedsPrinting},
       {"pupil", "", "NAME", "with --practice: the pupil's name, instead of asking for it", kPractice,
        "needs --practice"},
       {"class-folder", "", "DIR", "keep and read the pupils' results in DIR instead of the user's own folder",
-       kWindow | kPractice | kResults | kCsv, "is for the practice window and the results, not for printing"},
+       kWindow | kPractice | kServe | kResults | kCsv, "is for the practice window and the results, not for printing"},
       {"results", "", "", "open the pupils' results", kResults, ""},
       {"results-csv", "", "FILE", "write the pupils' results as CSV into FILE (- for standard output)", kCsv, ""},
       {"help", "h", "", "show this text", 0, ""},
@@ -169,6 +178,9 @@ TMode ModeOf(const TGiven& given) {
   if (has("print-to-pdf") && has("print")) Fail("--print-to-pdf and --print cannot be given together");
   const bool printing = has("print-to-pdf") || has("print");
   if (has("practice") && printing) Fail("--practice cannot be given with --print-to-pdf or --print");
+  if (has("serve") && (printing || has("practice")))
+    Fail("--serve cannot be given with --print-to-pdf, --print or --practice");
+  if (has("serve")) return TCommandLine::mServe;
   if (has("practice")) return TCommandLine::mPractice;
   if (has("print-to-pdf")) return TCommandLine::mPrintToPdf;
   return has("print") ? TCommandLine::mPrint : TCommandLine::mWindow;
@@ -180,7 +192,8 @@ void CheckOptionsGoWith(TMode mode, const TGiven& given) {
   for (const auto& [name, value] : given) {
     const TProgramOption* program = ProgramOption(name);
     const bool settings = mode == TCommandLine::mWindow || mode == TCommandLine::mPractice ||
-                          mode == TCommandLine::mPrintToPdf || mode == TCommandLine::mPrint;
+                          mode == TCommandLine::mServe || mode == TCommandLine::mPrintToPdf ||
+                          mode == TCommandLine::mPrint;
     if (program ? (program->Modes & bit) != 0 : settings) continue;
     if (mode == TCommandLine::mResults || mode == TCommandLine::mResultsCsv)
       Fail(std::string(mode == TCommandLine::mResults ? "--results" : "--results-csv") +
@@ -215,6 +228,31 @@ void TakeValues(const TGiven& given, TCommandLine& result) {
   if (given.count("pupil")) result.Pupil = NonEmpty(given, "pupil", "a name");
 }
 
+// "ADDRESS", "ADDRESS:PORT", or an IPv6 address alone or as "[ADDRESS]:PORT".
+void TakeListen(const std::string& value, TCommandLine& result) {
+  const auto refuse = [&] { Fail("--listen needs an IP address and maybe a port (ADDRESS[:PORT]), not \"" + value + "\""); };
+  std::string address = value;
+  std::optional<std::string> port;
+  if (value.rfind('[', 0) == 0) {
+    const std::size_t close = value.find(']');
+    if (close == std::string::npos || (close + 1 < value.size() && value[close + 1] != ':')) refuse();
+    address = value.substr(1, close - 1);
+    if (close + 1 < value.size()) port = value.substr(close + 2);
+  } else if (std::count(value.begin(), value.end(), ':') == 1) {
+    address = value.substr(0, value.find(':'));
+    port = value.substr(value.find(':') + 1);
+  }
+  in6_addr parsed{};
+  if (inet_pton(AF_INET, address.c_str(), &parsed) != 1 && inet_pton(AF_INET6, address.c_str(), &parsed) != 1) refuse();
+  result.ListenAddress = address;
+  if (!port) return;
+  if (port->empty() || port->size() > 5 || !std::all_of(port->begin(), port->end(), [](char c) { return c >= '0' && c <= '9'; }))
+    refuse();
+  const int number = std::stoi(*port);
+  if (number < 1 || number > 65535) Fail("--listen port " + *port + " is outside 1 to 65535");
+  result.ListenPort = static_cast<unsigned short>(number);
+}
+
 // What each mode takes from its own options.
 void TakeModeValues(const TGiven& given, TCommandLine& result) {
   switch (result.Mode) {
@@ -228,6 +266,9 @@ void TakeModeValues(const TGiven& given, TCommandLine& result) {
     case TCommandLine::mPrint:
       if (given.count("printer")) result.PrinterName = given.at("printer");
       result.AnswerKey = given.count("answer-key") != 0;
+      break;
+    case TCommandLine::mServe:
+      if (given.count("listen")) TakeListen(given.at("listen"), result);
       break;
     default:
       break;
@@ -256,6 +297,8 @@ std::string UsageText() {
       "       vennicort02 --print-to-pdf FILE --exercise day [--weather W] [options]\n"
       "       vennicort02 --practice [--exercise read|set|day] [--weather W] [--seed S] [--pupil NAME]\n"
       "                  [--class-folder DIR] [settings]\n"
+      "       vennicort02 --serve [--listen ADDRESS[:PORT]] [--class-folder DIR] [--exercise read|set|day]\n"
+      "                  [--weather W] [settings]\n"
       "       vennicort02 --results [--class-folder DIR]\n"
       "       vennicort02 --results-csv FILE [--class-folder DIR]\n"
       "       vennicort02 --help | --version\n"

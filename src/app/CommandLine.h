@@ -6,12 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "ClassRoutes.h"
 #include "SettingsCatalogue.h"
 
 // What the command line asks for. Settings keep the panel's names and are applied after
 // start-up in the settings catalogue's order.
 struct TCommandLine {
-  enum TMode { mWindow, mHelp, mVersion, mPrintToPdf, mPrint, mPractice, mResults, mResultsCsv };
+  enum TMode { mWindow, mHelp, mVersion, mPrintToPdf, mPrint, mPractice, mResults, mResultsCsv, mServe };
   TMode Mode = mWindow;
   std::string PdfPath;
   std::string PrinterName;
@@ -25,6 +26,10 @@ struct TCommandLine {
   std::optional<std::string> Pupil;
   // Where the pupils' rounds are kept and read; empty: the user's own results folder.
   std::string ClassFolder;
+  // With --serve: the address to listen on, and its port; none: the machine's private
+  // network addresses on the class's own port.
+  std::optional<std::string> ListenAddress;
+  std::optional<unsigned short> ListenPort;
   // With --results-csv: the file, or "-" for standard output.
   std::string CsvPath;
   // Option name (without "--") and its value, in the catalogue's order.

@@ -16,6 +16,7 @@
 #include "ReplaceFile.h"
 #include "ResultStore.h"
 #include "ResultsCsv.h"
+#include "ServeHeadless.h"
 #include "SheetWindows.h"
 #include "UnitPractice.h"
 #include "UnitResults.h"
@@ -59,6 +60,16 @@ int RunPractice(const TCommandLine& commandLine) {
   });
   Application().SetMainForm(&practice);
   return Application().Run();
+}
+
+// The class served to the pupils' own devices, with the sheet's settings as the command
+// line gives them.
+int RunServe(const TCommandLine& commandLine, bool display) {
+  TResultsFolder results(ResultsFolder(commandLine));
+  TFormVennicort02& sheet = CreateSheet(results);
+  ApplySettings(sheet, commandLine.Settings, std::cerr);
+  static_cast<void>(display);
+  return ServeWithoutDisplay(sheet, commandLine);
 }
 
 // The results view alone, for the teacher.
@@ -122,19 +133,24 @@ int main(int argc, char** argv) {
   if (commandLine.Mode == TCommandLine::mResultsCsv) return WriteResultsCsv(commandLine);
   const bool headless =
       commandLine.Mode == TCommandLine::mPrintToPdf || commandLine.Mode == TCommandLine::mPrint;
-  // Printing needs no display, whatever this machine has.
-  if (headless) {
+  const bool display = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+                       !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+  const bool serving = commandLine.Mode == TCommandLine::mServe;
+  // Printing needs no display, whatever this machine has; serving runs without one too.
+  if (headless || (serving && !display)) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(DropQtMessages);
   }
   QApplication qtApplication(argc, argv);
   TApplication application;
   if (headless) return RunHeadless(commandLine);
+  if (serving && !display) return RunServe(commandLine, false);
   // Only a window shows the icon. Read as the PNG it is: left to guess, Qt would load every
   // image plugin to ask each whether it can read it.
   QImageReader icon(":/vennicort02.png", "png");
   icon.setAutoDetectImageFormat(false);
   qtApplication.setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
   if (commandLine.Mode == TCommandLine::mResults) return RunResults(commandLine);
+  if (serving) return RunServe(commandLine, true);
   return commandLine.Mode == TCommandLine::mPractice ? RunPractice(commandLine) : RunWindow(commandLine);
 }

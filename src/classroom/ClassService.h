@@ -20,11 +20,10 @@ class TControl;
 // on the UI thread, before the window that it runs on goes.
 class TClassService {
  public:
-  static constexpr unsigned short kDefaultPort = 8080;
   struct TOptions {
     // Listened on; 0.0.0.0 stands for every address of the machine.
     std::vector<std::string> Addresses;
-    unsigned short Port = kDefaultPort;
+    unsigned short Port = kClassPort;
     THttpLimits Limits;
     // How long a page's wait for the class's end is held before it is answered "open".
     std::chrono::milliseconds WaitBound{20'000};

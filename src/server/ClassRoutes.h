@@ -5,6 +5,10 @@
 
 #include "HttpExchange.h"
 
+// The class's own port, where the pupils' devices find it unless the teacher says
+// otherwise.
+constexpr unsigned short kClassPort = 8080;
+
 // What a pupil's page may ask of the class, each at one path under the class's code:
 // the page and its two files, the class list, joining as a pupil, the pupil's sitting and
 // what it can do, and the wait for the class's end.

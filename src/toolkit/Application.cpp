@@ -1,6 +1,11 @@
 #include "Application.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QApplication>
+#include <QSocketNotifier>
+#include <csignal>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTranslator>
@@ -45,6 +50,31 @@ int TApplication::Run() {
   FMainForm->KeepInWorkArea();
   FMainForm->Show();
   return QApplication::exec();
+}
+
+namespace {
+
+// A signal's handler may only write: the byte wakes the event loop, which ends.
+int gSignalPipe[2] = {-1, -1};
+void NoteSignal(int) {
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t written = write(gSignalPipe[1], &byte, 1);
+}
+
+}  // namespace
+
+int TApplication::RunUntilTerminated() {
+  if (gSignalPipe[0] < 0 && pipe2(gSignalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return 1;
+  QSocketNotifier notifier(gSignalPipe[0], QSocketNotifier::Read);
+  QObject::connect(&notifier, &QSocketNotifier::activated, [] { QCoreApplication::quit(); });
+  struct sigaction action {};
+  action.sa_handler = NoteSignal;
+  sigemptyset(&action.sa_mask);
+  for (int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
+  QApplication::exec();
+  action.sa_handler = SIG_DFL;
+  for (int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
+  return 0;
 }
 
 void TApplication::HandleException(const std::string& message) {

@@ -30,6 +30,9 @@ class TApplication {
   // Shows the main window and runs the event loop until the last window is closed;
   // returns the exit code.
   int Run();
+  // Runs the event loop without showing a window, until SIGINT or SIGTERM arrives (a
+  // service run from a shell or by the system); returns 0.
+  int RunUntilTerminated();
   // Makes another window the main one, such as one that a created form opened.
   void SetMainForm(TForm* form) { FMainForm = form; }
 

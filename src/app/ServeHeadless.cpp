@@ -1,0 +1,37 @@
+#include "ServeHeadless.h"
+
+#include <chrono>
+#include <iostream>
+
+#include "Application.h"
+#include "OpenClass.h"
+#include "ResultStore.h"
+#include "UnitVennicort03.h"
+
+TClassOpening ClassOpeningOf(const TFormVennicort02& sheet, const TCommandLine& commandLine) {
+  TClassOpening opening;
+  opening.Settings = sheet.SheetSettings();
+  opening.Exercise = commandLine.Exercise;
+  opening.Weather = commandLine.Weather;
+  opening.ClassFolder =
+      commandLine.ClassFolder.empty() ? TResultStore::DefaultFolder() : std::filesystem::path(commandLine.ClassFolder);
+  opening.Listen = {commandLine.ListenAddress, commandLine.ListenPort};
+  return opening;
+}
+
+int ServeWithoutDisplay(const TFormVennicort02& sheet, const TCommandLine& commandLine) {
+  std::string why;
+  const std::unique_ptr<TClassService> service = OpenClass(sheet, ClassOpeningOf(sheet, commandLine), why);
+  if (!service) {
+    std::cerr << "vennicort02: " << why << '\n';
+    return 1;
+  }
+  service->OnKept = [](const TRoundKeeper::TKept& kept) {
+    if (!kept.InPlace) std::cerr << "vennicort02: " << kept.Why << '\n';
+  };
+  for (const std::string& address : service->JoinAddresses()) std::cout << address << '\n';
+  std::cout << "serving the class; SIGINT (Ctrl+C) or SIGTERM ends it" << std::endl;
+  Application().RunUntilTerminated();
+  if (!service->Stop(std::chrono::seconds(10), &why)) std::cerr << "vennicort02: " << why << '\n';
+  return 0;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "ClassService.h"
+
+// Where the class is served: an address and a port the teacher gave, or else the
+// machine's private network addresses on the class's own port.
+struct TClassListen {
+  std::optional<std::string> Address;
+  std::optional<unsigned short> Port;
+};
+
+// What a class is opened with: the sheet's settings and exercise, and the class folder
+// that holds its list and takes its rounds.
+struct TClassOpening {
+  TSheetSettings Settings;
+  TExercise Exercise = exRead;
+  std::optional<TWeather> Weather;
+  std::filesystem::path ClassFolder;
+  TClassListen Listen;
+};
+
+// A class served from this computer (a new code, the class list's names, draws and passes
+// from the system's random source, records stamped with the local time), serving already;
+// none, and why as one English line, when it cannot be.
+std::unique_ptr<TClassService> OpenClass(const TControl& context, const TClassOpening& opening, std::string& why);
