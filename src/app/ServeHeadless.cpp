@@ -20,12 +20,13 @@ TClassOpening ClassOpeningOf(const TFormVennicort02& sheet, const TCommandLine& 
 }
 
 int ServeWithoutDisplay(const TFormVennicort02& sheet, const TCommandLine& commandLine) {
-  std::string why;
-  const std::unique_ptr<TClassService> service = OpenClass(sheet, ClassOpeningOf(sheet, commandLine), why);
-  if (!service) {
-    std::cerr << "vennicort02: " << why << '\n';
+  TClassOpened opened = OpenClass(sheet, ClassOpeningOf(sheet, commandLine));
+  if (!opened.Service) {
+    std::cerr << "vennicort02: " << opened.Why << '\n';
     return 1;
   }
+  const std::unique_ptr<TClassService> service = std::move(opened.Service);
+  std::string why;
   service->OnKept = [](const TRoundKeeper::TKept& kept) {
     if (!kept.InPlace) std::cerr << "vennicort02: " << kept.Why << '\n';
   };

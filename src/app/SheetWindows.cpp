@@ -1,6 +1,10 @@
 #include "SheetWindows.h"
 
+#include <iostream>
+
 #include "AskName.h"
+#include "OpenClass.h"
+#include "UnitClass.h"
 #include "DayRefusal.h"
 #include "RoundKeeper.h"
 #include "UnitDay.h"
@@ -64,12 +68,48 @@ TFormResults& OpenResults(TFormVennicort02& sheet, TResultsFolder& folder) {
   return results;
 }
 
+namespace {
+
+// Why the class cannot be served, as the teacher can act on it.
+std::string ClassRefusalText(const TClassOpened& opened, unsigned short port) {
+  if (opened.Failure == TClassOpened::ofNoNetwork)
+    return "この パソコンが 学校の ネットワークに つながっていないので、クラスで れんしゅうできません。";
+  return "ポート " + std::to_string(port) + " が ほかの プログラムに 使われています。その プログラムを 止めてください。";
+}
+
+}  // namespace
+
+TFormClass* OpenClassWindow(TFormVennicort02& sheet, TResultsFolder& results) {
+  if (auto* open = sheet.FindOwned<TFormClass>(); open && open->Visible()) {
+    open->BringToFront();
+    return open;
+  }
+  TClassOpening opening;
+  opening.Settings = sheet.SheetSettings();
+  opening.ClassFolder = results.Store().Folder();
+  TClassOpened opened = OpenClass(sheet, opening);
+  if (!opened.Service) {
+    std::cerr << "vennicort02: " << opened.Why << '\n';
+    sheet.ShowNotice(ClassRefusalText(opened, kClassPort));
+    return nullptr;
+  }
+  auto& shown = sheet.ReplaceOwned<TFormClass>(std::move(opened.Service));
+  shown.OnRoundKept = [&sheet](TObject*) {
+    if (auto* view = sheet.FindOwned<TFormResults>(); view && view->Visible()) view->RefreshSoon();
+  };
+  // Shown to the class on the classroom's screen.
+  shown.ShowMaximized();
+  return &shown;
+}
+
 void BindSheetWindows(TFormVennicort02& sheet, TResultsFolder& results) {
   sheet.OnPractice = [&sheet, &results](TObject*) { OpenPractice(sheet, results); };
   sheet.OnDemo = [&sheet](TObject*) { OpenDemo(sheet); };
   sheet.OnDay = [&sheet](TObject*) { OpenDay(sheet); };
   sheet.OnResults = [&sheet, &results](TObject*) { OpenResults(sheet, results); };
+  sheet.OnClass = [&sheet, &results](TObject*) { OpenClassWindow(sheet, results); };
   sheet.OnSettingsChange = [&sheet](TObject*) {
     if (auto* practice = sheet.FindOwned<TFormPractice>()) practice->SetSheetSettings(sheet.SheetSettings());
+    if (auto* served = sheet.FindOwned<TFormClass>()) served->SetSheetSettings(sheet.SheetSettings());
   };
 }

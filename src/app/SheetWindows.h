@@ -7,6 +7,7 @@
 
 #include "ResultStore.h"
 
+class TFormClass;
 class TFormDay;
 class TFormDemo;
 class TFormPractice;
@@ -44,6 +45,9 @@ TFormDemo& OpenDemo(TFormVennicort02& sheet);
 // The results of the pupils in the results folder; one already open comes forward, read
 // again. A folder chosen in it becomes the results folder, the practice window's too.
 TFormResults& OpenResults(TFormVennicort02& sheet, TResultsFolder& results);
+// The class served to the pupils' own devices with the sheet's settings; one already open
+// comes forward. None, and a notice on the sheet, where it cannot be served.
+TFormClass* OpenClassWindow(TFormVennicort02& sheet, TResultsFolder& results);
 // Binds the sheet's menu to them, and the practice window to the sheet's settings: its
 // next round takes them when they change.
 void BindSheetWindows(TFormVennicort02& sheet, TResultsFolder& results);

@@ -16,7 +16,9 @@
 #include "ReplaceFile.h"
 #include "ResultStore.h"
 #include "ResultsCsv.h"
+#include "OpenClass.h"
 #include "ServeHeadless.h"
+#include "UnitClass.h"
 #include "SheetWindows.h"
 #include "UnitPractice.h"
 #include "UnitResults.h"
@@ -68,8 +70,16 @@ int RunServe(const TCommandLine& commandLine, bool display) {
   TResultsFolder results(ResultsFolder(commandLine));
   TFormVennicort02& sheet = CreateSheet(results);
   ApplySettings(sheet, commandLine.Settings, std::cerr);
-  static_cast<void>(display);
-  return ServeWithoutDisplay(sheet, commandLine);
+  if (!display) return ServeWithoutDisplay(sheet, commandLine);
+  TClassOpened opened = OpenClass(sheet, ClassOpeningOf(sheet, commandLine));
+  if (!opened.Service) {
+    std::cerr << "vennicort02: " << opened.Why << '\n';
+    return 1;
+  }
+  auto& served = sheet.ReplaceOwned<TFormClass>(std::move(opened.Service));
+  served.ShowMaximized();
+  Application().SetMainForm(&served);
+  return Application().Run();
 }
 
 // The results view alone, for the teacher.

@@ -71,7 +71,7 @@ std::vector<std::string> TClassService::JoinAddresses() const {
   return joins;
 }
 
-bool TClassService::Stop(std::chrono::milliseconds bound, std::string* why) {
+void TClassService::StopServing() {
   if (FServer) {
     FWaits.Close();
     std::this_thread::sleep_for(kGoodbye);
@@ -79,6 +79,15 @@ bool TClassService::Stop(std::chrono::milliseconds bound, std::string* why) {
     FServer.reset();
   }
   FAlive.reset();
+}
+
+std::string TClassService::KeepRestWaiting(std::chrono::milliseconds waited) {
+  const TRecordQueue::TSpilled spilled = FQueue.KeepRestWaiting();
+  return spilled.Rounds == 0 ? std::string() : SpilledWhy(*FKeeper, waited, spilled);
+}
+
+bool TClassService::Stop(std::chrono::milliseconds bound, std::string* why) {
+  StopServing();
   if (FQueue.WaitIdle(bound)) return true;
   const TRecordQueue::TSpilled spilled = FQueue.KeepRestWaiting();
   if (why) *why = SpilledWhy(*FKeeper, bound, spilled);

@@ -43,9 +43,15 @@ class TClassService {
   std::vector<std::string> JoinAddresses() const;
   TClassroom& Class() { return *FClassroom; }
 
-  // Tells the pages that the class is over and stops serving; the rounds still to keep are
-  // kept, within `bound`, or left waiting for the class folder. Whether every round was
-  // kept, in the folder or where it waits; `why` says what was not.
+  // Tells the pages that the class is over and stops serving.
+  void StopServing();
+  // Whether every round marked has left the queue: kept in the folder or where it waits.
+  bool AllRoundsKept() const { return FQueue.Idle(); }
+  // The rounds still to keep, kept waiting for the class folder instead; what could not be
+  // kept anywhere, as one English line (empty when all were).
+  std::string KeepRestWaiting(std::chrono::milliseconds waited);
+  // StopServing, then the rounds still to keep kept within `bound`, or waiting. Whether
+  // every round was kept somewhere; `why` says what was not.
   bool Stop(std::chrono::milliseconds bound, std::string* why = nullptr);
 
   // What became of a round on its way to the class folder, on the UI thread.

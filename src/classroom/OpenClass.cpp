@@ -19,22 +19,20 @@ TClassEnvironment ThisClass() {
 
 }  // namespace
 
-std::unique_ptr<TClassService> OpenClass(const TControl& context, const TClassOpening& opening, std::string& why) {
+TClassOpened OpenClass(const TControl& context, const TClassOpening& opening) {
   TClassService::TOptions options;
   if (opening.Listen.Address) options.Addresses = {*opening.Listen.Address};
   else options.Addresses = LanAddresses();
   if (opening.Listen.Port) options.Port = *opening.Listen.Port;
-  if (options.Addresses.empty()) {
-    why = "this computer has no address on a private network (10.x, 172.16-31.x, 192.168.x); give --listen ADDRESS[:PORT]";
-    return nullptr;
-  }
+  if (options.Addresses.empty())
+    return {nullptr, TClassOpened::ofNoNetwork,
+            "this computer has no address on a private network (10.x, 172.16-31.x, 192.168.x); give --listen ADDRESS[:PORT]"};
   const TRoundKeeper keeper(opening.ClassFolder);
   auto classroom = std::make_unique<TClassroom>(NewClassCode(), keeper.Store().ClassList(), ThisClass());
   classroom->SetSettings(opening.Settings);
   classroom->SetExercise(opening.Exercise);
   classroom->SetWeather(opening.Weather);
   auto service = std::make_unique<TClassService>(context, std::move(classroom), keeper, options);
-  why = service->Start();
-  if (!why.empty()) return nullptr;
-  return service;
+  if (std::string why = service->Start(); !why.empty()) return {nullptr, TClassOpened::ofCannotListen, why};
+  return {std::move(service), TClassOpened::ofNone, {}};
 }

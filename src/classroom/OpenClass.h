@@ -26,5 +26,11 @@ struct TClassOpening {
 
 // A class served from this computer (a new code, the class list's names, draws and passes
 // from the system's random source, records stamped with the local time), serving already;
-// none, and why as one English line, when it cannot be.
-std::unique_ptr<TClassService> OpenClass(const TControl& context, const TClassOpening& opening, std::string& why);
+// or why it cannot be.
+struct TClassOpened {
+  std::unique_ptr<TClassService> Service;
+  enum TFailure : unsigned char { ofNone, ofNoNetwork, ofCannotListen } Failure = ofNone;
+  // As one English line.
+  std::string Why;
+};
+TClassOpened OpenClass(const TControl& context, const TClassOpening& opening);

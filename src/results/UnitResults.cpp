@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <utility>
 
 #include "ChooseFolder.h"
 #include "Confirm.h"
@@ -232,6 +233,15 @@ void TFormResults::RadioGroupPeriodClick(TObject*) {
 void TFormResults::TablePupilsChoose(TObject*) { ShowChosenPupil(); }
 
 void TFormResults::ButtonReloadClick(TObject*) { Reload(); }
+
+void TFormResults::RefreshSoon() {
+  if (std::exchange(FRefreshing, true)) return;
+  RunOnUiThreadAfter(*this, RefreshDelay, [this] {
+    FRefreshing = false;
+    if (Loading()) RefreshSoon();
+    else Reload();
+  });
+}
 
 void TFormResults::ButtonFolderClick(TObject*) {
   const auto chosen = ChooseFolder(*this, "記録のフォルダを選ぶ", FStore.Folder().string());

@@ -62,6 +62,12 @@ class TFormResults : public TForm {
   void ButtonDeleteLeftoversClick(TObject* Sender);
   void ButtonCloseClick(TObject* Sender);
 
+  // Reads the folder again in a while, as rounds come in while a class practises: rounds
+  // that keep coming make one reading every RefreshDelay, never one each, and a reading
+  // under way is let finish.
+  void RefreshSoon();
+  static inline std::chrono::milliseconds RefreshDelay = std::chrono::seconds(3);
+
   const TResultStore& Store() const { return FStore; }
   // Whether the folder is still being read (in the background; see TFolderLoader).
   bool Loading() const { return FLoader.Loading(); }
@@ -73,6 +79,7 @@ class TFormResults : public TForm {
  private:
   // Reads the folder again, in the background, and shows what it holds as it comes.
   void Reload();
+  bool FRefreshing = false;
   void ShowProgress(int read, int listed);
   void ShowFirstRecords(const std::vector<TRoundRecord>& first);
   void ShowContents(TFolderContents contents);

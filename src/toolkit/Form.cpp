@@ -270,6 +270,8 @@ void TForm::SetFullScreen(bool fullScreen) {
 
 bool TForm::FullScreen() const { return Widget()->isFullScreen(); }
 
+void TForm::ShowMaximized() { Widget()->showMaximized(); }
+
 void TForm::Close() { Widget()->close(); }
 
 void TForm::BringToFront() {

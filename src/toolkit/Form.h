@@ -81,6 +81,8 @@ class TForm : public TWinControl {
   // Makes the window no larger than the work area and moves it inside.
   void KeepInWorkArea();
   void SetFullScreen(bool fullScreen);
+  // Shows the window with its frame, as large as the work area.
+  void ShowMaximized();
   bool FullScreen() const;
   TNotifyEvent* FindEvent(const std::string& name) override;
 

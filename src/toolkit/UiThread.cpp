@@ -11,6 +11,10 @@ void RunOnUiThread(const TControl& context, std::function<void()> action) {
   QMetaObject::invokeMethod(context.Widget(), std::move(action), Qt::QueuedConnection);
 }
 
+void RunOnUiThreadAfter(const TControl& context, std::chrono::milliseconds delay, std::function<void()> action) {
+  QTimer::singleShot(delay, context.Widget(), std::move(action));
+}
+
 bool WaitWhilePainting(const std::function<bool()>& done, std::chrono::milliseconds bound) {
   if (done()) return true;
   QEventLoop loop;

@@ -97,6 +97,10 @@ class TFormVennicort02 : public TForm {
   TMenuItem* MenuItemDemo = nullptr;
   // Opens the demonstration thermometer with this sheet's looks; bound by the program.
   TNotifyEvent OnDemo;
+  TMenuItem* MenuItemClass = nullptr;
+  // Serves the practice to the pupils' own devices with this sheet's settings; bound by
+  // the program.
+  TNotifyEvent OnClass;
   TMenuItem* MenuItemResults = nullptr;
   // Opens the pupils' results; bound by the program.
   TNotifyEvent OnResults;

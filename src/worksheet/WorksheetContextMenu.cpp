@@ -38,6 +38,8 @@ void TFormVennicort02::CreateContextMenu() {
       PopupMenuSheet->Add("せつめいよう温度計(&E)…", [this](TObject* sender) { FireEvent(OnDemo, sender); });
   MenuItemPractice =
       PopupMenuSheet->Add("れんしゅう(&R)…", [this](TObject* sender) { FireEvent(OnPractice, sender); });
+  MenuItemClass =
+      PopupMenuSheet->Add("クラスで れんしゅう(&C)…", [this](TObject* sender) { FireEvent(OnClass, sender); });
   MenuItemResults =
       PopupMenuSheet->Add("せいせき(&S)…", [this](TObject* sender) { FireEvent(OnResults, sender); });
   ClassSetDialog1 = new TClassSetDialog(this);

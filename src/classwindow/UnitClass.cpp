@@ -1,0 +1,97 @@
+#include "UnitClass.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "ClassLayout.h"
+#include "SettingsCatalogue.h"
+#include "UiThread.h"
+
+namespace {
+
+int ExerciseItem(TExercise exercise) {
+  const auto& items = Settings::Exercise.Items;
+  const auto found = std::find_if(items.begin(), items.end(), [&](const auto& item) { return item.Value.Kind == exercise; });
+  return found == items.end() ? 0 : static_cast<int>(found - items.begin());
+}
+
+}  // namespace
+
+TFormClass::TFormClass(TComponent* AOwner, std::unique_ptr<TClassService> service)
+    : TForm(AOwner), FService(std::move(service)), FAddresses(FService->JoinAddresses()) {
+  LoadFromDescription(ClassWindowProperties(), ClassComponents(), ClassEvents(*this));
+  SetScaleToFit(kClassContentWidth, kClassContentHeight);
+  AddShortcut("F11", [this](TObject*) { SetFullScreen(!FullScreen()); });
+  TablePupils->SetAccessibleName("つないだ 子");
+  TablePupils->SetColumns({"番", "名前", "回数", "せいかい"}, {60, 300, 100, 140});
+  RadioGroupAddress->SetItems(FAddresses);
+  RadioGroupAddress->SetVisible(FAddresses.size() > 1);
+  RadioGroupAddress->SetItemIndex(0);
+  ShowAddress();
+  RadioGroupExercise->SetItemIndex(ExerciseItem(FService->Class().Exercise()));
+  FService->Class().OnStandingsChange = [this] { ShowPupils(); };
+  FService->OnKept = [this](const TRoundKeeper::TKept& kept) { RoundKept(kept); };
+  OnClose = [this](TObject* Sender) { FinishClass(Sender); };
+  ShowPupils();
+}
+
+TFormClass::~TFormClass() {
+  FService->Class().OnStandingsChange = nullptr;
+  FService->OnKept = nullptr;
+}
+
+void TFormClass::SetSheetSettings(const TSheetSettings& settings) { FService->Class().SetSettings(settings); }
+
+void TFormClass::RadioGroupAddressClick(TObject*) { ShowAddress(); }
+
+void TFormClass::ShowAddress() {
+  const int chosen = std::max(0, RadioGroupAddress->ItemIndex());
+  const std::string address = chosen < static_cast<int>(FAddresses.size()) ? FAddresses[static_cast<std::size_t>(chosen)] : "";
+  QrJoin->SetText(address);
+  LabelAddress->SetCaption(address);
+}
+
+void TFormClass::ButtonHidePupilsClick(TObject*) {
+  const bool hide = TablePupils->Visible();
+  TablePupils->SetVisible(!hide);
+  ButtonHidePupils->SetCaption(hide ? "一覧を 見せる(&H)" : "一覧を かくす(&H)");
+}
+
+void TFormClass::RadioGroupExerciseClick(TObject*) {
+  const auto* item = Settings::Exercise.Item(RadioGroupExercise->ItemIndex());
+  if (item) FService->Class().SetExercise(item->Value.Kind);
+}
+
+void TFormClass::ButtonEndClick(TObject*) { Close(); }
+
+// Only the pupils who joined: the list would otherwise fill with the class's absent.
+void TFormClass::ShowPupils() {
+  std::vector<std::vector<TTableCell>> rows;
+  std::vector<std::string> keys;
+  for (const TClassStanding& pupil : FService->Class().Standings()) {
+    if (!pupil.Joined) continue;
+    TTableCell right(pupil.Tally.Right);
+    right.Text = std::to_string(pupil.Tally.Right) + " / " + std::to_string(pupil.Tally.Asked);
+    rows.push_back({pupil.Seat, pupil.Name, pupil.Tally.Rounds, right});
+    keys.push_back(std::to_string(pupil.Seat));
+  }
+  TablePupils->SetRows(rows, keys);
+  LabelPupils->SetCaption("つないだ 子：" + std::to_string(rows.size()) + "人");
+}
+
+void TFormClass::RoundKept(const TRoundKeeper::TKept& kept) {
+  if (kept.InPlace) {
+    FireEvent(OnRoundKept, this);
+    return;
+  }
+  std::cerr << "vennicort02: " << kept.Why << '\n';
+  LabelNotKept->SetCaption(kept.Waiting ? "記録を クラスの フォルダに 書けません。この パソコンに とっておき、あとで 送ります。"
+                                        : "記録を 書けません。フォルダと ディスクを たしかめてください。");
+}
+
+void TFormClass::FinishClass(TObject*) {
+  FService->StopServing();
+  if (WaitWhilePainting([this] { return FService->AllRoundsKept(); }, KeepingBound)) return;
+  if (const std::string why = FService->KeepRestWaiting(KeepingBound); !why.empty())
+    std::cerr << "vennicort02: " << why << '\n';
+}

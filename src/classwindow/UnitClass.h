@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Button.h"
+#include "ClassService.h"
+#include "Form.h"
+#include "Label.h"
+#include "QrPicture.h"
+#include "RadioGroup.h"
+#include "SheetSettings.h"
+#include "Table.h"
+
+// The teacher's window while the class practises on the pupils' own devices: the join
+// address as a QR code and as text, large enough for the classroom's screen, with a
+// choice where the machine has several; the pupils who joined, with their rounds and
+// right answers as they come (hidden at a press, for the projector); the exercise of the
+// next rounds. Closing it ends the class: the pupils' pages say so, and the rounds still
+// on their way are kept.
+class TFormClass : public TForm {
+ public:
+  TFormClass(TComponent* AOwner, std::unique_ptr<TClassService> service);
+  ~TFormClass() override;
+
+  TLabel* LabelTitle = nullptr;
+  TLabel* LabelScan = nullptr;
+  TQrPicture* QrJoin = nullptr;
+  TLabel* LabelType = nullptr;
+  TLabel* LabelAddress = nullptr;
+  TRadioGroup* RadioGroupAddress = nullptr;
+  TLabel* LabelPupils = nullptr;
+  TButton* ButtonHidePupils = nullptr;
+  TTable* TablePupils = nullptr;
+  TLabel* LabelExercise = nullptr;
+  TRadioGroup* RadioGroupExercise = nullptr;
+  TLabel* LabelNotKept = nullptr;
+  TButton* ButtonEnd = nullptr;
+
+  void RadioGroupAddressClick(TObject* Sender);
+  void ButtonHidePupilsClick(TObject* Sender);
+  void RadioGroupExerciseClick(TObject* Sender);
+  void ButtonEndClick(TObject* Sender);
+
+  // The sheet's settings changed: each pupil's next round takes them.
+  void SetSheetSettings(const TSheetSettings& settings);
+  TClassService& Service() { return *FService; }
+  // A round kept in the class folder, where the results view reads it.
+  TNotifyEvent OnRoundKept;
+  // How long ending the class waits for the rounds on their way before it keeps the rest
+  // waiting for the folder.
+  static inline std::chrono::milliseconds KeepingBound = std::chrono::seconds(10);
+
+ private:
+  void ShowAddress();
+  void ShowPupils();
+  void RoundKept(const TRoundKeeper::TKept& kept);
+  void FinishClass(TObject* Sender);
+
+  std::unique_ptr<TClassService> FService;
+  std::vector<std::string> FAddresses;
+};

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <filesystem>
+
+#include "Json.h"
+#include "RawClient.h"
+#include "Render.h"
+#include "Secrets.h"
+#include "UiThread.h"
+#include "UnitClass.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The teacher's window over a class served on the loopback twice, as on a machine with two
+// networks, its rounds kept in a folder of the test's.
+class ClassWindowTest : public ::testing::Test {
+ protected:
+  ClassWindowTest() : Anchor(std::make_unique<TForm>(nullptr)) {
+    TClassService::TOptions options;
+    options.Addresses = {"127.0.0.1", "127.0.0.1"};
+    options.Port = 0;
+    auto classroom = std::make_unique<TClassroom>(
+        "k7m2p9x3", std::vector<std::string>{"あべ ゆうと", "いとう はな"},
+        TClassEnvironment{[] { return 7u; }, [] { return std::string("2026-12-17T10:00:00+09:00"); }, NewPass});
+    TSheetSettings settings;
+    settings.Looks.ValueMin = -20, settings.Looks.ValueMax = 50, settings.Rule = {-20, 50, 1};
+    classroom->SetSettings(settings);
+    const TRoundKeeper keeper(Folder.path().toStdString(), Data.path().toStdString());
+    auto service = std::make_unique<TClassService>(*Anchor, std::move(classroom), keeper, options);
+    EXPECT_EQ(service->Start(), "");
+    Window = std::make_unique<TFormClass>(nullptr, std::move(service));
+    Window->Show();
+  }
+
+  static THttpRequest Request(const std::string& method, const std::string& path, const std::string& body = {},
+                              const std::string& pass = {}) {
+    THttpRequest request;
+    request.Method = method;
+    request.Target = "/k7m2p9x3" + path;
+    request.ContentType = "application/json";
+    request.Body = body;
+    request.Pupil = pass;
+    request.Peer = "127.0.0.1";
+    return request;
+  }
+  TClassroom& Class() { return Window->Service().Class(); }
+  std::string Join(int seat) {
+    const THttpResponse joined = Class().Answer(Request("POST", "/api/join", "{\"seat\":" + std::to_string(seat) + "}"));
+    return *TJson::Parse(joined.Body)->Find("pass")->String();
+  }
+  // The port of the address chosen in the window.
+  unsigned short ChosenPort() const {
+    const std::string address = Window->LabelAddress->Caption();
+    const std::size_t colon = address.rfind(':');
+    return static_cast<unsigned short>(std::stoi(address.substr(colon + 1)));
+  }
+
+  QTemporaryDir Folder, Data;
+  std::unique_ptr<TForm> Anchor;
+  std::unique_ptr<TFormClass> Window;
+};
+
+// What a tablet's camera reads off the code as the window paints it.
+std::string Scanned(TQrPicture& code) {
+  QTemporaryDir folder;
+  const QString picture = folder.filePath("code.png");
+  RenderControl(code).save(picture);
+  QProcess scan;
+  scan.start("zbarimg", {"--quiet", "--raw", picture});
+  if (!scan.waitForFinished(20000)) return "zbarimg did not end";
+  return scan.readAllStandardOutput().trimmed().toStdString();
+}
+
+TEST_F(ClassWindowTest, TheCodeAndTheTextGiveTheAddressChosen) {
+  const std::vector<std::string> addresses = Window->Service().JoinAddresses();
+  ASSERT_EQ(addresses.size(), 2u);
+  EXPECT_EQ(addresses[0].rfind("http://127.0.0.1:", 0), 0u);
+  EXPECT_NE(addresses[0], addresses[1]);
+  EXPECT_TRUE(Window->RadioGroupAddress->Visible());
+  EXPECT_EQ(Window->LabelAddress->Caption(), addresses[0]);
+  EXPECT_EQ(Scanned(*Window->QrJoin), addresses[0]);
+  Window->RadioGroupAddress->SetItemIndex(1);
+  EXPECT_EQ(Window->LabelAddress->Caption(), addresses[1]);
+  EXPECT_EQ(Scanned(*Window->QrJoin), addresses[1]);
+  // Large enough to scan from a seat: a module of several pixels even on a netbook.
+  EXPECT_GE(Window->QrJoin->ModuleSize(), 6);
+}
+
+TEST_F(ClassWindowTest, ThePupilsWhoJoinedStandInTheListWithTheirRoundsAsTheyCome) {
+  EXPECT_EQ(Window->TablePupils->RowCount(), 0);
+  EXPECT_EQ(Window->LabelPupils->Caption(), "つないだ 子：0人");
+  const std::string pass = Join(2);
+  ASSERT_EQ(Window->TablePupils->RowCount(), 1);
+  EXPECT_EQ(Window->TablePupils->Cell(0, 1), "いとう はな");
+  EXPECT_EQ(Window->TablePupils->Cell(0, 2), "0");
+  const std::string six = R"({"step":0,"responses":[{"text":"99"},{},{},{},{},{}]})";
+  ASSERT_EQ(Class().Answer(Request("POST", "/api/mark", six, pass)).Status, 200);
+  EXPECT_EQ(Window->TablePupils->Cell(0, 2), "1");
+  EXPECT_EQ(Window->TablePupils->Cell(0, 3), "0 / 1");
+  EXPECT_EQ(Window->LabelPupils->Caption(), "つないだ 子：1人");
+  Window->ButtonHidePupilsClick(nullptr);
+  EXPECT_FALSE(Window->TablePupils->Visible());
+  EXPECT_EQ(Window->ButtonHidePupils->Caption(), "一覧を 見せる(&H)");
+}
+
+TEST_F(ClassWindowTest, TheExerciseChosenIsTheClassesNextOne) {
+  Window->RadioGroupExercise->SetItemIndex(2);
+  EXPECT_EQ(Class().Exercise(), exDay);
+}
+
+// A page waiting on the network hears that the class is over, the server then answers no
+// more, and the round marked before is in the class folder.
+TEST_F(ClassWindowTest, EndingTheClassTellsThePagesAndKeepsTheRounds) {
+  const std::string pass = Join(1);
+  ASSERT_EQ(Class().Answer(Request("POST", "/api/mark", R"({"step":0,"responses":[{"text":"1"},{},{},{},{},{}]})", pass)).Status,
+            200);
+  const unsigned short port = ChosenPort();
+  TRawClient waiting(port);
+  ASSERT_TRUE(waiting.Send("GET /k7m2p9x3/api/wait HTTP/1.1\r\nHost: x\r\n\r\n"));
+  // The wait reached the server before the end.
+  WaitWhilePainting([] { return false; }, 200ms);
+  Window->ButtonEndClick(nullptr);
+  const std::string told = waiting.Response();
+  EXPECT_EQ(BodyOf(told), R"({"open":false})") << told;
+  EXPECT_FALSE(TRawClient(port).Connected());
+  int records = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(Folder.path().toStdString()))
+    records += entry.path().filename().string().rfind("round-", 0) == 0;
+  EXPECT_EQ(records, 1);
+}
+
+}  // namespace
