@@ -57,8 +57,8 @@ const std::vector<TProgramOption>& ProgramOptions() {
       {"serve", "", "", "serve the practice to the pupils' own devices on the school network, with the settings and exercise given",
        kServe, ""},
       {"listen", "", "ADDRESS[:PORT]",
-       "with --serve: listen there, instead of on the private network addresses at port " +
-           std::to_string(kClassPort),
+       "with --serve: listen there (port 0: one the system chooses), instead of on the private network "
+       "addresses at port " + std::to_string(kClassPort),
        kServe, "needs --serve"},
       {Exercise.Option, "", Joined(Exercise.Words()),
        Exercise.Help + " (default " + Exercise.Items[static_cast<std::size_t>(Exercise.Start)].Word + ")",
@@ -249,7 +249,7 @@ void TakeListen(const std::string& value, TCommandLine& result) {
   if (port->empty() || port->size() > 5 || !std::all_of(port->begin(), port->end(), [](char c) { return c >= '0' && c <= '9'; }))
     refuse();
   const int number = std::stoi(*port);
-  if (number < 1 || number > 65535) Fail("--listen port " + *port + " is outside 1 to 65535");
+  if (number > 65535) Fail("--listen port " + *port + " is outside 0 to 65535");
   result.ListenPort = static_cast<unsigned short>(number);
 }
 

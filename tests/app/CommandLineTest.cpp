@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <functional>
 #include <sstream>
 #include <stdexcept>
@@ -74,6 +75,26 @@ TEST(CommandLine, EveryOptionTakesItsAcceptedValues) {
   const TCommandLine csv = Parse({"--results-csv", "-"});
   EXPECT_EQ(csv.Mode, TCommandLine::mResultsCsv);
   EXPECT_EQ(csv.CsvPath, "-");
+  const TCommandLine serve = Parse({"--serve", "--class-folder", "/srv/3-1", "--exercise", "day", "--weather", "sunny",
+                                    "--unit", "celsius"});
+  EXPECT_EQ(serve.Mode, TCommandLine::mServe);
+  EXPECT_EQ(serve.Exercise, exDay);
+  EXPECT_EQ(serve.Weather, wtSunny);
+  EXPECT_EQ(serve.ClassFolder, "/srv/3-1");
+  EXPECT_EQ(serve.Settings.size(), 1u);
+  EXPECT_FALSE(serve.ListenAddress) << "the machine's private addresses";
+  const struct {
+    const char* given;
+    const char* address;
+    std::optional<unsigned short> port;
+  } listens[] = {{"192.168.1.23", "192.168.1.23", std::nullopt}, {"192.168.1.23:8931", "192.168.1.23", 8931},
+                 {"0.0.0.0:1", "0.0.0.0", 1},                     {"::1", "::1", std::nullopt},
+                 {"[fe80::1]:65535", "fe80::1", 65535},           {"[::1]", "::1", std::nullopt}};
+  for (const auto& listen : listens) {
+    const TCommandLine line = Parse({"--serve", "--listen", listen.given});
+    EXPECT_EQ(line.ListenAddress, listen.address) << listen.given;
+    EXPECT_EQ(line.ListenPort, listen.port) << listen.given;
+  }
 }
 
 // A value may follow its option after "=", as with every program on this system.
@@ -139,6 +160,18 @@ TEST(CommandLine, EachBadInputIsNamedInOneLine) {
       {{"--results", "--unit", "celsius"}, "--results takes only --class-folder, not --unit"},
       {{"--results-csv", "a.csv", "--practice"}, "--results-csv takes only --class-folder, not --practice"},
       {{"--print-to-pdf", "a.pdf", "--class-folder", "/srv"}, "--class-folder is for the practice window"},
+      {{"--serve", "--print"}, "--serve cannot be given with --print-to-pdf, --print or --practice"},
+      {{"--serve", "--practice"}, "--serve cannot be given with --print-to-pdf, --print or --practice"},
+      {{"--listen", "127.0.0.1"}, "--listen needs --serve"},
+      {{"--serve", "--pupil", "はなこ"}, "--pupil needs --practice"},
+      {{"--serve", "--listen", "school"}, "--listen needs an IP address and maybe a port (ADDRESS[:PORT]), not \"school\""},
+      {{"--serve", "--listen", "10.0.0.1:"}, "--listen needs an IP address"},
+      {{"--serve", "--listen", "10.0.0.1:80a"}, "--listen needs an IP address"},
+      {{"--serve", "--listen", "10.0.0.1:123456"}, "--listen needs an IP address"},
+      {{"--serve", "--listen", "10.0.0.1:65536"}, "--listen port 65536 is outside 0 to 65535"},
+      {{"--serve", "--listen", "[::1"}, "--listen needs an IP address"},
+      {{"--serve", "--listen", "[::1]8080"}, "--listen needs an IP address"},
+      {{"--serve", "--listen", "300.1.1.1"}, "--listen needs an IP address"},
   };
   for (const auto& c : cases) {
     try {
@@ -239,6 +272,31 @@ TEST_F(CommandLineProcess, BadInputExits2WithOneLineAndWritesNothing) {
     EXPECT_TRUE(result.Out.isEmpty());
     EXPECT_TRUE(QDir(Folder.path()).isEmpty()) << arguments.join(' ').toStdString();
   }
+}
+
+// Without a display: the join address on stdout, serving until SIGTERM, then 0; a port
+// that another program holds is one line and 1.
+TEST_F(CommandLineProcess, ServingWithoutADisplayEndsCalmlyOnSigterm) {
+  QProcess serving;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+  serving.setProcessEnvironment(environment);
+  serving.start(VENNICORT_EXE, {"--serve", "--listen", "127.0.0.1:0", "--class-folder", Folder.path()});
+  ASSERT_TRUE(serving.waitForReadyRead(20000));
+  while (!serving.canReadLine()) serving.waitForReadyRead(1000);
+  const QString address = QString::fromUtf8(serving.readLine()).trimmed();
+  EXPECT_TRUE(QRegularExpression("^http://127\\.0\\.0\\.1:[0-9]+/[a-z2-9]{8}/$").match(address).hasMatch())
+      << address.toStdString();
+  const QString port = address.section(':', 2).section('/', 0, 0);
+  const TResult taken = Run({"--serve", "--listen", "127.0.0.1:" + port}, [&](QProcess& other) { other.setProcessEnvironment(environment); });
+  EXPECT_EQ(taken.ExitCode, 1);
+  EXPECT_TRUE(taken.Err.startsWith("vennicort02: cannot listen on 127.0.0.1:" + port + ": ")) << taken.Err.toStdString();
+  EXPECT_EQ(taken.Err.count('\n'), 1);
+  serving.terminate();
+  ASSERT_TRUE(serving.waitForFinished(20000));
+  EXPECT_EQ(serving.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(serving.exitCode(), 0);
+  EXPECT_TRUE(serving.readAllStandardError().isEmpty());
 }
 
 TEST_F(CommandLineProcess, HelpAndVersionGoToStdoutAndExit0) {
