@@ -57,9 +57,9 @@ const std::vector<TProgramOption>& ProgramOptions() {
       {"serve", "", "", "serve the practice to the pupils' own devices on the school network, with the settings and exercise given",
        kServe, ""},
       {"listen", "", "ADDRESS[:PORT]",
-       "with --serve: listen there (port 0: one the system chooses), instead of on the private network "
-       "addresses at port " + std::to_string(kClassPort),
-       kServe, "needs --serve"},
+       "the class served (--serve, or from the sheet's menu) listens there (port 0: one the system chooses), "
+       "instead of on the private network addresses at port " + std::to_string(kClassPort),
+       kServe | kWindow, "needs --serve"},
       {Exercise.Option, "", Joined(Exercise.Words()),
        Exercise.Help + " (default " + Exercise.Items[static_cast<std::size_t>(Exercise.Start)].Word + ")",
        kPrinting | kPractice | kServe, kNeedsPrinting},
@@ -268,6 +268,7 @@ void TakeModeValues(const TGiven& given, TCommandLine& result) {
       result.AnswerKey = given.count("answer-key") != 0;
       break;
     case TCommandLine::mServe:
+    case TCommandLine::mWindow:
       if (given.count("listen")) TakeListen(given.at("listen"), result);
       break;
     default:

@@ -3,7 +3,6 @@
 #include <iostream>
 
 #include "AskName.h"
-#include "OpenClass.h"
 #include "UnitClass.h"
 #include "DayRefusal.h"
 #include "RoundKeeper.h"
@@ -79,7 +78,7 @@ std::string ClassRefusalText(const TClassOpened& opened, unsigned short port) {
 
 }  // namespace
 
-TFormClass* OpenClassWindow(TFormVennicort02& sheet, TResultsFolder& results) {
+TFormClass* OpenClassWindow(TFormVennicort02& sheet, TResultsFolder& results, const TClassListen& listen) {
   if (auto* open = sheet.FindOwned<TFormClass>(); open && open->Visible()) {
     open->BringToFront();
     return open;
@@ -87,10 +86,11 @@ TFormClass* OpenClassWindow(TFormVennicort02& sheet, TResultsFolder& results) {
   TClassOpening opening;
   opening.Settings = sheet.SheetSettings();
   opening.ClassFolder = results.Store().Folder();
+  opening.Listen = listen;
   TClassOpened opened = OpenClass(sheet, opening);
   if (!opened.Service) {
     std::cerr << "vennicort02: " << opened.Why << '\n';
-    sheet.ShowNotice(ClassRefusalText(opened, kClassPort));
+    sheet.ShowNotice(ClassRefusalText(opened, listen.Port.value_or(kClassPort)));
     return nullptr;
   }
   auto& shown = sheet.ReplaceOwned<TFormClass>(std::move(opened.Service));
@@ -102,12 +102,12 @@ TFormClass* OpenClassWindow(TFormVennicort02& sheet, TResultsFolder& results) {
   return &shown;
 }
 
-void BindSheetWindows(TFormVennicort02& sheet, TResultsFolder& results) {
+void BindSheetWindows(TFormVennicort02& sheet, TResultsFolder& results, const TClassListen& listen) {
   sheet.OnPractice = [&sheet, &results](TObject*) { OpenPractice(sheet, results); };
   sheet.OnDemo = [&sheet](TObject*) { OpenDemo(sheet); };
   sheet.OnDay = [&sheet](TObject*) { OpenDay(sheet); };
   sheet.OnResults = [&sheet, &results](TObject*) { OpenResults(sheet, results); };
-  sheet.OnClass = [&sheet, &results](TObject*) { OpenClassWindow(sheet, results); };
+  sheet.OnClass = [&sheet, &results, listen](TObject*) { OpenClassWindow(sheet, results, listen); };
   sheet.OnSettingsChange = [&sheet](TObject*) {
     if (auto* practice = sheet.FindOwned<TFormPractice>()) practice->SetSheetSettings(sheet.SheetSettings());
     if (auto* served = sheet.FindOwned<TFormClass>()) served->SetSheetSettings(sheet.SheetSettings());

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "OpenClass.h"
 #include "ResultStore.h"
 
 class TFormClass;
@@ -47,7 +48,8 @@ TFormDemo& OpenDemo(TFormVennicort02& sheet);
 TFormResults& OpenResults(TFormVennicort02& sheet, TResultsFolder& results);
 // The class served to the pupils' own devices with the sheet's settings; one already open
 // comes forward. None, and a notice on the sheet, where it cannot be served.
-TFormClass* OpenClassWindow(TFormVennicort02& sheet, TResultsFolder& results);
+TFormClass* OpenClassWindow(TFormVennicort02& sheet, TResultsFolder& results, const TClassListen& listen);
 // Binds the sheet's menu to them, and the practice window to the sheet's settings: its
 // next round takes them when they change.
-void BindSheetWindows(TFormVennicort02& sheet, TResultsFolder& results);
+// The class of 「クラスで れんしゅう」 listens where `listen` says.
+void BindSheetWindows(TFormVennicort02& sheet, TResultsFolder& results, const TClassListen& listen = {});

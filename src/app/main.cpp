@@ -37,22 +37,22 @@ std::filesystem::path ResultsFolder(const TCommandLine& commandLine) {
                                          : std::filesystem::path(commandLine.ClassFolder);
 }
 
-TFormVennicort02& CreateSheet(TResultsFolder& results) {
+TFormVennicort02& CreateSheet(TResultsFolder& results, const TCommandLine& commandLine) {
   FormVennicort02 = Application().CreateForm<TFormVennicort02>();
-  BindSheetWindows(*FormVennicort02, results);
+  BindSheetWindows(*FormVennicort02, results, {commandLine.ListenAddress, commandLine.ListenPort});
   return *FormVennicort02;
 }
 
 int RunWindow(const TCommandLine& commandLine) {
   TResultsFolder results(ResultsFolder(commandLine));
-  ApplySettings(CreateSheet(results), commandLine.Settings, std::cerr);
+  ApplySettings(CreateSheet(results, commandLine), commandLine.Settings, std::cerr);
   return Application().Run();
 }
 
 // The practice window alone, with the sheet's settings as the command line gives them.
 int RunPractice(const TCommandLine& commandLine) {
   TResultsFolder results(ResultsFolder(commandLine));
-  TFormVennicort02& sheet = CreateSheet(results);
+  TFormVennicort02& sheet = CreateSheet(results, commandLine);
   ApplySettings(sheet, commandLine.Settings, std::cerr);
   // A seed gives every pupil the same rounds, one after another.
   if (commandLine.Seed) RandomClock = [next = *commandLine.Seed]() mutable { return next++; };
@@ -68,7 +68,7 @@ int RunPractice(const TCommandLine& commandLine) {
 // line gives them.
 int RunServe(const TCommandLine& commandLine, bool display) {
   TResultsFolder results(ResultsFolder(commandLine));
-  TFormVennicort02& sheet = CreateSheet(results);
+  TFormVennicort02& sheet = CreateSheet(results, commandLine);
   ApplySettings(sheet, commandLine.Settings, std::cerr);
   if (!display) return ServeWithoutDisplay(sheet, commandLine);
   TClassOpened opened = OpenClass(sheet, ClassOpeningOf(sheet, commandLine));

@@ -162,7 +162,7 @@ TEST(CommandLine, EachBadInputIsNamedInOneLine) {
       {{"--print-to-pdf", "a.pdf", "--class-folder", "/srv"}, "--class-folder is for the practice window"},
       {{"--serve", "--print"}, "--serve cannot be given with --print-to-pdf, --print or --practice"},
       {{"--serve", "--practice"}, "--serve cannot be given with --print-to-pdf, --print or --practice"},
-      {{"--listen", "127.0.0.1"}, "--listen needs --serve"},
+      {{"--practice", "--listen", "127.0.0.1"}, "--listen needs --serve"},
       {{"--serve", "--pupil", "はなこ"}, "--pupil needs --practice"},
       {{"--serve", "--listen", "school"}, "--listen needs an IP address and maybe a port (ADDRESS[:PORT]), not \"school\""},
       {{"--serve", "--listen", "10.0.0.1:"}, "--listen needs an IP address"},

@@ -9,9 +9,12 @@
 #include <chrono>
 #include <fstream>
 
+#include "Json.h"
 #include "ResultStore.h"
+#include "ScopedValue.h"
 #include "SheetWindows.h"
 #include "UiThread.h"
+#include "UnitClass.h"
 #include "UnitPractice.h"
 #include "UnitResults.h"
 #include "WorksheetFixture.h"
@@ -148,6 +151,55 @@ TEST_F(SheetWindows, ThePracticeWindowShowsItsExerciseBehindTheNameQuestion) {
   });
   ::OpenPractice(*Form, Results, std::nullopt, [](TFormPractice& practice) { practice.ChooseExercise(exDay); });
   EXPECT_EQ(behind, exDay);
+}
+
+}  // namespace
+
+namespace {
+
+// 「クラスで れんしゅう」 from the sheet's menu, on the loopback: the sheet's new settings
+// reach each pupil's next round, and a round kept shows in the results view as it comes.
+class SheetClass : public WorksheetFixture {
+ protected:
+  SheetClass() : Delay(TFormResults::RefreshDelay, std::chrono::milliseconds(50)) {
+    BindSheetWindows(*Form, Results, {std::string("127.0.0.1"), 0});
+  }
+  TFormClass& Class() { return *Form->FindOwned<TFormClass>(); }
+  THttpResponse Ask(const std::string& method, const std::string& path, const std::string& body = {},
+                    const std::string& pass = {}) {
+    THttpRequest request;
+    request.Method = method;
+    request.Target = "/" + Class().Service().Class().Code() + path;
+    request.ContentType = "application/json";
+    request.Body = body;
+    request.Pupil = pass;
+    return Class().Service().Class().Answer(request);
+  }
+  ScopedValue<std::chrono::milliseconds> Delay;
+  QTemporaryDir Folder;
+  TResultsFolder Results{Folder.path().toStdString()};
+};
+
+TEST_F(SheetClass, TheSheetsSettingsReachEachPupilsNextRoundAndRoundsReachTheResults) {
+  Form->OnResults(Form.get());
+  TFormResults& results = *Form->FindOwned<TFormResults>();
+  WaitWhilePainting([&] { return !results.Loading(); }, std::chrono::seconds(10));
+  Form->OnClass(Form.get());
+  ASSERT_TRUE(Form->FindOwned<TFormClass>());
+  EXPECT_EQ(Class().Service().JoinAddresses().at(0).rfind("http://127.0.0.1:", 0), 0u);
+  const THttpResponse joined = Ask("POST", "/api/join", R"({"seat":1})");
+  const std::string pass = *TJson::Parse(joined.Body)->Find("pass")->String();
+  Pick(Form->RadioGroupUnit, 1);
+  const auto unitOf = [](const THttpResponse& sitting) {
+    return *TJson::Parse(sitting.Body)->Find("questions")->Array()->at(0).Find("unit")->String();
+  };
+  EXPECT_EQ(unitOf(Ask("GET", "/api/sitting", "", pass)), "度") << "the round open keeps its settings";
+  EXPECT_EQ(unitOf(Ask("POST", "/api/next", R"({"step":0})", pass)), "℃");
+  ASSERT_EQ(Ask("POST", "/api/mark", R"({"step":1,"responses":[{"text":"1"},{},{},{},{},{}]})", pass).Status, 200);
+  EXPECT_TRUE(WaitWhilePainting([&] { return results.TablePupils->RowCount() == 1 && !results.Loading(); },
+                                std::chrono::seconds(10)))
+      << "the results view reads the folder again as the class practises";
+  EXPECT_EQ(results.TablePupils->Cell(0, 1), "1番");
 }
 
 }  // namespace
