@@ -174,6 +174,31 @@ TEST_F(HttpServerTest, AFloodIsToldToWaitAndTheServerGoesOn) {
   EXPECT_EQ(FHandled, 5);
 }
 
+// One device that takes every connection it may and sends more than it may is told to
+// wait; the device beside it is answered as ever.
+TEST_F(HttpServerTest, AFloodFromOneDeviceDoesNotStopTheOthers) {
+  THttpLimits limits;
+  limits.ConnectionsPerDevice = 4;
+  limits.RequestBurst = 10;
+  limits.RequestsPerSecond = 1;
+  Serve(limits);
+  std::vector<std::unique_ptr<TRawClient>> flood;
+  for (int i = 0; i < 4; ++i) {
+    flood.push_back(std::make_unique<TRawClient>(FPort, "127.0.0.2"));
+    EXPECT_EQ(StatusOf(Exchange(*flood.back(), "GET /x HTTP/1.1\r\nHost: x\r\n\r\n")), 200);
+  }
+  TRawClient more(FPort, "127.0.0.2");
+  EXPECT_EQ(StatusOf(more.Response()), 429) << "no fifth connection";
+  int refused = 0;
+  for (int i = 0; i < 20 && refused == 0; ++i)
+    refused += StatusOf(Exchange(*flood.front(), "GET /x HTTP/1.1\r\nHost: x\r\n\r\n")) == 429;
+  EXPECT_EQ(refused, 1) << "the device's requests ran out";
+  TRawClient other(FPort, "127.0.0.3");
+  EXPECT_EQ(StatusOf(Exchange(other, "GET /other HTTP/1.1\r\nHost: x\r\n\r\n")), 200);
+  std::lock_guard lock(FMutex);
+  EXPECT_EQ(FLast.Peer, "127.0.0.3");
+}
+
 TEST_F(HttpServerTest, RequestsWaitingForAnAnswerAreBoundedPerDevice) {
   THttpLimits limits;
   limits.WaitingPerDevice = 2;

@@ -20,8 +20,16 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
-TRawClient::TRawClient(unsigned short port) {
+TRawClient::TRawClient(unsigned short port, const char* from) {
   FSocket = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in own{};
+  own.sin_family = AF_INET;
+  inet_pton(AF_INET, from, &own.sin_addr);
+  if (bind(FSocket, reinterpret_cast<const sockaddr*>(&own), sizeof own) != 0) {
+    close(FSocket);
+    FSocket = -1;
+    return;
+  }
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_port = htons(port);

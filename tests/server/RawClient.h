@@ -6,7 +6,8 @@
 // server sends back.
 class TRawClient {
  public:
-  explicit TRawClient(unsigned short port);
+  // From `from`, an address of the loopback (127.0.0.N), as one device of a class.
+  explicit TRawClient(unsigned short port, const char* from = "127.0.0.1");
   ~TRawClient();
   TRawClient(const TRawClient&) = delete;
   TRawClient& operator=(const TRawClient&) = delete;
