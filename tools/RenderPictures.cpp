@@ -12,6 +12,7 @@
 #include <string>
 
 #include "Application.h"
+#include "ClassLayout.h"
 #include "FullScreenView.h"
 #include "MadeUpClass.h"
 #include "ResultStore.h"
@@ -19,6 +20,8 @@
 #include "UiThread.h"
 #include "UnitResults.h"
 #include "PracticeLayout.h"
+#include "Questions.h"
+#include "UnitClass.h"
 #include "UnitDemo.h"
 #include "UnitPractice.h"
 #include "UnitVennicort03.h"
@@ -109,6 +112,57 @@ bool SaveResults(TFormVennicort02& sheet, const std::string& path) {
   return Save(results, path);
 }
 
+// The teacher's window of a class served at 192.168.1.23 (scripts/render-screenshot gives
+// the picture's run that address of its own), five pupils joined, four of them marked.
+// False only when the window cannot be drawn; without the address there is no picture.
+bool SaveClass(TFormVennicort02& sheet, const std::string& path) {
+  const std::vector<std::string> names{"あおき そうた", "いしだ みお", "うちだ はると", "えんどう ゆい", "おの れん", "かとう ひなた"};
+  auto classroom = std::make_unique<TClassroom>(
+      "k7m2p9x3", names,
+      TClassEnvironment{[] { return std::uint64_t{20261217}; }, [] { return std::string("2026-12-17T10:00:00+09:00"); },
+                        [passes = 0]() mutable { return "pass" + std::to_string(++passes); }});
+  classroom->SetSettings(sheet.SheetSettings());
+  TClassService::TOptions options;
+  options.Addresses = {"192.168.1.23"};
+  const QTemporaryDir folder;
+  auto service = std::make_unique<TClassService>(sheet, std::move(classroom), TRoundKeeper(folder.path().toStdString()), options);
+  if (const std::string why = service->Start(); !why.empty()) {
+    std::cerr << "render_pictures: no picture of the class window (" << why << ")\n";
+    return true;
+  }
+  auto& window = sheet.ReplaceOwned<TFormClass>(std::move(service));
+  TClassroom& served = window.Service().Class();
+  const auto ask = [&](const std::string& path, const std::string& body, const std::string& pass) {
+    THttpRequest request;
+    request.Method = "POST";
+    request.Target = "/k7m2p9x3/api/" + path;
+    request.ContentType = "application/json";
+    request.Body = body;
+    request.Pupil = pass;
+    return served.Answer(request);
+  };
+  // Every round is drawn from one seed: its readings are known, and each pupil gets a few wrong.
+  const TAskedValues asked = DrawQuestions(20261217, sheet.SheetSettings().Rule, sheet.SheetSettings().Scale());
+  for (int seat : {1, 2, 3, 5, 6}) {
+    const std::string pass = "pass" + std::to_string(seat == 6 ? 5 : seat == 5 ? 4 : seat);
+    ask("join", "{\"seat\":" + std::to_string(seat) + "}", "");
+    for (int round = 0; seat != 6 && round < seat % 3 + 1; ++round) {
+      std::string answers;
+      for (int i = 0; i < kGaugeCount; ++i) {
+        const int reading = asked[static_cast<std::size_t>(i)] + (i < seat % 4 + 2 ? 0 : 1);
+        answers += std::string(i ? "," : "") + "{\"text\":\"" + std::to_string(reading) + "\"}";
+      }
+      ask("mark", "{\"step\":" + std::to_string(2 * round) + ",\"responses\":[" + answers + "]}", pass);
+      ask("next", "{\"step\":" + std::to_string(2 * round + 1) + "}", pass);
+    }
+  }
+  window.SetBounds(0, 0, kClassContentWidth + TForm::kFrameWidth, kClassContentHeight + TForm::kFrameHeight);
+  window.Show();
+  const bool saved = Save(window, path);
+  window.Close();
+  return saved;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -139,5 +193,6 @@ int main(int argc, char** argv) {
   practice.ChooseExercise(exSet);
   SetAndMark(practice);
   if (!Save(practice, folder + "/practice-set.png")) return 1;
+  if (!SaveClass(*FormVennicort02, folder + "/class-window.png")) return 1;
   return SaveResults(*FormVennicort02, folder + "/results.png") ? 0 : 1;
 }
