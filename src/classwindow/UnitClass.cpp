@@ -1,21 +1,10 @@
 #include "UnitClass.h"
 
-#include <algorithm>
 #include <iostream>
 
 #include "ClassLayout.h"
 #include "SettingsCatalogue.h"
 #include "UiThread.h"
-
-namespace {
-
-int ExerciseItem(TExercise exercise) {
-  const auto& items = Settings::Exercise.Items;
-  const auto found = std::find_if(items.begin(), items.end(), [&](const auto& item) { return item.Value.Kind == exercise; });
-  return found == items.end() ? 0 : static_cast<int>(found - items.begin());
-}
-
-}  // namespace
 
 TFormClass::TFormClass(TComponent* AOwner, std::unique_ptr<TClassService> service)
     : TForm(AOwner), FService(std::move(service)), FAddresses(FService->JoinAddresses()) {
@@ -58,8 +47,7 @@ void TFormClass::ButtonHidePupilsClick(TObject*) {
 }
 
 void TFormClass::RadioGroupExerciseClick(TObject*) {
-  const auto* item = Settings::Exercise.Item(RadioGroupExercise->ItemIndex());
-  if (item) FService->Class().SetExercise(item->Value.Kind);
+  FService->Class().SetExercise(ItemExercise(RadioGroupExercise->ItemIndex()));
 }
 
 void TFormClass::ButtonEndClick(TObject*) { Close(); }

@@ -21,19 +21,6 @@ T* Nth(int index, const std::array<T*, kGaugeCount>& controls) {
   return index >= 1 && index <= kGaugeCount ? controls[static_cast<std::size_t>(index - 1)] : nullptr;
 }
 
-// The exercise's item in the choice.
-int ExerciseItem(TExercise exercise) {
-  const auto& items = Settings::Exercise.Items;
-  const auto found = std::find_if(items.begin(), items.end(), [&](const auto& item) { return item.Value.Kind == exercise; });
-  return found == items.end() ? 0 : static_cast<int>(found - items.begin());
-}
-
-TExercise ItemExercise(int index) {
-  const auto& items = Settings::Exercise.Items;
-  return index >= 0 && index < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(index)].Value.Kind
-                                                               : exRead;
-}
-
 // A name as long as a sentence would run over the title: its start stands for it.
 std::string ShortName(const std::string& name) {
   constexpr int kShownCharacters = 16;

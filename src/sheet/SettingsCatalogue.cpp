@@ -137,3 +137,15 @@ const std::vector<TStartingValue>& StartingValues() {
                                                   number(ScaleMax), number(RangeMax)};
   return values;
 }
+
+int ExerciseItem(TExercise exercise) {
+  const auto& items = Settings::Exercise.Items;
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (items[i].Value.Kind == exercise) return static_cast<int>(i);
+  return 0;
+}
+
+TExercise ItemExercise(int index) {
+  const auto* item = Settings::Exercise.Item(index);
+  return item ? item->Value.Kind : exRead;
+}

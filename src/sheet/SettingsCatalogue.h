@@ -123,6 +123,11 @@ extern const TChoiceSetting<TExerciseChoice> Exercise;
 extern const TChoiceSetting<TWeatherChoice> Weather;
 }  // namespace Settings
 
+// The exercise's item in a choice of the exercises, and the exercise of an item (reading
+// for an item that is none).
+int ExerciseItem(TExercise exercise);
+TExercise ItemExercise(int index);
+
 // A setting as the command line sees it.
 struct TSettingOption {
   std::string Option;
