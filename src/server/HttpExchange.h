@@ -52,7 +52,8 @@ struct THttpLimits {
   // For the handler to answer: past it the device is told the server is busy.
   std::chrono::milliseconds AnswerTime{30'000};
   int ConnectionsPerDevice = 16;
-  int Connections = 1024;
+  // Within the descriptors that a process has by default (1024).
+  int Connections = 768;
   // Requests handed to the handler and not answered yet.
   int WaitingPerDevice = 8;
   // Requests a second over a while, and at once.

@@ -275,16 +275,22 @@ void RefuseConnection(tcp::socket socket) {
 void THttpServer::TCore::Accept(tcp::acceptor& acceptor) {
   acceptor.async_accept(Io, [this, &acceptor](beast::error_code error, tcp::socket socket) {
     if (error == net::error::operation_aborted || !acceptor.is_open()) return;
-    if (!error) {
-      beast::error_code ignored;
-      const tcp::endpoint peer = socket.remote_endpoint(ignored);
-      const std::string device = peer.address().to_string();
-      if (Connections >= Limits.Connections || Device(device).Connections >= Limits.ConnectionsPerDevice) {
-        RefuseConnection(std::move(socket));
-      } else {
-        socket.set_option(tcp::no_delay(true), ignored);
-        std::make_shared<TSession>(*this, std::move(socket), device)->Start();
-      }
+    if (error) {
+      // Out of descriptors, say: taking the next connection at once would only fail again.
+      auto pause = std::make_shared<net::steady_timer>(Io, std::chrono::milliseconds(100));
+      pause->async_wait([this, &acceptor, pause](beast::error_code) {
+        if (acceptor.is_open()) Accept(acceptor);
+      });
+      return;
+    }
+    beast::error_code ignored;
+    const tcp::endpoint peer = socket.remote_endpoint(ignored);
+    const std::string device = peer.address().to_string();
+    if (Connections >= Limits.Connections || Device(device).Connections >= Limits.ConnectionsPerDevice) {
+      RefuseConnection(std::move(socket));
+    } else {
+      socket.set_option(tcp::no_delay(true), ignored);
+      std::make_shared<TSession>(*this, std::move(socket), device)->Start();
     }
     Accept(acceptor);
   });

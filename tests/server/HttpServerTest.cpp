@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <atomic>
 #include <mutex>
 #include <thread>
@@ -244,6 +246,37 @@ TEST_F(HttpServerTest, AnAnswerThatDoesNotComeIsBusyAndALateOneIsDropped) {
   for (auto& respond : FHeld) respond({200, "text/plain", "after"});
   FServer.reset();
   for (auto& respond : FHeld) respond({200, "text/plain", "after it went"});
+}
+
+// With every descriptor of the process taken, a connection cannot be taken: the server
+// tries again after a pause rather than at once for ever, and takes it once it can.
+TEST_F(HttpServerTest, OutOfDescriptorsItWaitsAndGoesOn) {
+  Serve();
+  rlimit before{};
+  getrlimit(RLIMIT_NOFILE, &before);
+  rlimit scarce = before;
+  scarce.rlim_cur = 64;
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &scarce), 0);
+  std::vector<std::unique_ptr<TRawClient>> held;
+  while (held.size() < 200) {
+    auto client = std::make_unique<TRawClient>(FPort);
+    if (!client->Connected()) break;
+    held.push_back(std::move(client));
+  }
+  // The last one's descriptor goes to a new connection that the server cannot take.
+  held.pop_back();
+  TRawClient waiting(FPort);
+  ASSERT_TRUE(waiting.Connected());
+  rusage start{}, end{};
+  getrusage(RUSAGE_SELF, &start);
+  std::this_thread::sleep_for(500ms);
+  getrusage(RUSAGE_SELF, &end);
+  const auto cpu = [](const rusage& usage) { return usage.ru_utime.tv_sec * 1000.0 + usage.ru_utime.tv_usec / 1000.0 +
+                                                     usage.ru_stime.tv_sec * 1000.0 + usage.ru_stime.tv_usec / 1000.0; };
+  EXPECT_LT(cpu(end) - cpu(start), 250) << "the server kept trying at once";
+  held.clear();
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &before), 0);
+  EXPECT_EQ(StatusOf(Exchange(waiting, "GET /x HTTP/1.1\r\nHost: x\r\n\r\n")), 200);
 }
 
 TEST(HttpServer, SaysWhyItCannotListen) {
