@@ -6,6 +6,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <optional>
 
@@ -69,7 +70,14 @@ struct THttpServer::TCore : std::enable_shared_from_this<TCore> {
     return true;
   }
 
-  void Accept(tcp::acceptor& acceptor);
+  // An address listened on, and the pause before it takes a connection again after it
+  // could not take one.
+  struct TListener {
+    explicit TListener(tcp::acceptor acceptor) : Acceptor(std::move(acceptor)), Pause(Acceptor.get_executor()) {}
+    tcp::acceptor Acceptor;
+    net::steady_timer Pause;
+  };
+  void Accept(TListener& listener);
   void CloseAll();
 
   const THttpLimits Limits;
@@ -80,7 +88,7 @@ struct THttpServer::TCore : std::enable_shared_from_this<TCore> {
   int Connections = 0;
   std::vector<unsigned short> Ports;
   net::io_context Io;
-  std::vector<tcp::acceptor> Acceptors;
+  std::deque<TListener> Listeners;
   std::optional<net::executor_work_guard<net::io_context::executor_type>> Work;
 };
 
@@ -272,14 +280,14 @@ void RefuseConnection(tcp::socket socket) {
 
 }  // namespace
 
-void THttpServer::TCore::Accept(tcp::acceptor& acceptor) {
-  acceptor.async_accept(Io, [this, &acceptor](beast::error_code error, tcp::socket socket) {
-    if (error == net::error::operation_aborted || !acceptor.is_open()) return;
+void THttpServer::TCore::Accept(TListener& listener) {
+  listener.Acceptor.async_accept(Io, [this, &listener](beast::error_code error, tcp::socket socket) {
+    if (error == net::error::operation_aborted || !listener.Acceptor.is_open()) return;
     if (error) {
       // Out of descriptors, say: taking the next connection at once would only fail again.
-      auto pause = std::make_shared<net::steady_timer>(Io, std::chrono::milliseconds(100));
-      pause->async_wait([this, &acceptor, pause](beast::error_code) {
-        if (acceptor.is_open()) Accept(acceptor);
+      listener.Pause.expires_after(std::chrono::milliseconds(100));
+      listener.Pause.async_wait([this, &listener](beast::error_code paused) {
+        if (!paused && listener.Acceptor.is_open()) Accept(listener);
       });
       return;
     }
@@ -292,14 +300,15 @@ void THttpServer::TCore::Accept(tcp::acceptor& acceptor) {
       socket.set_option(tcp::no_delay(true), ignored);
       std::make_shared<TSession>(*this, std::move(socket), device)->Start();
     }
-    Accept(acceptor);
+    Accept(listener);
   });
 }
 
 void THttpServer::TCore::CloseAll() {
-  for (tcp::acceptor& acceptor : Acceptors) {
+  for (TListener& listener : Listeners) {
     beast::error_code ignored;
-    acceptor.close(ignored);
+    listener.Acceptor.close(ignored);
+    listener.Pause.cancel();
   }
   std::vector<std::shared_ptr<TSession>> open;
   for (const auto& entry : Sessions)
@@ -324,7 +333,7 @@ std::string THttpServer::Listen(const std::string& address, unsigned short port)
   if (!error) acceptor.listen(net::socket_base::max_listen_connections, error);
   if (error) return "cannot listen on " + where + ": " + error.message();
   FCore->Ports.push_back(acceptor.local_endpoint().port());
-  FCore->Acceptors.push_back(std::move(acceptor));
+  FCore->Listeners.emplace_back(std::move(acceptor));
   return {};
 }
 
@@ -333,7 +342,7 @@ std::vector<unsigned short> THttpServer::Ports() const { return FCore->Ports; }
 void THttpServer::Start() {
   if (FThread.joinable()) return;
   FCore->Work.emplace(FCore->Io.get_executor());
-  for (tcp::acceptor& acceptor : FCore->Acceptors) FCore->Accept(acceptor);
+  for (TCore::TListener& listener : FCore->Listeners) FCore->Accept(listener);
   FThread = std::thread([core = FCore] { core->Io.run(); });
 }
 
