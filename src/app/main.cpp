@@ -129,7 +129,10 @@ int main(int argc, char** argv) {
   }
   QApplication qtApplication(argc, argv);
   TApplication application;
-  if (headless) return RunHeadless(commandLine);
+  if (headless) {
+    application.UseLayoutFaceAsDefault();
+    return RunHeadless(commandLine);
+  }
   // Only a window shows the icon. Read as the PNG it is: left to guess, Qt would load every
   // image plugin to ask each whether it can read it.
   QImageReader icon(":/vennicort02.png", "png");
