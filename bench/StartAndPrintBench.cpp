@@ -1,6 +1,6 @@
 // The program against a bare Qt program doing the same visible work, run in turn: a window
-// shown (under an X server: run with xvfb-run), one sheet written to a PDF, a class set of 30
-// with its key. Each pair's ratio of times; the median ratio with its spread (the middle
+// shown (under an X server: run with xvfb-run), also against a bare window with one label
+// sized to its text, one sheet written to a PDF, a class set of 30 with its key. Each pair's ratio of times; the median ratio with its spread (the middle
 // half of the pairs), the median times and the larger peak memory of each.
 // usage: bench_start_and_print [PAIRS]  (default 11)
 #include <fcntl.h>
@@ -153,6 +153,9 @@ int main(int argc, char** argv) {
     xcb_change_window_attributes(x, screen->root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(x);
     fine = Compare({"start to a window shown", {VENNICORT_EXE}, {BARE_WINDOW_EXE}}, pairs, x) && fine;
+    // The same start against a bare window that sizes one label to its text first: how
+    // much of the start is the program's own, beyond laying out text at all.
+    fine = Compare({"  against one label", {VENNICORT_EXE}, {BARE_WINDOW_WITH_LABEL_EXE}}, pairs, x) && fine;
     xcb_disconnect(x);
   } else {
     std::printf("%-26s no X server (run under xvfb-run)\n", "start to a window shown");

@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
@@ -153,7 +154,18 @@ int main(int argc, char** argv) {
   }
   QApplication qtApplication(argc, argv);
   TApplication application;
-  if (headless) return RunHeadless(commandLine);
+  if (headless) {
+    application.UseLayoutFaceAsDefault();
+    const int code = RunHeadless(commandLine);
+#ifndef VENNICORT_LEAK_CHECKED
+    // The job is written and nothing was shown: the process ends here, without taking the
+    // sheet, its widgets and Qt's font database apart (about a twentieth of printing a sheet).
+    std::fflush(nullptr);
+    _exit(code);
+#else
+    return code;
+#endif
+  }
   if (serving && !display) return RunServe(commandLine, false);
   // Only a window shows the icon. Read as the PNG it is: left to guess, Qt would load every
   // image plugin to ask each whether it can read it.

@@ -86,6 +86,8 @@ void TApplication::HandleException(const std::string& message) {
   QMessageBox::critical(parent, parent ? parent->windowTitle() : QString(), ToQString(message));
 }
 
+void TApplication::UseLayoutFaceAsDefault() { QApplication::setFont(ToQFont(TFont())); }
+
 TPrinter& TApplication::Printer() {
   if (!FPrinter) FPrinter = std::make_unique<TPrinter>();
   return *FPrinter;

@@ -41,6 +41,11 @@ class TApplication {
   // Replaces the error box (tests); an empty function restores the box.
   std::function<void(const std::string& message)> OnException;
 
+  // Makes the layout's own face the default one, for a run that shows nothing on a screen
+  // (printing alone): a Qt field lays its text out in the default face once as it is made,
+  // and Qt's own default face would be looked up and loaded for that alone.
+  void UseLayoutFaceAsDefault();
+
   // The application's printer, created on first use.
   TPrinter& Printer();
   // Forgets it; the next use starts from the system's default printer again.

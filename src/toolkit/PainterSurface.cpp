@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -81,8 +82,12 @@ bool TPainterSurface::Enlarged() const {
   return !OnPaper() && (device.m11() > 1 || device.m22() > 1);
 }
 
+// A PDF file is paper too, whether a printer or a PDF writer writes it.
 bool TPainterSurface::OnPaper() const {
-  return FPainter.device() && FPainter.device()->devType() == QInternal::Printer;
+  const QPaintDevice* device = FPainter.device();
+  if (!device) return false;
+  return device->devType() == QInternal::Printer ||
+         (FPainter.paintEngine() && FPainter.paintEngine()->type() == QPaintEngine::Pdf);
 }
 
 bool TPainterSurface::OneToOne() const {

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -38,6 +39,10 @@ void PaintOverlay(QPainter& painter, const std::function<void(TCanvas&)>& overla
   overlay(canvas);
 }
 
+QString TargetOf(TPrinter& printer) {
+  return printer.WritesPdfAlone() ? ToQString(printer.OutputFile()) : printer.Device().outputFileName();
+}
+
 }  // namespace
 
 // The job is written into a file of its own first and handed over only when complete:
@@ -45,19 +50,21 @@ void PaintOverlay(QPainter& painter, const std::function<void(TCanvas&)>& overla
 // staged beside its target and renamed over it; a spooler job goes through a private
 // folder (a name without ".pdf", so that Qt keeps the printer's own engine and settings).
 struct TPrintJob::TState {
-  explicit TState(TPrinter& printer) : Printer(printer), Target(printer.Device().outputFileName()) {}
+  explicit TState(TPrinter& printer) : Printer(printer), Target(TargetOf(printer)) {}
   ~TState() {
     PageSurface.reset();
     if (Painter.isActive()) Painter.end();
     if (Staged.isEmpty()) return;
     if (!Target.isEmpty()) QFile::remove(Staged);
-    Printer.Device().setOutputFileName(Target);
+    if (!Writer) Printer.Device().setOutputFileName(Target);
   }
   TPrinter& Printer;
   const QString Target;  // the PDF asked for; empty for the spooler
-  const QPageLayout Layout;
   std::unique_ptr<QTemporaryDir> SpoolFolder;
   QString Staged;
+  // The page device: the printer's, or a PDF writer for a printer that has none.
+  std::unique_ptr<QPdfWriter> Writer;
+  QPagedPaintDevice* Device = nullptr;
   QPainter Painter;
   std::unique_ptr<TPainterSurface> PageSurface;
   TCanvas Canvas;
@@ -83,10 +90,23 @@ TPrintJob::TPrintJob(TPrinter& printer, double marginMillimetres)
     const QFileInfo target(state.Target);
     state.Staged = target.dir().filePath("." + target.fileName() + ".partial");
   }
-  QPrinter& device = printer.Device();
-  device.setOutputFileName(state.Staged);
-  device.setDocName(ToQString(printer.Title()));
-  device.setFullPage(false);
+  if (printer.WritesPdfAlone()) {
+    // As the printer device would write it: A4 at its high resolution.
+    state.Writer = std::make_unique<QPdfWriter>(state.Staged);
+    state.Writer->setResolution(1200);
+    state.Writer->setTitle(ToQString(printer.Title()));
+    state.Writer->setPageSize(QPageSize(QPageSize::A4));
+    state.Writer->setPageOrientation(printer.Orientation() == poLandscape ? QPageLayout::Landscape
+                                                                          : QPageLayout::Portrait);
+    state.Device = state.Writer.get();
+  } else {
+    QPrinter& device = printer.Device();
+    device.setOutputFileName(state.Staged);
+    device.setDocName(ToQString(printer.Title()));
+    device.setFullPage(false);
+    state.Device = &device;
+  }
+  QPagedPaintDevice& device = *state.Device;
   if (marginMillimetres >= 0) {
     const QMarginsF margins(marginMillimetres, marginMillimetres, marginMillimetres, marginMillimetres);
     device.setPageMargins(margins, QPageLayout::Millimeter);
@@ -105,13 +125,13 @@ TPrintJob::~TPrintJob() = default;
 
 void TPrintJob::NewPage() {
   FState->PageSurface->Flush();
-  if (!FState->Printer.Device().newPage())
+  if (!FState->Device->newPage())
     throw EPrinter("次のページを印刷できません。", "the next page cannot be printed");
 }
 
 void TPrintJob::PrintForm(const TForm& form, const std::function<void(TCanvas&)>& overlay) {
   QPainter& painter = FState->Painter;
-  const QPrinter& device = FState->Printer.Device();
+  const QPagedPaintDevice& device = *FState->Device;
   const int width = form.ClientWidth(), height = form.ClientHeight();
   FState->PageSurface->Flush();
   if (width <= 0 || height <= 0) return;
@@ -131,7 +151,7 @@ void TPrintJob::PrintForm(const TForm& form, const std::function<void(TCanvas&)>
 void TPrintJob::PrintFormContent(const TForm& form, int width, int height,
                                  const std::function<void(TCanvas&)>& overlay) {
   QPainter& painter = FState->Painter;
-  const QPrinter& device = FState->Printer.Device();
+  const QPagedPaintDevice& device = *FState->Device;
   FState->PageSurface->Flush();
   if (width <= 0 || height <= 0) return;
   const TPrintSize size = PrintToFit(width, height, device.width(), device.height());
@@ -158,12 +178,12 @@ void TPrintJob::PrintControl(TPaintedControl& control, int left, int top, double
 TCanvas& TPrintJob::PageCanvas() { return FState->Canvas; }
 
 int TPrintJob::PageWidth() const {
-  const QPrinter& device = FState->Printer.Device();
+  const QPagedPaintDevice& device = *FState->Device;
   return MulDiv(device.width(), 96, device.logicalDpiX());
 }
 
 int TPrintJob::PageHeight() const {
-  const QPrinter& device = FState->Printer.Device();
+  const QPagedPaintDevice& device = *FState->Device;
   return MulDiv(device.height(), 96, device.logicalDpiY());
 }
 

@@ -75,50 +75,82 @@ std::vector<std::pair<std::string, std::string>> JobOptions(QPrinter& device) {
     options.emplace_back(FromQString(chosen[at]), FromQString(chosen[at + 1]));
   return options;
 }
+
+void SetPdfOutput(QPrinter& device, const std::string& path) {
+  device.setOutputFormat(QPrinter::PdfFormat);
+  device.setOutputFileName(ToQString(path));
+  device.setPageSize(QPageSize(QPageSize::A4));
+}
+
+QPageLayout::Orientation ToQOrientation(TPrinterOrientation orientation) {
+  return orientation == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
 }  // namespace
 
-TPrinter::TPrinter() : FDevice(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+TPrinter::TPrinter() = default;
 
 TPrinter::~TPrinter() = default;
 
+// A device made for a printer that writes a PDF file alone takes over its file and
+// orientation, set as they would have been set on it.
+QPrinter& TPrinter::MadeDevice() const {
+  if (FDevice) return *FDevice;
+  FDevice = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (!FPdfFile.empty()) {
+    SetPdfOutput(*FDevice, FPdfFile);
+    FDevice->setPageOrientation(ToQOrientation(FPdfOrientation));
+  }
+  return *FDevice;
+}
+
 TPrinterOrientation TPrinter::Orientation() const {
-  return FDevice->pageLayout().orientation() == QPageLayout::Landscape ? poLandscape : poPortrait;
+  if (WritesPdfAlone()) return FPdfOrientation;
+  return MadeDevice().pageLayout().orientation() == QPageLayout::Landscape ? poLandscape : poPortrait;
 }
 
 void TPrinter::SetOrientation(TPrinterOrientation orientation) {
-  FDevice->setPageOrientation(orientation == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  if (WritesPdfAlone()) {
+    FPdfOrientation = orientation;
+    return;
+  }
+  MadeDevice().setPageOrientation(ToQOrientation(orientation));
 }
 
 void TPrinter::SetPrinterName(const std::string& name) {
   FRequestedName = name;
-  const QPageLayout layout = FDevice->pageLayout();
-  FDevice->setPrinterName(ToQString(name));
-  FDevice->setPageOrientation(layout.orientation());
+  QPrinter& device = MadeDevice();
+  const QPageLayout layout = device.pageLayout();
+  device.setPrinterName(ToQString(name));
+  device.setPageOrientation(layout.orientation());
 }
 
-std::string TPrinter::Name() const { return FromQString(FDevice->printerName()); }
+std::string TPrinter::Name() const { return FromQString(MadeDevice().printerName()); }
 
 std::string TPrinter::NameOrDefault() const {
-  const QString name = FDevice->printerName();
+  const QString name = MadeDevice().printerName();
   return FromQString(name.isEmpty() ? QPrinterInfo::defaultPrinterName() : name);
 }
 
 std::string TPrinter::OutputFile() const {
+  if (!FDevice) return FPdfFile;
   return PrintsToFile() ? FromQString(FDevice->outputFileName()) : std::string();
 }
 
+// A printer device that is yet to be made will have no output file.
 bool TPrinter::PrintsToFile() const {
+  if (!FDevice) return !FPdfFile.empty();
   return FDevice->outputFormat() == QPrinter::PdfFormat && !FDevice->outputFileName().isEmpty();
 }
 
 void TPrinter::MakeReady() {
   if (PrintsToFile()) return;
+  QPrinter& device = MadeDevice();
   // Qt turns an unknown name into PDF output without a word.
   if (!FRequestedName.empty() && QPrinterInfo::printerInfo(ToQString(FRequestedName)).isNull())
     throw EPrinter("プリンタ" + Quoted(ToQString(FRequestedName)) + "が見つかりません。",
                    "there is no printer \"" + FRequestedName + "\"");
-  const QString name = FDevice->printerName();
-  if (FDevice->outputFormat() == QPrinter::NativeFormat && !name.isEmpty()) {
+  const QString name = device.printerName();
+  if (device.outputFormat() == QPrinter::NativeFormat && !name.isEmpty()) {
     if (QPrinterInfo::printerInfo(name).isNull())
       throw EPrinter("プリンタ" + Quoted(name) + "が見つかりません。",
                      "there is no printer \"" + FromQString(name) + "\"");
@@ -127,32 +159,35 @@ void TPrinter::MakeReady() {
   // No printer was current when the printer object was made: take today's default.
   const QString fallback = QPrinterInfo::defaultPrinterName();
   if (fallback.isEmpty()) throw ENoPrinter();
-  const QPageLayout layout = FDevice->pageLayout();
-  FDevice->setPrinterName(fallback);
-  FDevice->setPageOrientation(layout.orientation());
-  if (FDevice->outputFormat() != QPrinter::NativeFormat) throw ENoPrinter();
+  const QPageLayout layout = device.pageLayout();
+  device.setPrinterName(fallback);
+  device.setPageOrientation(layout.orientation());
+  if (device.outputFormat() != QPrinter::NativeFormat) throw ENoPrinter();
 }
 
 void TPrinter::SetOutputFile(const std::string& path) {
-  FDevice->setOutputFormat(QPrinter::PdfFormat);
-  FDevice->setOutputFileName(ToQString(path));
-  FDevice->setPageSize(QPageSize(QPageSize::A4));
+  if (FDevice) {
+    SetPdfOutput(*FDevice, path);
+    return;
+  }
+  FPdfFile = path;
 }
 
 void TPrinter::Submit(const std::string& jobFile) {
-  const auto options = JobOptions(*FDevice);
+  QPrinter& device = MadeDevice();
+  const auto options = JobOptions(device);
   std::vector<cups_option_t> list;
   for (const auto& [name, value] : options)
     list.push_back({const_cast<char*>(name.c_str()), const_cast<char*>(value.c_str())});
   // A name may carry an instance after a slash; the queue is the part before it.
-  const std::string queue = FromQString(FDevice->printerName().section('/', 0, 0));
+  const std::string queue = FromQString(device.printerName().section('/', 0, 0));
   const TCups& cups = Cups();
   if (cups.PrintFile(queue.c_str(), jobFile.c_str(), FTitle.c_str(), static_cast<int>(list.size()),
                      list.data()) != 0)
     return;
-  throw EPrinter("プリンタ" + Quoted(FDevice->printerName()) + "が印刷を受け付けませんでした。(" +
+  throw EPrinter("プリンタ" + Quoted(device.printerName()) + "が印刷を受け付けませんでした。(" +
                      std::string(cups.LastErrorString()) + ")",
-                 "the printer \"" + FromQString(FDevice->printerName()) + "\" refused the job (" +
+                 "the printer \"" + FromQString(device.printerName()) + "\" refused the job (" +
                      std::string(cups.LastErrorString()) + ")");
 }
 

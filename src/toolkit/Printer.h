@@ -28,6 +28,9 @@ class ENoPrinter : public EPrinter {
 
 // The application's printer: the current printer with its device settings, the job title
 // and the orientation. Until the user chooses one it is the system's default printer.
+// The printer device is made when first needed: Qt's printer loads the print system's
+// plugin, and with it CUPS and some twenty libraries, which a PDF file set on a printer
+// that had no device yet does without (its jobs are written by a PDF writer).
 class TPrinter {
  public:
   TPrinter();
@@ -39,7 +42,9 @@ class TPrinter {
   void SetOrientation(TPrinterOrientation orientation);
   const std::string& Title() const { return FTitle; }
   void SetTitle(const std::string& title) { FTitle = title; }
-  QPrinter& Device() { return *FDevice; }
+  QPrinter& Device() { return MadeDevice(); }
+  // True when jobs are written into the PDF file by a PDF writer, without the device.
+  bool WritesPdfAlone() const { return !FDevice && !FPdfFile.empty(); }
   // Makes the named queue the current printer; MakeReady reports it when unknown.
   void SetPrinterName(const std::string& name);
   // Makes the output an A4 PDF file at this path.
@@ -64,7 +69,13 @@ class TPrinter {
   void Submit(const std::string& jobFile);
 
  private:
-  std::unique_ptr<QPrinter> FDevice;
+  QPrinter& MadeDevice() const;
+
+  // Made on first use by queries too, which are const.
+  mutable std::unique_ptr<QPrinter> FDevice;
+  // The PDF file and the orientation while there is no device.
+  std::string FPdfFile;
+  TPrinterOrientation FPdfOrientation = poPortrait;
   std::string FTitle;
   std::string FRequestedName;
 };

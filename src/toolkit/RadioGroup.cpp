@@ -108,11 +108,13 @@ void TRadioGroup::SetItems(const std::vector<std::string>& items) {
     auto* button = new FramedRadioButton(ToQString(FItems[i]), Widget(), FIndicatorSize);
     button->installEventFilter(FArrowKeys);
     FButtons->addButton(button, static_cast<int>(i));
-    button->show();
   }
   FItemIndex = std::min(FItemIndex, static_cast<int>(FItems.size()) - 1);
   CheckSelectedButton();
+  // Placed before they are shown: Qt sizes a child shown without a size to its text first,
+  // laying out the text (and loading its glyphs) for a size that is then replaced.
   ArrangeButtons();
+  for (QAbstractButton* button : FButtons->buttons()) button->show();
 }
 
 void TRadioGroup::SetItemIndex(int index) {

@@ -251,7 +251,10 @@ TEST_F(HttpServerTest, AnAnswerThatDoesNotComeIsBusyAndALateOneIsDropped) {
 // With every descriptor of the process taken, a connection cannot be taken: the server
 // tries again after a pause rather than at once for ever, and takes it once it can.
 TEST_F(HttpServerTest, OutOfDescriptorsItWaitsAndGoesOn) {
-  Serve();
+  THttpLimits limits;
+  // Only the descriptors run out.
+  limits.ConnectionsPerDevice = 1000;
+  Serve(limits);
   rlimit before{};
   getrlimit(RLIMIT_NOFILE, &before);
   rlimit scarce = before;
