@@ -4,6 +4,7 @@
 
 #include "NewPractice.h"
 #include "PracticeLayout.h"
+#include "RecordingSurface.h"
 #include "TextFit.h"
 #include "TextInk.h"
 #include "UnitPractice.h"
@@ -290,6 +291,43 @@ TEST_F(PracticeTextFit, OnANetbookEveryTargetFitsAChildsFinger) {
     }
   }
   EXPECT_GE(std::abs(practice.LabelGraphHint->Font().Height) * scale, 14) << "the graph's hint";
+}
+
+}  // namespace
+
+namespace {
+
+// On a netbook the graph's numbers, its units' captions and its title read at 14 pixels
+// or more, each whole, clear of the grid, of the break mark, of the points' lines and of
+// each other, inside the focus frame's room: on a day whose side breaks above 0, one below
+// 0 whose side breaks too, and one from 0, in 度 and in ℃.
+TEST_F(PracticeTextFit, OnANetbookTheGraphsNumbersReadClearOfTheGrid) {
+  TFormPractice& practice = NewPractice(*Form);
+  practice.Widget()->resize(1024 - TForm::kFrameWidth, 600 - TForm::kFrameHeight);
+  QApplication::processEvents();
+  Pick(practice.RadioGroupExercise, 2);
+  ClickButton(practice.ButtonPage);
+  TDayGraph& graph = *practice.DayGraph;
+  const struct {
+    TDay Day;
+    const char* Unit;
+  } days[] = {
+      {{wtSunny, {26, 28, 30, 32, 33, 34}}, "度"},
+      {{wtRainy, {-7, -8, -8, -9, -10, -10}}, "℃"},
+      {{wtCloudy, {1, 2, 1, 3, 2, 1}}, "度"},
+  };
+  const int room = TDayGraph::kFocusRoom;
+  for (const auto& c : days) {
+    graph.SetUnit(c.Unit);
+    graph.SetRange(DayGraphRange(c.Day));
+    for (int hour = 0; hour < kGaugeCount; ++hour) graph.SetPoint(hour, c.Day.Values[static_cast<std::size_t>(hour)]);
+    RecordingSurface drawing;
+    graph.PaintTo(drawing);
+    ExpectDrawnTextsReadable(
+        drawing, [](const std::string&) { return true; }, practice.ContentScale(), 14,
+        QRectF(room, room, graph.Width() - 2 * room, graph.Height() - 2 * room),
+        "from " + std::to_string(graph.Range().Low) + " " + c.Unit);
+  }
 }
 
 }  // namespace
