@@ -331,3 +331,32 @@ TEST_F(PracticeTextFit, OnANetbookTheGraphsNumbersReadClearOfTheGrid) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each choice's words stand whole and clear of the frame that marks the focused choice,
+// on a netbook as at the size laid out: nothing of them lies in the few pixels inside the
+// frame (ink there is cut by the frame or by the item's edge).
+TEST_F(PracticeTextFit, EveryChoiceShowsItsWordsWholeInsideItsFocusFrame) {
+  TFormPractice& practice = NewPractice(*Form);
+  QApplication::setActiveWindow(practice.Widget());
+  Pick(practice.RadioGroupExercise, 2);
+  ClickButton(practice.ButtonPage);
+  const auto words = [](QRgb p) { return qGray(p) < 160 && qBlue(p) < qRed(p) + 40; };
+  for (const QSize screen : {QSize(1024 - TForm::kFrameWidth, 600 - TForm::kFrameHeight),
+                             QSize(kPracticeContentWidth + TForm::kFrameWidth, kPracticeContentHeight + TForm::kFrameHeight)})
+  for (TRadioGroup* group : {practice.RadioGroupExercise, practice.RadioGroupHottest, practice.RadioGroupWeather}) {
+    practice.Widget()->resize(screen);
+    QApplication::processEvents();
+    for (QRadioButton* item : group->Widget()->findChildren<QRadioButton*>()) {
+      item->setFocus();
+      const QImage image = item->grab().toImage();
+      int inked = 0;
+      for (int x = image.width() - 8; x < image.width() - 4; ++x)
+        for (int y = 4; y < image.height() - 4; ++y) inked += words(image.pixel(x, y));
+      EXPECT_EQ(inked, 0) << screen.width() << ": " << group->Name() << " " << item->text().toStdString();
+    }
+  }
+}
+
+}  // namespace
