@@ -165,6 +165,7 @@ TThermometerLooks DayGaugeLooks(const TThermometerLooks& looks, const TDay& day)
   TThermometerLooks fitted = looks;
   fitted.ValueMin = scale.Min;
   fitted.ValueMax = scale.Max;
+  fitted.TypeCharacterDegree = DayNumberInterval(scale, NumberInterval(looks.TypeCharacterDegree)) == 10 ? cd10 : cd20;
   return fitted;
 }
 

@@ -20,8 +20,9 @@ class TPrintJob;
 // whole page within the margins). The sheet draws in its own units, so placed.
 using TDaySheetPlace = TScaling;
 
-// The sheet's looks for a day's thermometers, on the day's own scale (DayScale): every
-// window and page that shows a day's thermometers takes them from here.
+// The sheet's looks for a day's thermometers, on the day's own scale (DayScale) and
+// numbered so that two numbers show (DayNumberInterval): every window and page that shows
+// a day's thermometers takes them from here.
 TThermometerLooks DayGaugeLooks(const TThermometerLooks& looks, const TDay& day);
 
 // Where the sheet so placed draws thermometer i (0: 9時): its top-left corner and scale.

@@ -1,6 +1,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <functional>
+#include <set>
 
 #include "NewPractice.h"
 #include "PracticeLayout.h"
@@ -178,6 +179,29 @@ TEST_F(PracticeTextFit, OnANetbookADayDegreeStandsEightPixelsTall) {
   Pick(practice.RadioGroupExercise, 0);
   EXPECT_EQ(practice.Gauge(1)->ValueMin(), Form->SheetSettings().Looks.ValueMin);
   EXPECT_EQ(practice.Gauge(1)->ValueMax(), Form->SheetSettings().Looks.ValueMax);
+}
+
+// With the sheet numbered every 20 a day's thermometer still shows two numbers, so that
+// the pupil can count what a line is worth; the reading exercise keeps every 20.
+TEST_F(PracticeTextFit, ADaysThermometersShowTwoNumbersWhateverTheSheetsNumbering) {
+  Pick(Form->RadioGroupBoardCharacter, 1);
+  TFormPractice& practice = NewPractice(*Form);
+  const auto numbers = [](TThermometer& gauge) {
+    RecordingSurface drawing;
+    gauge.PaintTo(drawing);
+    std::set<std::string> shown;
+    for (const auto& text : drawing.DrawnTexts)
+      if (text.Label.find_first_not_of("-0123456789") == std::string::npos) shown.insert(text.Label);
+    return shown.size();
+  };
+  EXPECT_EQ(numbers(*practice.Gauge(1)), 4u) << "-20 to 50 every 20";
+  Pick(practice.RadioGroupExercise, 2);
+  for (int round = 0; round < 20; ++round) {
+    for (int i = 1; i <= kGaugeCount; ++i)
+      EXPECT_GE(numbers(*practice.Gauge(i)), 2u)
+          << "round " << round << ": " << practice.Gauge(i)->ValueMin() << ".." << practice.Gauge(i)->ValueMax();
+    ClickButton(practice.ButtonNext);
+  }
 }
 
 }  // namespace
