@@ -91,6 +91,23 @@ TEST_F(RadioGroupFixture, ArrowKeysChooseTheNextOrPreviousItem) {
   EXPECT_EQ(Clicks, (std::vector<int>{1, 2, 1}));
 }
 
+// A handler that puts the choice back (the pupil said やめる) takes the focus frame back
+// with it, so that the frame never stands on an item not chosen.
+TEST_F(RadioGroupFixture, TheFocusStaysWithTheChoiceAHandlerPutsBack) {
+  QApplication::setActiveWindow(Window->Widget());
+  Group->SetItemIndex(0);
+  Group->OnClick = [this](TObject*) {
+    if (Group->ItemIndex() == 1) Group->SetItemIndex(0);
+  };
+  Button(0)->setFocus();
+  QTest::keyClick(Button(0), Qt::Key_Right);
+  EXPECT_EQ(Group->ItemIndex(), 0);
+  EXPECT_TRUE(Button(0)->hasFocus());
+  Group->OnClick = {};
+  Group->SetItemIndex(2);
+  EXPECT_TRUE(Button(2)->hasFocus()) << "a choice made by code while the group has the focus";
+}
+
 }  // namespace
 
 namespace {
