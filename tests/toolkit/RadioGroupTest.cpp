@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <memory>
@@ -106,6 +107,12 @@ TEST_F(RadioGroupFixture, TheFocusStaysWithTheChoiceAHandlerPutsBack) {
   Group->OnClick = {};
   Group->SetItemIndex(2);
   EXPECT_TRUE(Button(2)->hasFocus()) << "a choice made by code while the group has the focus";
+  // Made by code while another control has the focus, a choice leaves the focus there.
+  QLineEdit other(Window->Widget());
+  other.show();
+  other.setFocus();
+  Group->SetItemIndex(1);
+  EXPECT_TRUE(other.hasFocus());
 }
 
 }  // namespace
