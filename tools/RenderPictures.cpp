@@ -1,7 +1,8 @@
 // Renders the README's pictures offscreen into a folder: the worksheet window as it
-// opens, the practice window after marking in both exercises, on a 1920x1080 screen the
-// full-screen sheet with two answers shown and the demonstration thermometer after a
-// move, and the results of a made-up class.
+// opens, the practice window after marking in its three exercises, on a 1920x1080 screen
+// the full-screen sheet with two answers shown, the demonstration thermometer after a
+// move and a day with its answers, the teacher's window of a class, and the results of a
+// made-up class.
 #include <QApplication>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -22,6 +23,7 @@
 #include "PracticeLayout.h"
 #include "Questions.h"
 #include "UnitClass.h"
+#include "UnitDay.h"
 #include "UnitDemo.h"
 #include "UnitPractice.h"
 #include "UnitVennicort03.h"
@@ -51,6 +53,21 @@ void SetAndMark(TFormPractice& practice) {
     TThermometer& gauge = *practice.Gauge(i);
     gauge.SetAccessibleValue(practice.Asked(i) + offsets[i - 1] * gauge.Scale().LineInterval);
   }
+  practice.ButtonMarkClick(nullptr);
+}
+
+// A day: every reading right, every point but 13時's (a degree low), the three answers
+// right.
+void DrawAndMark(TFormPractice& practice) {
+  const TDay& day = practice.Day();
+  for (int i = 1; i <= kGaugeCount; ++i)
+    practice.Answer(i)->SetText(std::to_string(day.Values[static_cast<std::size_t>(i - 1)]));
+  practice.ButtonPageClick(nullptr);
+  for (int hour = 0; hour < kGaugeCount; ++hour)
+    practice.DayGraph->SetPoint(hour, day.Values[static_cast<std::size_t>(hour)] - (hour == 4 ? 1 : 0));
+  practice.RadioGroupHottest->SetItemIndex(HottestHour(day) - kFirstHour);
+  practice.EditChange->SetText(std::to_string(std::abs(DayChange(day))));
+  practice.RadioGroupWeather->SetItemIndex(static_cast<int>(day.Weather));
   practice.ButtonMarkClick(nullptr);
 }
 
@@ -88,6 +105,18 @@ bool SaveDemo(TFormVennicort02& sheet, const std::string& path) {
   for (int press = 0; press < 12; ++press) demo.DemoKey(VK_UP);
   const bool saved = Save(view, path);
   demo.View().Close();
+  return saved;
+}
+
+// A sunny day with its answers shown.
+bool SaveDay(TFormVennicort02& sheet, const std::string& path) {
+  const TDay day{wtSunny, {14, 16, 18, 19, 21, 22}};
+  auto& form = sheet.ReplaceOwned<TFormDay>(sheet.SheetSettings(), day);
+  form.Present();
+  QWidget* view = OnProjector(form.View());
+  form.DayKey(VK_SPACE);
+  const bool saved = Save(view, path);
+  form.View().Close();
   return saved;
 }
 
@@ -193,6 +222,12 @@ int main(int argc, char** argv) {
   practice.ChooseExercise(exSet);
   SetAndMark(practice);
   if (!Save(practice, folder + "/practice-set.png")) return 1;
+  for (int i = 1; i <= kGaugeCount; ++i) practice.Answer(i)->SetText("");
+  practice.SetWeather(wtSunny);
+  practice.ChooseExercise(exDay);
+  DrawAndMark(practice);
+  if (!Save(practice, folder + "/practice-day.png")) return 1;
+  if (!SaveDay(*FormVennicort02, folder + "/day-screen.png")) return 1;
   if (!SaveClass(*FormVennicort02, folder + "/class-window.png")) return 1;
   return SaveResults(*FormVennicort02, folder + "/results.png") ? 0 : 1;
 }

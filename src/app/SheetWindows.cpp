@@ -24,10 +24,11 @@ TFormPractice& OpenPractice(TFormVennicort02& sheet, const TResultsFolder& resul
   practice.KeepRoundsIn(keeper);
   if (prepare) prepare(practice);
   practice.Show();
-  const std::optional<std::string> name =
-      pupil ? pupil
-            : AskName(practice, "なまえを かくか、▼を おして えらんでね。", keeper.Store().ClassList(),
-                      "はじめる", "なまえなしで はじめる");
+  const auto ask = [&practice](const std::vector<std::string>& classList) {
+    return AskName(practice, classList.empty() ? "なまえを かいてね。" : "なまえを かくか、▼を おして えらんでね。",
+                   classList, "はじめる", "なまえなしで はじめる");
+  };
+  const std::optional<std::string> name = pupil ? pupil : ask(keeper.Store().ClassList());
   practice.SetPupil(name.value_or(std::string()));
   return practice;
 }

@@ -12,5 +12,5 @@ void TDayPaper::Paint() {
   canvas.Pen = {psSolid, clWhite, 1};
   canvas.Brush = {bsSolid, clWhite};
   canvas.Rectangle(0, 0, Width(), Height());
-  PaintDayPaper(canvas, FPlace, FContent, FUnit);
+  PaintDayPaper(canvas, FPlace, FContent, FUnit, kGraphLettering);
 }

@@ -7,6 +7,10 @@
 // controls of their own.
 class TDayPaper : public TCustomControl {
  public:
+  // The sheet fills a netbook at four tenths of its printed size: the graph's numbers
+  // about 14 pixels tall there, as large as the table's readings.
+  static constexpr TDayGraphLettering kGraphLettering{18, 12, 20};
+
   explicit TDayPaper(TComponent* AOwner) : TCustomControl(AOwner) {}
   void SetContent(const TDaySheetContent& content, const TDaySheetPlace& place, const std::string& unit);
 

@@ -1,9 +1,13 @@
 #include "UnitDay.h"
 
+#include <algorithm>
+
 namespace {
 
 const TDaySheetPlace kOnScreen{{0, 0}, TFormDay::kScale};
-const int kContentWidth = static_cast<int>(kDaySheetWidth * TFormDay::kScale);
+// As wide as the sheet, or as its graph where the screen's lettering needs more room.
+const int kContentWidth =
+    static_cast<int>(std::max(kDaySheetWidth, DayGraphBox(TDayPaper::kGraphLettering).Right) * TFormDay::kScale);
 const int kContentHeight = static_cast<int>(kDaySheetHeight * TFormDay::kScale);
 
 }  // namespace

@@ -24,9 +24,9 @@ const std::vector<TComponentDescription>& DemoComponents() {
       {FORM_MEMBER(F, Thermometer1), "", SheetGauge(10, 10, TThermometer::kSheetHeight)},
       {FORM_MEMBER(F, LabelChange), "",
        At(176, 300, 230, 30, {{"Caption", std::string()}, {"Font", MakeFont(-28)}})},
-      // Captioned with the view's keys once they are bound.
+      // Captioned with the view's keys once they are bound; 14 pixels tall on a netbook.
       {FORM_MEMBER(F, LabelKeys), "",
-       At(176, 612, 240, 14, {{"Font", MakeFont(-12, kProportionalGothic, false, clGray)}})},
+       At(176, 606, 240, 20, {{"Font", MakeFont(-16, kProportionalGothic, false, clGray)}})},
   };
   return components;
 }

@@ -196,11 +196,13 @@ int DayChange(const TDay& day) { return day.Values[kGaugeCount - 1] - day.Values
 
 namespace {
 
-// Rounded down to a multiple of 5, for negative numbers too.
-int FloorToFive(int value) { return value >= 0 ? value / 5 * 5 : -((-value + 4) / 5) * 5; }
-int CeilToFive(int value) { return -FloorToFive(-value); }
-int FloorToTen(int value) { return value >= 0 ? value / 10 * 10 : -((-value + 9) / 10) * 10; }
-int CeilToTen(int value) { return -FloorToTen(-value); }
+// Rounded to a multiple, for negative numbers too.
+int FloorTo(int value, int interval) { return static_cast<int>(FloorToMultiple(value, interval)); }
+int CeilTo(int value, int interval) { return -FloorTo(-value, interval); }
+int FloorToFive(int value) { return FloorTo(value, 5); }
+int CeilToFive(int value) { return CeilTo(value, 5); }
+int FloorToTen(int value) { return FloorTo(value, 10); }
+int CeilToTen(int value) { return CeilTo(value, 10); }
 
 }  // namespace
 
@@ -217,4 +219,9 @@ TScale DayScale(const TDay& day, const TScale& scale) {
   const auto [lowest, highest] = std::minmax_element(day.Values.begin(), day.Values.end());
   return {std::max(scale.Min, FloorToTen(*lowest - 1)), std::min(scale.Max, CeilToTen(*highest + 1)),
           scale.LineInterval};
+}
+
+int DayNumberInterval(const TScale& dayScale, int every) {
+  const int numbered = (FloorTo(dayScale.Max, every) - CeilTo(dayScale.Min, every)) / every + 1;
+  return numbered >= 2 ? every : 10;
 }

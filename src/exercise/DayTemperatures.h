@@ -85,3 +85,7 @@ TDayGraphRange DayGraphRange(const TDay& day);
 // end, inside the settings' scale. A day spans at most 10 degrees, so its scale spans at
 // most 30 and a degree stands tall enough for a child to count the lines.
 TScale DayScale(const TDay& day, const TScale& scale);
+// How often a day's thermometers are numbered: as the settings number the sheet (every 10
+// or 20) where that numbers two lines of the day's scale at least, so that a line's worth
+// can be counted between two numbers; else every 10.
+int DayNumberInterval(const TScale& dayScale, int every);

@@ -2,16 +2,7 @@
 
 #include <cstdlib>
 
-namespace {
-
-// Rounds towards minus infinity, so that -3 with numbers every 10 lies between -10 and 0.
-long long FloorToMultiple(long long value, long long interval) {
-  const long long quotient = value / interval;
-  const long long lower = quotient * interval;
-  return lower > value ? lower - interval : lower;
-}
-
-}  // namespace
+#include "Scale.h"
 
 std::optional<TMistake> ClassifyMistake(int value, int answer, const TRecordedScale& scale) {
   if (value == answer) return std::nullopt;

@@ -15,3 +15,8 @@ int TScale::NearestLine(long double value) const {
   if (line < Min) line += interval;
   return line >= Min && line <= Max ? static_cast<int>(line) : Min;
 }
+
+long long FloorToMultiple(long long value, long long interval) {
+  const long long lower = value / interval * interval;
+  return lower > value ? lower - interval : lower;
+}

@@ -12,3 +12,7 @@ struct TScale {
   // scale too short for any line gives its bottom.
   int NearestLine(long double value) const;
 };
+
+// Rounded down to a multiple of a positive interval, towards minus infinity: -3 with
+// numbers every 10 lies between -10 and 0.
+long long FloorToMultiple(long long value, long long interval);

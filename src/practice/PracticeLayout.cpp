@@ -145,7 +145,7 @@ const std::vector<TComponentDescription>& PracticeComponents() {
       {FORM_MEMBER(F, DayGraph), "", At(10, 36, kPracticeGraphWidth, kPracticeGraphHeight, {{"TabOrder", 6}, {"Visible", 0}})},
       {FORM_MEMBER(F, LabelGraphHint), "", DayText(566, -21)},
       {FORM_MEMBER(F, LabelQuestionHottest), "", DayText(44, -20)},
-      {FORM_MEMBER(F, RadioGroupHottest), "", DayChoice(76, 480, HourCaptions(), 7)},
+      {FORM_MEMBER(F, RadioGroupHottest), "", DayChoice(76, 520, HourCaptions(), 7)},
       {FORM_MEMBER(F, LabelMarkHottest), "", DayMark(72)},
       {FORM_MEMBER(F, LabelCorrectionHottest), "", DayText(132, -16)},
       {FORM_MEMBER(F, LabelQuestionChange), "", DayText(200, -20)},
@@ -160,7 +160,7 @@ const std::vector<TComponentDescription>& PracticeComponents() {
       {FORM_MEMBER(F, LabelMarkWeather), "", DayMark(384)},
       {FORM_MEMBER(F, LabelCorrectionWeather), "", DayText(444, -16)},
       {FORM_MEMBER(F, RadioGroupExercise), "",
-       At(56, kChoiceTop, 560, 86,
+       At(56, kChoiceTop, 600, 86,
           {{"Caption", std::string("れんしゅう(&E)")},
            {"Font", MakeFont(-20)},
            {"Columns", 3},
@@ -172,9 +172,9 @@ const std::vector<TComponentDescription>& PracticeComponents() {
       {FORM_MEMBER(F, ButtonNext), "", Button(520, 170, "つぎのもんだい(&N)", 12)},
       {FORM_MEMBER(F, ButtonPage), "", Button(700, 150, "グラフへ(&G)", 13)},
       {FORM_MEMBER(F, LabelScore), "",
-       At(640, kChoiceTop + 10, 430, 26, {{"Caption", std::string()}, {"Font", MakeFont(-22)}})},
+       At(670, kChoiceTop + 10, 400, 26, {{"Caption", std::string()}, {"Font", MakeFont(-22)}})},
       {FORM_MEMBER(F, LabelTally), "",
-       At(640, kChoiceTop + 46, 430, 20, {{"Caption", std::string()}, {"Font", MakeFont(-17)}})},
+       At(670, kChoiceTop + 46, 400, 20, {{"Caption", std::string()}, {"Font", MakeFont(-17)}})},
   };
   return components;
 }

@@ -192,9 +192,21 @@ void TFormPractice::ButtonMarkClick(TObject*) {
   ShowScore();
   ButtonRetry->SetEnabled(Round().AnyWrong());
   ButtonMark->SetEnabled(Round().AnyOpen());
-  if (Round().AllRight()) ButtonNext->SetFocus();
+  GoOnAfterMarking();
   // After the marks are shown: a folder that cannot be written is told over them.
   if (marked.Record) KeepRound(*marked.Record);
+}
+
+// The keys go where the pupil goes on, on the page that shows the marks: to the first
+// question still open there, else to the other page where one is open, else to the wrong
+// ones, else to new questions.
+void TFormPractice::GoOnAfterMarking() {
+  for (int question = 1; question <= Round().Count(); ++question)
+    if (Round().Question(question).State == qsOpen && View(question).Control().Visible()) {
+      View(question).Focus();
+      return;
+    }
+  (Round().AnyOpen() ? ButtonPage : Round().AnyWrong() ? ButtonRetry : ButtonNext)->SetFocus();
 }
 
 // Where the round stands: of its questions, how many are right now; the tally counts

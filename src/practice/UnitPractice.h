@@ -170,6 +170,9 @@ class TFormPractice : public TForm {
   void FocusQuestion(int index);
   // On to the next open question after question i, or marking after the last.
   void GoOnFrom(int index);
+  // After marking: the first open question in view focused, else the page, retry or next
+  // button.
+  void GoOnAfterMarking();
   // Gives the session what the views hold for the open questions.
   void TakeResponses();
   void ShowScore();

@@ -51,7 +51,7 @@ bool TDayGraph::Open(int hour) const {
 // The sheet's graph and its captions, as large as the control holds them inside the
 // focus frame's room, centred.
 TDaySheetPlace TDayGraph::Place() const {
-  const TRect box = DayGraphBox();
+  const TRect box = DayGraphBox(kLettering);
   const double scale =
       std::max(0.01, std::min(static_cast<double>(Width() - 2 * kFocusRoom) / (box.Right - box.Left),
                               static_cast<double>(Height() - 2 * kFocusRoom) / (box.Bottom - box.Top)));
@@ -168,7 +168,7 @@ void TDayGraph::Paint() {
     canvas.Brush = {bsSolid, RGB(214, 234, 255)};
     canvas.Rectangle(top.X - halfColumn + 1, top.Y - 8, top.X + halfColumn, bottom.Y + 1);
   }
-  PaintDayGraph(canvas, place, FRange, FPoints, FUnit);
+  PaintDayGraph(canvas, place, FRange, FPoints, FUnit, kLettering);
   // The marks stand at the points, in the sheet's units: a ring round a right one, a ×
   // beside a wrong one with a smaller ring where it belongs.
   const TCanvas::TScaled onSheet(canvas, place);

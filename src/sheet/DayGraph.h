@@ -43,6 +43,9 @@ class TDayGraph : public TCustomControl {
   TDaySheetPlace Place() const;
   // Kept clear at each edge for the focus frame, so that the frame never crosses the title.
   static constexpr int kFocusRoom = 8;
+  // The graph stands at about nine tenths of the printed size here, and the window is
+  // reduced on a netbook: numbers about 14 pixels tall there.
+  static constexpr TDayGraphLettering kLettering{24, 12, 24};
 
   void MouseDown(int X, int Y) override;
   void MouseDrag(int X, int Y) override;

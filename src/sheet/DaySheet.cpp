@@ -28,6 +28,12 @@ double DegreeHeight(const TDayGraphRange& range) {
   return (LowestRow(range) - kGraphTop) / std::max(1, range.High - range.Low);
 }
 
+// The right edge of 「（時）」 beside the hours' foot: the sheet's edge, or further where
+// larger lettering needs it (two ems: its brackets are half-width in the proportional face).
+int HoursCaptionRight(int numbers) {
+  return std::max(kDaySheetWidth, kGraphLeft + kGaugeCount * kGraphHour + 2 + 2 * numbers);
+}
+
 // Draws in the sheet's units; the canvas places them.
 class TSheetPen {
  public:
@@ -107,30 +113,40 @@ void PaintQuestions(TSheetPen& pen, const TDaySheetContent& content, const std::
 
 // The grid to draw in: a line every degree, a stronger one every 5, hours along the
 // bottom on their own lines, a break mark where the side does not start at 0; the points
-// given, and a line between neighbouring ones.
-void PaintGraph(TSheetPen& pen, const TDayGraphRange& range, const TDayPoints& points, const std::string& unit) {
+// given, and a line between neighbouring ones. Each text keeps its edge toward the grid
+// whatever its size: the side's numbers their right edge, the hours their top, the
+// captions above the grid their foot.
+void PaintGraph(TSheetPen& pen, const TDayGraphRange& range, const TDayPoints& points, const std::string& unit,
+                const TDayGraphLettering& lettering) {
   const int right = kGraphLeft + kGaugeCount * kGraphHour, bottom = kGraphTop + kGraphHeight;
-  pen.Text("1日の 気温の 変わり方", kGraphLeft + 60, kGraphTop - 56, kDaySheetWidth, 26, 20);
-  pen.Text(UnitText(utDaySide, unit), kGraphLeft - 58, kGraphTop - 30, kGraphLeft + 20, 20, 14);
+  const int n = lettering.Numbers, title = lettering.Title;
+  pen.Text("1日の 気温の 変わり方", kGraphLeft + 60, kGraphTop - 36 - title, kDaySheetWidth, title + 6, title);
+  pen.Text(UnitText(utDaySide, unit), kGraphLeft - 58, kGraphTop - 16 - n, kGraphLeft + 20, n + 6, n);
+  // Centred on its line, room for three characters (-15).
+  const auto sideNumber = [&](int value, int y) {
+    pen.Text(std::to_string(value), kGraphLeft - lettering.Gap - 3 * n - 2, y - (n + 4) / 2, kGraphLeft - lettering.Gap,
+             n + 4, n, DT_RIGHT);
+  };
   const double lowest = LowestRow(range), perDegree = DegreeHeight(range);
   for (int value = range.Low; value <= range.High; ++value) {
     const double y = lowest - (value - range.Low) * perDegree;
     const bool five = value % 5 == 0;
     pen.Line(kGraphLeft, y, right, y, 1, five ? clBlack : clGray);
-    if (five) pen.Text(std::to_string(value), kGraphLeft - 50, static_cast<int>(y) - 9, kGraphLeft - 6, 18, 14, DT_RIGHT);
+    if (five) sideNumber(value, static_cast<int>(y));
   }
   for (int i = 0; i < kGaugeCount; ++i) {
     const double x = kGraphLeft + (i + 0.5) * kGraphHour;
     pen.Line(x, kGraphTop, x, bottom, 1, clGray);
-    pen.Text(std::to_string(kFirstHour + i), static_cast<int>(x) - 30, bottom + 6, static_cast<int>(x) + 9, 20, 14,
-             DT_RIGHT);
+    // A two-digit hour centred under its line.
+    const int hourRight = static_cast<int>(x) + n / 2 + 2;
+    pen.Text(std::to_string(kFirstHour + i), hourRight - 3 * n + 3, bottom + 6, hourRight, n + 6, n, DT_RIGHT);
   }
-  pen.Text("（時）", right + 2, bottom + 6, kDaySheetWidth, 20, 14);
+  pen.Text("（時）", right + 2, bottom + 6, HoursCaptionRight(n), n + 6, n);
   pen.Line(kGraphLeft, kGraphTop, kGraphLeft, bottom + 1, 2);
   pen.Line(kGraphLeft, bottom, right, bottom, 2);
   if (range.Broken) {
     // 0 at the foot, then two slanted strokes across the side for the degrees left out.
-    pen.Text("0", kGraphLeft - 50, bottom - 9, kGraphLeft - 6, 18, 14, DT_RIGHT);
+    sideNumber(0, bottom);
     const double y = bottom - kBreakGap / 2.0;
     pen.Line(kGraphLeft - 2, y - 5, kGraphLeft + 3, y + 5, 6, clWhite);
     for (double at : {y - 4.0, y + 4.0}) pen.Line(kGraphLeft - 9, at + 4, kGraphLeft + 9, at - 4, 2);
@@ -149,6 +165,7 @@ TThermometerLooks DayGaugeLooks(const TThermometerLooks& looks, const TDay& day)
   TThermometerLooks fitted = looks;
   fitted.ValueMin = scale.Min;
   fitted.ValueMax = scale.Max;
+  fitted.TypeCharacterDegree = DayNumberInterval(scale, NumberInterval(looks.TypeCharacterDegree)) == 10 ? cd10 : cd20;
   return fitted;
 }
 
@@ -174,15 +191,18 @@ TDayGraphSpot DayGraphSpotAt(const TDaySheetPlace& place, const TDayGraphRange& 
                                       static_cast<double>(range.High)))};
 }
 
-TRect DayGraphBox() {
-  return {kGraphLeft - 58, kGraphTop - 56, kDaySheetWidth, kGraphTop + kGraphHeight + 28};
+TRect DayGraphBox(const TDayGraphLettering& lettering) {
+  // The side's numbers reach three half-width characters left of their gap.
+  const int n = lettering.Numbers;
+  return {std::min(kGraphLeft - 58, kGraphLeft - lettering.Gap - 3 * n / 2), kGraphTop - 36 - lettering.Title,
+          HoursCaptionRight(n), kGraphTop + kGraphHeight + 14 + n};
 }
 
 void PaintDayGraph(TCanvas& canvas, const TDaySheetPlace& place, const TDayGraphRange& range,
-                   const TDayPoints& points, const std::string& unit) {
+                   const TDayPoints& points, const std::string& unit, const TDayGraphLettering& lettering) {
   const TCanvas::TScaled onSheet(canvas, place);
   TSheetPen pen(canvas);
-  PaintGraph(pen, range, points, unit);
+  PaintGraph(pen, range, points, unit, lettering);
 }
 
 std::string DayQuestion(int question, const TDay& day, const std::string& unit) {
@@ -194,7 +214,7 @@ std::string DayQuestion(int question, const TDay& day, const std::string& unit) 
 }
 
 void PaintDayPaper(TCanvas& canvas, const TDaySheetPlace& place, const TDaySheetContent& content,
-                   const std::string& unit) {
+                   const std::string& unit, const TDayGraphLettering& lettering) {
   const TCanvas::TScaled onSheet(canvas, place);
   TSheetPen pen(canvas);
   pen.Text("1日の 気温の 変わり方を しらべましょう。", 0, 0, 640, 34, 26);
@@ -208,7 +228,7 @@ void PaintDayPaper(TCanvas& canvas, const TDaySheetPlace& place, const TDaySheet
   TDayPoints points;
   for (int i = 0; i < kGaugeCount; ++i)
     if (content.Shows(i)) points[static_cast<std::size_t>(i)] = content.Day.Values[static_cast<std::size_t>(i)];
-  PaintGraph(pen, DayGraphRange(content.Day), points, unit);
+  PaintGraph(pen, DayGraphRange(content.Day), points, unit, lettering);
   if (content.Number > 0)
     pen.Text("No." + std::to_string(content.Number), 900, kDaySheetHeight - 24, kDaySheetWidth, 22, 14, DT_RIGHT);
 }
@@ -221,7 +241,7 @@ TRect DayTableCell(const TDaySheetPlace& place, int hour) {
 
 void PaintDaySheet(TPrintJob& job, const TDaySheetPlace& place, const TDaySheetContent& content,
                    const TSheetSettings& settings) {
-  PaintDayPaper(job.PageCanvas(), place, content, settings.Unit.Text);
+  PaintDayPaper(job.PageCanvas(), place, content, settings.Unit.Text, kPrintedGraph);
   PaintGauges(job, content, settings, place);
 }
 

@@ -20,8 +20,9 @@ class TPrintJob;
 // whole page within the margins). The sheet draws in its own units, so placed.
 using TDaySheetPlace = TScaling;
 
-// The sheet's looks for a day's thermometers, on the day's own scale (DayScale): every
-// window and page that shows a day's thermometers takes them from here.
+// The sheet's looks for a day's thermometers, on the day's own scale (DayScale) and
+// numbered so that two numbers show (DayNumberInterval): every window and page that shows
+// a day's thermometers takes them from here.
 TThermometerLooks DayGaugeLooks(const TThermometerLooks& looks, const TDay& day);
 
 // Where the sheet so placed draws thermometer i (0: 9時): its top-left corner and scale.
@@ -41,15 +42,27 @@ struct TDayGraphSpot {
 };
 TDayGraphSpot DayGraphSpotAt(const TDaySheetPlace& place, const TDayGraphRange& range, TPoint at);
 
+// How the graph is lettered, in the sheet's units: the height of its numbers and of its
+// units' captions, how far the side's numbers stand from the side, and its title's height.
+// A window that shows the graph smaller than paper does gives it larger lettering; each
+// text then grows away from the grid, so that it stays clear of the lines.
+struct TDayGraphLettering {
+  int Numbers = 14;
+  int Gap = 6;
+  int Title = 20;
+};
+constexpr TDayGraphLettering kPrintedGraph{};
+
 // The graph alone, as a window shows it to be drawn in: its grid with its captions and
 // title, the points given (none for an hour without) and the lines between neighbours.
 using TDayPoints = std::array<std::optional<int>, kGaugeCount>;
 // A point's dot and the line between neighbours, in the sheet's units.
 constexpr int kDayGraphDotRadius = 5, kDayGraphLineWidth = 2;
 void PaintDayGraph(TCanvas& canvas, const TDaySheetPlace& place, const TDayGraphRange& range,
-                   const TDayPoints& points, const std::string& unit);
-// Where the graph and its captions lie on the sheet at scale 1.
-TRect DayGraphBox();
+                   const TDayPoints& points, const std::string& unit, const TDayGraphLettering& lettering);
+// Where the graph and its captions lie on the sheet at scale 1: within the sheet's width as
+// printed, beyond it where larger lettering needs the room.
+TRect DayGraphBox(const TDayGraphLettering& lettering);
 
 struct TDaySheetContent {
   TDay Day;
@@ -63,9 +76,9 @@ struct TDaySheetContent {
 void PaintDaySheet(TPrintJob& job, const TDaySheetPlace& place, const TDaySheetContent& content,
                    const TSheetSettings& settings);
 // The sheet without its thermometers, which a window shows as controls of their own at
-// DayGaugePlace.
+// DayGaugePlace, its graph so lettered.
 void PaintDayPaper(TCanvas& canvas, const TDaySheetPlace& place, const TDaySheetContent& content,
-                   const std::string& unit);
+                   const std::string& unit, const TDayGraphLettering& lettering);
 // The blank of hour i's temperature in the table of a sheet so placed.
 TRect DayTableCell(const TDaySheetPlace& place, int hour);
 // The sheet's size at scale 1: an A4 landscape page within 10 mm margins, in page units.

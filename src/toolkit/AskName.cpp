@@ -21,18 +21,27 @@ std::optional<std::string> AskName(const TForm& over, const std::string& questio
   SizeForFingers(dialog);
   auto* layout = new QVBoxLayout(&dialog);
   layout->addWidget(new QLabel(ToQString(question), &dialog));
-  auto* name = new QComboBox(&dialog);
-  name->setEditable(true);
-  name->setInsertPolicy(QComboBox::NoInsert);
-  name->setMinimumWidth(360);
-  for (const std::string& each : names) name->addItem(ToQString(each));
-  // A name from the list completes where it is typed, and one Enter starts: the combo
-  // box would take the first Enter for itself.
-  if (QCompleter* completer = name->completer()) completer->setCompletionMode(QCompleter::InlineCompletion);
-  QObject::connect(name->lineEdit(), &QLineEdit::returnPressed, &dialog, &QDialog::accept);
-  name->setCurrentIndex(-1);
-  name->setEditText(QString());
-  layout->addWidget(name);
+  // The list's ▼ only where there is a list to pick from.
+  QWidget* box = nullptr;
+  QLineEdit* name = nullptr;
+  if (names.empty()) {
+    box = name = new QLineEdit(&dialog);
+  } else {
+    auto* list = new QComboBox(&dialog);
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    for (const std::string& each : names) list->addItem(ToQString(each));
+    // A name from the list completes where it is typed, and one Enter starts: the combo
+    // box would take the first Enter for itself.
+    if (QCompleter* completer = list->completer()) completer->setCompletionMode(QCompleter::InlineCompletion);
+    list->setCurrentIndex(-1);
+    list->setEditText(QString());
+    box = list;
+    name = list->lineEdit();
+  }
+  box->setMinimumWidth(360);
+  layout->addWidget(box);
+  QObject::connect(name, &QLineEdit::returnPressed, &dialog, &QDialog::accept);
   auto* buttons = new QDialogButtonBox(&dialog);
   auto* go = new FramedButton(ToQString(start));
   buttons->addButton(go, QDialogButtonBox::AcceptRole);
@@ -43,7 +52,7 @@ std::optional<std::string> AskName(const TForm& over, const std::string& questio
   layout->addWidget(buttons);
   name->setFocus();
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  const QString typed = name->currentText().trimmed();
+  const QString typed = name->text().trimmed();
   if (typed.isEmpty()) return std::nullopt;
   return FromQString(typed);
 }

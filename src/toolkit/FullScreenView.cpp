@@ -1,5 +1,6 @@
 #include "FullScreenView.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,6 +17,30 @@
 #include "Label.h"
 #include "PaintedControl.h"
 #include "QtConvert.h"
+
+namespace {
+
+// Each line of the text as wide as fits, broken at its spaces only: a word is never split,
+// as a label splits Japanese between any two letters.
+QString BrokenAtSpaces(const QString& text, const QFontMetrics& metrics, int width) {
+  QStringList lines;
+  for (const QString& paragraph : text.split('\n')) {
+    QString line;
+    for (const QString& word : paragraph.split(' ')) {
+      const QString longer = line.isEmpty() ? word : line + ' ' + word;
+      if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+        lines << line;
+        line = word;
+      } else {
+        line = longer;
+      }
+    }
+    lines << line;
+  }
+  return lines.join('\n');
+}
+
+}  // namespace
 
 // The screen-filling widget; not in an anonymous namespace, as the view's state holds it.
 class FullScreenViewWidget : public QWidget {
@@ -46,13 +71,15 @@ class FullScreenViewWidget : public QWidget {
     }
     if (FHint) {
       QFont font = FHint->font();
-      font.setPixelSize(std::max(12, height / 5));
+      font.setPixelSize(std::max(14, height / 4));
       FHint->setFont(font);
+      FHint->setText(BrokenAtSpaces(FHintText, QFontMetrics(font), width));
       FHint->setGeometry(this->width() - width - height / 3, top, width, height * 2);
     }
   }
   std::vector<QPushButton*> FButtons;
   QLabel* FHint = nullptr;
+  QString FHintText;
   static constexpr int kMinButtonHeight = 48;
 
  protected:
@@ -149,12 +176,11 @@ void TFullScreenView::ShowKeyHint(const std::string& more) {
   FullScreenViewWidget& widget = *FState->Widget;
   if (!widget.FHint) {
     widget.FHint = new QLabel(&widget);
-    widget.FHint->setWordWrap(true);
     widget.FHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     widget.FHint->setStyleSheet("color: gray");
   }
   const std::string keys = KeyHint("\n");
-  widget.FHint->setText(ToQString(keys.empty() || more.empty() ? keys + more : keys + "\n" + more));
+  widget.FHintText = ToQString(keys.empty() || more.empty() ? keys + more : keys + "\n" + more);
   widget.ArrangeButtons();
 }
 

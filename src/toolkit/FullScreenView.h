@@ -41,8 +41,8 @@ class TFullScreenView {
   // The buttons' keys, each named with its button's caption ("Esc: もどる"), in the
   // order added, joined by the separator.
   std::string KeyHint(const std::string& separator) const;
-  // Small grey text under the buttons: the keys, one a line, then `more` (such as what
-  // a click does).
+  // Grey text under the buttons, 14 pixels at least: the keys, one a line, then `more`
+  // (such as what a click does), its lines broken at spaces only.
   void ShowKeyHint(const std::string& more);
 
   // A key, as a virtual key (VK_F11, VK_ESCAPE, VK_SPACE, the arrows and pages, 'A' to 'Z').

@@ -1,5 +1,6 @@
 #include "RadioGroup.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -17,8 +18,8 @@
 
 namespace {
 
-// The arrow keys choose the item before or after the focused one, as a click on it does,
-// and the focus goes with the choice.
+// The arrow keys choose the item before or after the focused one, as a click on it does;
+// the focus goes with the choice (CheckSelectedButton).
 class ArrowKeys : public QObject {
  public:
   ArrowKeys(TRadioGroup& group, QButtonGroup& buttons)
@@ -38,10 +39,7 @@ class ArrowKeys : public QObject {
     auto* button = qobject_cast<QAbstractButton*>(watched);
     if (!step || !button) return false;
     const int item = FButtons.id(button) + step;
-    if (QAbstractButton* next = FButtons.button(item)) {
-      FGroup.SetItemIndex(item);
-      next->setFocus(Qt::TabFocusReason);
-    }
+    if (FButtons.button(item)) FGroup.SetItemIndex(item);
     return true;
   }
 
@@ -135,8 +133,13 @@ void TRadioGroup::CheckSelectedButton() {
     button->setChecked(FButtons->id(button) == FItemIndex);
     button->setFocusPolicy(FButtons->id(button) == focusItem ? Qt::StrongFocus : Qt::ClickFocus);
   }
-  // Focus given to the group goes where Tab would land.
-  Widget()->setFocusProxy(FButtons->button(focusItem));
+  // Focus given to the group goes where Tab would land; while the group has it, it goes
+  // with the choice, also one that a handler put back.
+  QAbstractButton* focusButton = FButtons->button(focusItem);
+  Widget()->setFocusProxy(focusButton);
+  QWidget* focused = QApplication::focusWidget();
+  if (focusButton && focused && focused != focusButton && Widget()->isAncestorOf(focused))
+    focusButton->setFocus(Qt::TabFocusReason);
   FButtons->setExclusive(true);
 }
 

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -33,9 +34,9 @@ class SheetWindows : public WorksheetFixture {
     QTimer::singleShot(0, [name] {
       auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
       ASSERT_TRUE(dialog) << "the name is asked";
-      auto* box = dialog->findChild<QComboBox*>();
+      auto* box = dialog->findChild<QLineEdit*>();
       ASSERT_TRUE(box);
-      box->setEditText(name);
+      box->setText(name);
       const auto role = name.isEmpty() ? QDialogButtonBox::RejectRole : QDialogButtonBox::AcceptRole;
       auto* buttons = dialog->findChild<QDialogButtonBox*>();
       for (QAbstractButton* button : buttons->buttons())
@@ -117,12 +118,27 @@ TEST_F(SheetWindows, TheResultsViewOpenedFromTheMenuClosesAloneAndOpensAgain) {
   EXPECT_TRUE(results.Widget()->isVisible()) << "shown again";
 }
 
+// Without a class list the question asks for the name alone, with no list to open.
+TEST_F(SheetWindows, WithoutAClassListTheNameIsTypedWithNoListToOpen) {
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->findChild<QLabel*>()->text().toStdString(), "なまえを かいてね。");
+    EXPECT_FALSE(dialog->findChild<QComboBox*>()) << "no ▼ that opens an empty list";
+    QTest::keyClicks(dialog->findChild<QLineEdit*>(), "taro");
+    QTest::keyClick(dialog->findChild<QLineEdit*>(), Qt::Key_Return);
+  });
+  Form->OnPractice(Form.get());
+  EXPECT_EQ(Practice().Pupil(), "taro");
+}
+
 // A name from the class list: its first letters and one Enter.
 TEST_F(SheetWindows, ANameFromTheClassListIsTypedInPartAndOneEnterStarts) {
   std::ofstream(Folder.filePath("なまえ.txt").toStdString()) << "hanako\ntaro\n";
   QTimer::singleShot(0, [] {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->findChild<QLabel*>()->text().toStdString(), "なまえを かくか、▼を おして えらんでね。");
     auto* box = dialog->findChild<QComboBox*>();
     ASSERT_EQ(box->count(), 2) << "the class list";
     QTest::keyClicks(box->lineEdit(), "han");

@@ -1,7 +1,9 @@
 #include <QImage>
 #include <QWidget>
 
+#include "RecordingSurface.h"
 #include "ScopedValue.h"
+#include "TextFit.h"
 #include "UnitDay.h"
 #include "WorksheetFixture.h"
 
@@ -83,6 +85,31 @@ TEST_F(DayOnScreen, ADegreeStandsEightPixelsTallOnANetbook) {
       EXPECT_GE(perDegree, 8) << "day " << day << ": " << gauge->ValueMin() << ".." << gauge->ValueMax();
       EXPECT_EQ(gauge->Scale().NearestLine(gauge->Value()), gauge->Value()) << "on a line";
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// On a netbook the graph's numbers, its units' captions and its title read at 14 pixels
+// or more, each whole, clear of every line and every other text of the sheet, inside the
+// view's content; with every answer shown too.
+TEST_F(DayOnScreen, OnANetbookTheGraphsNumbersReadClearOfTheSheet) {
+  View()->resize(1024, 600);
+  const auto graphs = [](const std::string& text) {
+    return text.find_first_not_of("-0123456789") == std::string::npos || text == "（度）" || text == "（時）" ||
+           text == "1日の 気温の 変わり方";
+  };
+  for (const bool answers : {false, true}) {
+    if (answers) QTest::keyClick(View(), Qt::Key_Space);
+    ASSERT_EQ(Day->Content().Answers, answers);
+    RecordingSurface drawing;
+    Day->Paper->PaintTo(drawing);
+    // The answers add the readings to the table, which are numbers too, and clear of the rest.
+    ExpectDrawnTextsReadable(drawing, graphs, Day->View().Scale(), 14,
+                             QRectF(0, 0, Day->Paper->Width(), Day->Paper->Height()),
+                             answers ? "with the answers" : "without");
   }
 }
 

@@ -58,3 +58,16 @@ TEST_F(ScreenTextFit, TheDemonstrationThermometerAtEverySize) {
 }
 
 }  // namespace
+
+namespace {
+
+// The keys written under the thermometer read at 14 pixels or more on a netbook.
+TEST_F(ScreenTextFit, TheDemonstrationsKeysReadWellOnANetbook) {
+  TFormDemo& demo = OpenDemo(*Form);
+  demo.View().Widget()->showNormal();
+  demo.View().Widget()->resize(1024, 600);
+  ASSERT_FALSE(demo.LabelKeys->Caption().empty());
+  EXPECT_GE(std::abs(demo.LabelKeys->Font().Height) * demo.View().Scale(), 14);
+}
+
+}  // namespace

@@ -200,6 +200,20 @@ TEST(DayScale, SpansTheTensAroundTheDayInsideTheSettingsScale) {
   }
 }
 
+// A day's thermometers show two numbers at least, so that a line's worth can be counted:
+// the settings' numbers every 20 where they give two, else every 10.
+TEST(DayNumberInterval, NumbersTwoLinesAtLeast) {
+  const struct {
+    TScale Day;
+    int Every, Numbered;
+  } cases[] = {
+      {{20, 40, 1}, 20, 20}, {{0, 30, 1}, 20, 20},  {{-20, 0, 2}, 20, 20}, {{20, 30, 1}, 20, 10},
+      {{10, 30, 1}, 20, 10}, {{-10, 10, 1}, 20, 10}, {{-5, 15, 1}, 20, 10}, {{20, 30, 1}, 10, 10},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(DayNumberInterval(c.Day, c.Every), c.Numbered) << c.Day.Min << ".." << c.Day.Max << " every " << c.Every;
+}
+
 // Every day that the settings can draw fits its scale at most 30 degrees tall, on its lines.
 TEST(DayScale, EveryDrawnDayStandsOnLinesOfAScaleAtMostThirtyTall) {
   for (const TScale settings : {TScale{-20, 50, 1}, TScale{-20, 100, 2}, TScale{0, 40, 1}})

@@ -1,9 +1,11 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <functional>
+#include <set>
 
 #include "NewPractice.h"
 #include "PracticeLayout.h"
+#include "RecordingSurface.h"
 #include "TextFit.h"
 #include "TextInk.h"
 #include "UnitPractice.h"
@@ -179,6 +181,29 @@ TEST_F(PracticeTextFit, OnANetbookADayDegreeStandsEightPixelsTall) {
   EXPECT_EQ(practice.Gauge(1)->ValueMax(), Form->SheetSettings().Looks.ValueMax);
 }
 
+// With the sheet numbered every 20 a day's thermometer still shows two numbers, so that
+// the pupil can count what a line is worth; the reading exercise keeps every 20.
+TEST_F(PracticeTextFit, ADaysThermometersShowTwoNumbersWhateverTheSheetsNumbering) {
+  Pick(Form->RadioGroupBoardCharacter, 1);
+  TFormPractice& practice = NewPractice(*Form);
+  const auto numbers = [](TThermometer& gauge) {
+    RecordingSurface drawing;
+    gauge.PaintTo(drawing);
+    std::set<std::string> shown;
+    for (const auto& text : drawing.DrawnTexts)
+      if (text.Label.find_first_not_of("-0123456789") == std::string::npos) shown.insert(text.Label);
+    return shown.size();
+  };
+  EXPECT_EQ(numbers(*practice.Gauge(1)), 4u) << "-20 to 50 every 20";
+  Pick(practice.RadioGroupExercise, 2);
+  for (int round = 0; round < 20; ++round) {
+    for (int i = 1; i <= kGaugeCount; ++i)
+      EXPECT_GE(numbers(*practice.Gauge(i)), 2u)
+          << "round " << round << ": " << practice.Gauge(i)->ValueMin() << ".." << practice.Gauge(i)->ValueMax();
+    ClickButton(practice.ButtonNext);
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -290,6 +315,72 @@ TEST_F(PracticeTextFit, OnANetbookEveryTargetFitsAChildsFinger) {
     }
   }
   EXPECT_GE(std::abs(practice.LabelGraphHint->Font().Height) * scale, 14) << "the graph's hint";
+}
+
+}  // namespace
+
+namespace {
+
+// On a netbook the graph's numbers, its units' captions and its title read at 14 pixels
+// or more, each whole, clear of the grid, of the break mark, of the points' lines and of
+// each other, inside the focus frame's room: on a day whose side breaks above 0, one below
+// 0 whose side breaks too, and one from 0, in 度 and in ℃.
+TEST_F(PracticeTextFit, OnANetbookTheGraphsNumbersReadClearOfTheGrid) {
+  TFormPractice& practice = NewPractice(*Form);
+  practice.Widget()->resize(1024 - TForm::kFrameWidth, 600 - TForm::kFrameHeight);
+  QApplication::processEvents();
+  Pick(practice.RadioGroupExercise, 2);
+  ClickButton(practice.ButtonPage);
+  TDayGraph& graph = *practice.DayGraph;
+  const struct {
+    TDay Day;
+    const char* Unit;
+  } days[] = {
+      {{wtSunny, {26, 28, 30, 32, 33, 34}}, "度"},
+      {{wtRainy, {-7, -8, -8, -9, -10, -10}}, "℃"},
+      {{wtCloudy, {1, 2, 1, 3, 2, 1}}, "度"},
+  };
+  const int room = TDayGraph::kFocusRoom;
+  for (const auto& c : days) {
+    graph.SetUnit(c.Unit);
+    graph.SetRange(DayGraphRange(c.Day));
+    for (int hour = 0; hour < kGaugeCount; ++hour) graph.SetPoint(hour, c.Day.Values[static_cast<std::size_t>(hour)]);
+    RecordingSurface drawing;
+    graph.PaintTo(drawing);
+    ExpectDrawnTextsReadable(
+        drawing, [](const std::string&) { return true; }, practice.ContentScale(), 14,
+        QRectF(room, room, graph.Width() - 2 * room, graph.Height() - 2 * room),
+        "from " + std::to_string(graph.Range().Low) + " " + c.Unit);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Each choice's words stand whole and clear of the frame that marks the focused choice,
+// on a netbook as at the size laid out: nothing of them lies in the few pixels inside the
+// frame (ink there is cut by the frame or by the item's edge).
+TEST_F(PracticeTextFit, EveryChoiceShowsItsWordsWholeInsideItsFocusFrame) {
+  TFormPractice& practice = NewPractice(*Form);
+  QApplication::setActiveWindow(practice.Widget());
+  Pick(practice.RadioGroupExercise, 2);
+  ClickButton(practice.ButtonPage);
+  const auto words = [](QRgb p) { return qGray(p) < 160 && qBlue(p) < qRed(p) + 40; };
+  for (const QSize screen : {QSize(1024 - TForm::kFrameWidth, 600 - TForm::kFrameHeight),
+                             QSize(kPracticeContentWidth + TForm::kFrameWidth, kPracticeContentHeight + TForm::kFrameHeight)})
+  for (TRadioGroup* group : {practice.RadioGroupExercise, practice.RadioGroupHottest, practice.RadioGroupWeather}) {
+    practice.Widget()->resize(screen);
+    QApplication::processEvents();
+    for (QRadioButton* item : group->Widget()->findChildren<QRadioButton*>()) {
+      item->setFocus();
+      const QImage image = item->grab().toImage();
+      int inked = 0;
+      for (int x = image.width() - 8; x < image.width() - 4; ++x)
+        for (int y = 4; y < image.height() - 4; ++y) inked += words(image.pixel(x, y));
+      EXPECT_EQ(inked, 0) << screen.width() << ": " << group->Name() << " " << item->text().toStdString();
+    }
+  }
 }
 
 }  // namespace

@@ -334,3 +334,68 @@ TEST_F(PracticeWindow, TabGoesRoundTheWindowAndBackToTheBlanks) {
 }
 
 }  // namespace
+
+namespace {
+
+// Answers question q of the round through its control: right, or `offset` from right.
+void Answer(TFormPractice& practice, int q, int offset) {
+  const int value = practice.Asked(q) + offset;
+  TControl& control = practice.View(q).Control();
+  if (auto* blank = dynamic_cast<TEdit*>(&control)) blank->SetText(std::to_string(value));
+  if (auto* gauge = dynamic_cast<TThermometer*>(&control)) {
+    // A line off, inside the scale.
+    const int line = gauge->Scale().LineInterval * (practice.Asked(q) > gauge->ValueMin() ? -1 : 1);
+    gauge->SetAccessibleValue(practice.Asked(q) + offset * line);
+  }
+  if (auto* graph = dynamic_cast<TDayGraph*>(&control)) graph->SetPoint(q - kDayFirstPoint, value);
+  if (auto* choice = dynamic_cast<TRadioGroup*>(&control))
+    choice->SetItemIndex(q == kDayHottestQuestion ? value - kFirstHour : (value + 3) % kWeatherCount);
+}
+
+// After marking by the keys alone, the focus stands where the pupil goes on: on the first
+// question still open, else on 「まちがえたもんだいを もういちど」 when one is wrong, else on
+// 「つぎのもんだい」; in each exercise, marked by Enter in its last question.
+TEST_F(PracticeWindow, AfterMarkingTheKeysStandWhereThePupilGoesOn) {
+  const struct {
+    TExercise Exercise;
+    int Wrong, Open;  // a question answered wrong, one left open; 0 for none
+  } cases[] = {
+      {exRead, 0, 0},  {exRead, 2, 0},  {exRead, 2, 4}, {exSet, 0, 0},  {exSet, 3, 0},
+      {exSet, 0, 2},   {exDay, 0, 0},   {exDay, 9, 0},  {exDay, 14, 0}, {exDay, 1, 12},
+  };
+  for (const auto& c : cases) {
+    Practice->ChooseExercise(c.Exercise);
+    ClickButton(Practice->ButtonNext);
+    QApplication::setActiveWindow(Practice->Widget());
+    // The day's last question stands with the graph.
+    if (c.Exercise == exDay) ClickButton(Practice->ButtonPage);
+    const int count = Practice->Round().Count();
+    for (int q = 1; q <= count; ++q)
+      if (q != c.Open) Answer(*Practice, q, q == c.Wrong ? 1 : 0);
+    QWidget* last = Practice->View(count).Control().Widget();
+    last->setFocus();
+    QTest::keyClick(last->focusProxy() ? last->focusProxy() : last, Qt::Key_Return);
+    ASSERT_FALSE(Practice->ButtonMark->Enabled() && !c.Open) << "marked";
+    QWidget* expected = c.Open ? Practice->View(c.Open).Control().Widget()
+                        : c.Wrong ? Practice->ButtonRetry->Widget()
+                                  : Practice->ButtonNext->Widget();
+    QWidget* focused = Practice->ClientWidget()->focusWidget();
+    EXPECT_TRUE(focused == expected || expected->isAncestorOf(focused))
+        << "exercise " << static_cast<int>(c.Exercise) << ", wrong " << c.Wrong << ", open " << c.Open << ": "
+        << (focused ? focused->objectName().toStdString() + " " + focused->metaObject()->className() : "none")
+        << (qobject_cast<QAbstractButton*>(focused) ? qobject_cast<QAbstractButton*>(focused)->text().toStdString() : "");
+    if (c.Open) {
+      Answer(*Practice, c.Open, 0);
+      ClickButton(Practice->ButtonMark);
+    }
+  }
+  // Marked on the thermometers' page with a point still to place: on to the graph's page.
+  ClickButton(Practice->ButtonNext);
+  for (int q = 1; q <= kDayQuestionCount; ++q)
+    if (q != kDayFirstPoint + 2) Answer(*Practice, q, 0);
+  ClickButton(Practice->ButtonMark);
+  EXPECT_FALSE(Practice->ShowsGraph()) << "the readings' marks stay in view";
+  EXPECT_TRUE(Practice->ButtonPage->Widget()->hasFocus());
+}
+
+}  // namespace

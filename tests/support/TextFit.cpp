@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "TextInk.h"
@@ -41,4 +42,41 @@ void ExpectTextsFit(const std::vector<TControl*>& controls, const QRectF& area, 
           << state << ": " << label->Name() << " overlaps " << other->Name();
     }
   }
+}
+
+namespace {
+
+QRectF Band(const RecordingSurface::Line& line) {
+  if (line.From.X == line.To.X || line.From.Y == line.To.Y) return LineBand(line.From, line.To, line.PenWidth);
+  const double half = std::max(1, line.PenWidth) / 2.0;
+  return QRectF(QPointF(std::min(line.From.X, line.To.X) - half, std::min(line.From.Y, line.To.Y) - half),
+                QPointF(std::max(line.From.X, line.To.X) + half, std::max(line.From.Y, line.To.Y) + half));
+}
+
+QRectF Ink(const RecordingSurface::Text& text) { return TextInk(text.Font, text.Label, text.Rect, text.Format); }
+
+}  // namespace
+
+void ExpectDrawnTextsReadable(const RecordingSurface& drawing, const std::function<bool(const std::string&)>& picked,
+                              double scale, double pixels, const QRectF& area, const std::string& state) {
+  int checked = 0;
+  for (const RecordingSurface::Text& text : drawing.DrawnTexts) {
+    if (!picked(text.Label)) continue;
+    ++checked;
+    const std::string name = state + ": \"" + text.Label + "\"";
+    EXPECT_GE(std::abs(text.Font.Height) * scale, pixels) << name << " is too small";
+    const QRectF ink = Ink(text);
+    const TRect& r = text.Rect;
+    EXPECT_TRUE(Encloses(QRectF(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top), ink)) << name << " is cut by its rectangle";
+    EXPECT_TRUE(Encloses(area, ink)) << name << " stands outside";
+    for (const RecordingSurface::Line& line : drawing.DrawnLines)
+      EXPECT_FALSE(ink.intersects(Band(line)))
+          << name << " touches the line from " << line.From.X << "," << line.From.Y << " to " << line.To.X << ","
+          << line.To.Y;
+    for (const RecordingSurface::Text& other : drawing.DrawnTexts) {
+      if (&other == &text || other.Label.empty()) continue;
+      EXPECT_FALSE(ink.intersects(Ink(other))) << name << " overlaps \"" << other.Label << "\"";
+    }
+  }
+  EXPECT_GT(checked, 0) << state << ": no text picked";
 }

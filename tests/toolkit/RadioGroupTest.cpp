@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <memory>
@@ -89,6 +90,29 @@ TEST_F(RadioGroupFixture, ArrowKeysChooseTheNextOrPreviousItem) {
   EXPECT_EQ(Group->ItemIndex(), 2) << "no item after the last";
   QTest::keyClick(Button(2), Qt::Key_Up);
   EXPECT_EQ(Clicks, (std::vector<int>{1, 2, 1}));
+}
+
+// A handler that puts the choice back (the pupil said やめる) takes the focus frame back
+// with it, so that the frame never stands on an item not chosen.
+TEST_F(RadioGroupFixture, TheFocusStaysWithTheChoiceAHandlerPutsBack) {
+  QApplication::setActiveWindow(Window->Widget());
+  Group->SetItemIndex(0);
+  Group->OnClick = [this](TObject*) {
+    if (Group->ItemIndex() == 1) Group->SetItemIndex(0);
+  };
+  Button(0)->setFocus();
+  QTest::keyClick(Button(0), Qt::Key_Right);
+  EXPECT_EQ(Group->ItemIndex(), 0);
+  EXPECT_TRUE(Button(0)->hasFocus());
+  Group->OnClick = {};
+  Group->SetItemIndex(2);
+  EXPECT_TRUE(Button(2)->hasFocus()) << "a choice made by code while the group has the focus";
+  // Made by code while another control has the focus, a choice leaves the focus there.
+  QLineEdit other(Window->Widget());
+  other.show();
+  other.setFocus();
+  Group->SetItemIndex(1);
+  EXPECT_TRUE(other.hasFocus());
 }
 
 }  // namespace

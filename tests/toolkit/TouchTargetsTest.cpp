@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
@@ -66,7 +67,8 @@ TEST(TouchTargets, EveryTargetOfTheDialogsAndTheMenuTakesAFinger) {
     std::function<void()> Open;
   } popups[] = {
       {"confirmation", [&] { Confirm(form, "かいた こたえが きえます。れんしゅうを かえますか。", "かえる", "やめる"); }},
-      {"name", [&] { AskName(form, "なまえを かいてね。", {"たろう", "はなこ"}, "はじめる", "なまえなしで"); }},
+      {"name", [&] { AskName(form, "なまえを かくか、▼を おして えらんでね。", {"たろう", "はなこ"}, "はじめる", "なまえなしで"); }},
+      {"name without a list", [&] { AskName(form, "なまえを かいてね。", {}, "はじめる", "なまえなしで"); }},
       {"notice", [&] { Tell(form, "せいせきを のこせません。せんせいに しらせてね。", "とじる"); }},
       {"menu", [&] { menu.Popup(100, 100); }},
   };
@@ -86,6 +88,10 @@ TEST(TouchTargets, EveryTargetOfTheDialogsAndTheMenuTakesAFinger) {
         EXPECT_GE(names->height(), 28) << popup.Name << ": the box";
         for (int row = 0; row < names->count(); ++row)
           EXPECT_GE(names->view()->sizeHintForRow(row), 28) << popup.Name << ": the list's row " << row;
+      }
+      for (const QLineEdit* name : open.findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
+        ++targets;
+        EXPECT_GE(name->height(), 28) << popup.Name << ": the box";
       }
       for (QPushButton* button : open.findChildren<QPushButton*>()) {
         ++targets;

@@ -7,6 +7,6 @@
 inline void SizeForFingers(QWidget& dialog) {
   dialog.setStyleSheet(
       "QWidget { font-size: 20px; }"
-      " QPushButton, QComboBox { min-height: 44px; min-width: 120px; }"
+      " QPushButton, QComboBox, QDialog > QLineEdit { min-height: 44px; min-width: 120px; }"
       " QComboBox QAbstractItemView::item { min-height: 40px; }");
 }
