@@ -53,8 +53,10 @@ void Response(TJsonWriter& out, const TResponse& response) {
 void QuestionView(TJsonWriter& out, const TSittingShown& shown, int question) {
   const TExercise exercise = shown.Session.Exercise();
   const std::string gauge = "温度計 " + std::to_string(question);
+  // A column's or a point's unit, for the temperature that a screen reader says it shows.
   if (exercise == exSet) {
     out.Member("view", "column").Member("at", question - 1).Member("page", 0).Member("name", gauge);
+    out.Member("unit", shown.Settings.UnitText(utAlone));
     return;
   }
   if (exercise == exRead || question < kDayFirstPoint) {
@@ -65,6 +67,7 @@ void QuestionView(TJsonWriter& out, const TSittingShown& shown, int question) {
   if (question < kDayHottestQuestion) {
     const int hour = question - kDayFirstPoint;
     out.Member("view", "point").Member("at", hour).Member("page", 1).Member("name", HourName(hour) + "の てん");
+    out.Member("unit", shown.Settings.UnitText(utAlone));
     return;
   }
   const std::string asked = DayQuestion(question, shown.Session.Day(), shown.Settings.Unit.Text);

@@ -189,6 +189,7 @@ TEST_F(ClassFixture, TheTeachersChoicesReachEachPupilAtTheirNextRound) {
   const TJson next = *TJson::Parse(Send("next", pass, 0).Body);
   EXPECT_EQ(Text(next, "exercise"), "set");
   EXPECT_EQ(Text(Question(next, 1), "view"), "column");
+  EXPECT_EQ(Text(Question(next, 1), "unit"), "℃") << "the page says the column's temperature";
   EXPECT_NE(Text(next.Find("gauges")->Array()->at(0), "target").find("℃"), std::string::npos);
   for (long long value : [&] {
          std::vector<long long> values;
@@ -219,6 +220,7 @@ TEST_F(ClassFixture, ADayIsAskedOnTwoPagesAndItsChoicesAreBounded) {
   EXPECT_EQ(day.Find("titles")->Array()->size(), 2u);
   EXPECT_EQ(Text(Question(day, 7), "view"), "point");
   EXPECT_EQ(*Question(day, 7).Find("page")->Integer(), 1);
+  EXPECT_EQ(Text(Question(day, 7), "unit"), "度") << "the page says the point's temperature";
   EXPECT_EQ(Text(Question(day, kDayHottestQuestion), "view"), "choice");
   EXPECT_EQ(Question(day, kDayHottestQuestion).Find("choices")->Array()->size(), 6u);
   EXPECT_EQ(Text(Question(day, kDayChangeQuestion), "view"), "blank");

@@ -1,1 +1,1021 @@
 "use strict";
+// The pupils' page. It shows the sitting that the teacher's program sends and sends back
+// what the pupil did: reading, marking and counting are the program's, and a column or a
+// point moves only among the places that the sitting gives.
+
+const base = location.pathname.replace(/[^/]*$/, "");
+const keptKey = "vennicort02 " + base;
+const svgNs = "http://www.w3.org/2000/svg";
+// A reading as long as a child writes it, and within what the program takes (64 bytes).
+const blankLength = 16;
+const main = document.getElementById("page");
+
+const words = {
+  chooseName: "じぶんの なまえを えらんでね",
+  chooseSeat: "じぶんの ばんごうを えらんでね",
+  taken: "ほかの きかいで この なまえが えらばれました。もういちど えらんでね。",
+  again: "なまえを えらびなおす",
+  pupil: "なまえ：",
+  mark: "こたえあわせ",
+  retry: "まちがえたもんだいを もういちど",
+  next: "つぎのもんだい",
+  toGraph: "グラフへ",
+  toGauges: "おんどけいへ",
+  pad: "すうじの ボタン",
+  minus: "マイナス",
+  erase: "けす",
+  graph: "1日の 気温の グラフ",
+  noPoint: "てん なし",
+  over: "きょうの れんしゅうは おわりです。",
+  thanks: "おつかれさまでした。",
+  waiting: "せんせいの パソコンに つないでいます…",
+};
+
+// What the page holds for its class: the pupil's pass, and the round's answers and the
+// change still to send, so that a reload or a sleep-and-wake goes on where it stood.
+let kept = loadKept();
+let sitting = null;
+let sittingText = "";
+let answers = [];
+let page = 0;
+let active = -1;
+let chosenHour = 0;
+let ended = false;
+let focusAfter = null;
+
+function loadKept() {
+  try {
+    const value = JSON.parse(localStorage.getItem(keptKey));
+    return value && typeof value === "object" ? value : {};
+  } catch {
+    return {};
+  }
+}
+
+function keep() {
+  try {
+    localStorage.setItem(keptKey, JSON.stringify(kept));
+  } catch {
+    // A private window may keep nothing: the page still works until it is closed.
+  }
+}
+
+function keepAnswers() {
+  kept.answers = answers;
+  keep();
+}
+
+// ---- Talking to the teacher's computer ----
+
+class Unreached extends Error {}
+class Refused extends Error {
+  constructor(status, why, retryAfter) {
+    super(why);
+    this.status = status;
+    this.retryAfter = retryAfter;
+  }
+}
+
+let wakers = new Set();
+function pause(ms) {
+  return new Promise((resolve) => {
+    const done = () => {
+      clearTimeout(timer);
+      wakers.delete(done);
+      resolve();
+    };
+    const timer = setTimeout(done, ms);
+    wakers.add(done);
+  });
+}
+function wakeAll() {
+  for (const wake of [...wakers]) wake();
+}
+
+function reached(yes) {
+  const banner = document.getElementById("offline");
+  const hidden = yes || ended;
+  if (banner.hidden === hidden) return;
+  banner.hidden = hidden;
+  if (yes) wakeAll();
+}
+
+async function ask(method, path, body, { pupil = false, waitMs = 15000 } = {}) {
+  const controller = new AbortController();
+  const timer = setTimeout(() => controller.abort(), waitMs);
+  const headers = {};
+  if (pupil && kept.pass) headers["X-Pupil"] = kept.pass;
+  if (body !== undefined) headers["Content-Type"] = "application/json";
+  let response, text;
+  try {
+    response = await fetch(base + "api/" + path, {
+      method,
+      headers,
+      body: body === undefined ? undefined : JSON.stringify(body),
+      signal: controller.signal,
+      cache: "no-store",
+    });
+    text = await response.text();
+  } catch {
+    reached(false);
+    throw new Unreached();
+  } finally {
+    clearTimeout(timer);
+  }
+  reached(true);
+  let json = null;
+  try {
+    json = JSON.parse(text);
+  } catch {
+    json = null;
+  }
+  if (!response.ok) {
+    throw new Refused(response.status, json && json.error, Number(response.headers.get("Retry-After")) || 0);
+  }
+  return json;
+}
+
+// How long to wait before asking again: the server's word when it is busy, else a little
+// longer each time, up to a few seconds.
+function delayAfter(error, tries) {
+  if (error instanceof Refused && error.retryAfter) return error.retryAfter * 1000;
+  return Math.min(4000, 500 * 2 ** Math.min(tries, 3));
+}
+
+function mayRetry(error) {
+  return error instanceof Unreached || [408, 429, 500, 502, 503, 504].includes(error.status);
+}
+
+// The class stays open while the teacher's program serves it: a held request tells when it
+// is over.
+async function waitForTheEnd() {
+  let tries = 0;
+  while (!ended) {
+    try {
+      const standing = await ask("GET", "wait", undefined, { waitMs: 30000 });
+      tries = 0;
+      if (standing && standing.open === false) return finish();
+    } catch (error) {
+      if (error instanceof Refused && error.status === 404) return finish();
+      await pause(delayAfter(error, tries++));
+    }
+  }
+}
+
+function finish() {
+  if (ended) return;
+  ended = true;
+  try {
+    localStorage.removeItem(keptKey);
+  } catch {
+    // Nothing kept to forget.
+  }
+  reached(true);
+  wakeAll();
+  main.replaceChildren(
+    el("div", { class: "over" }, el("p", { class: "over-said", text: words.over }), el("p", { text: words.thanks })),
+  );
+}
+
+// ---- The class list ----
+
+async function showList(why = "") {
+  let tries = 0;
+  while (!ended) {
+    try {
+      const list = await ask("GET", "class");
+      return renderList(list, why);
+    } catch (error) {
+      if (error instanceof Refused && error.status === 404) return finish();
+      if (!main.querySelector(".list")) main.replaceChildren(el("p", { class: "starting", text: words.waiting }));
+      await pause(delayAfter(error, tries++));
+    }
+  }
+}
+
+function renderList(list, why) {
+  const named = list.named !== false;
+  const buttons = list.pupils.map((pupil) =>
+    el(
+      "button",
+      {
+        type: "button",
+        class: named ? "pupil-name" : "seat",
+        "aria-label": named ? undefined : pupil.name,
+        onclick: () => join(pupil.seat),
+      },
+      named ? pupil.name : String(pupil.seat),
+    ),
+  );
+  main.replaceChildren(
+    el(
+      "div",
+      { class: "list" },
+      el("h1", { text: named ? words.chooseName : words.chooseSeat }),
+      why ? el("p", { class: "why", role: "status", text: why }) : null,
+      el("div", { class: named ? "names" : "seats" }, ...buttons),
+    ),
+  );
+  main.querySelector("button")?.focus({ preventScroll: true });
+}
+
+async function join(seat) {
+  if (ended) return;
+  for (const button of main.querySelectorAll(".list button")) button.disabled = true;
+  try {
+    const joined = await ask("POST", "join", { seat });
+    kept = { pass: joined.pass };
+    keep();
+    sitting = null;
+    sittingText = "";
+    await showSitting();
+  } catch (error) {
+    if (error instanceof Refused && error.status === 404) return finish();
+    for (const button of main.querySelectorAll(".list button")) button.disabled = false;
+  }
+}
+
+function chooseAgain() {
+  kept = {};
+  keep();
+  sitting = null;
+  sittingText = "";
+  showList();
+}
+
+// ---- The sitting ----
+
+let fetching = false;
+async function showSitting() {
+  if (fetching || ended) return;
+  fetching = true;
+  let tries = 0;
+  try {
+    while (!ended && kept.pass) {
+      try {
+        const shown = await ask("GET", "sitting", undefined, { pupil: true });
+        takeSitting(shown, false);
+        break;
+      } catch (error) {
+        if (error instanceof Refused && error.status === 401) return forgotten();
+        if (error instanceof Refused && error.status === 404) return finish();
+        if (!mayRetry(error)) break;
+        if (!sitting) main.replaceChildren(el("p", { class: "starting", text: words.waiting }));
+        await pause(delayAfter(error, tries++));
+      }
+    }
+  } finally {
+    fetching = false;
+  }
+  if (kept.change) sendChange();
+}
+
+function forgotten() {
+  kept = {};
+  keep();
+  sitting = null;
+  sittingText = "";
+  showList(words.taken);
+}
+
+// A sitting from the server. After a change it is the truth; shown again at the same step,
+// the answers on the page, not yet sent, stay.
+function takeSitting(shown, changed) {
+  const text = JSON.stringify(shown);
+  if (!changed && text === sittingText) return;
+  if (sitting && shown.round === sitting.round && shown.step < sitting.step) return;
+  const sameStanding = (round, step) => round === shown.round && step === shown.step;
+  const onPage = sitting && sameStanding(sitting.round, sitting.step);
+  const inKept = sameStanding(kept.round, kept.step) && Array.isArray(kept.answers);
+  const newRound = !sitting || sitting.round !== shown.round;
+  answers = shown.questions.map((question, i) => {
+    if (question.state === "open" && !changed) {
+      if (onPage && answers[i]) return answers[i];
+      if (inKept && kept.answers[i] && typeof kept.answers[i] === "object") return kept.answers[i];
+    }
+    return question.response || {};
+  });
+  sitting = shown;
+  sittingText = text;
+  kept.round = shown.round;
+  kept.step = shown.step;
+  keepAnswers();
+  if (newRound) {
+    page = 0;
+    active = -1;
+    if (!focusAfter) focusAfter = firstOpen(0);
+  }
+  chosenHour = firstOpenHour(chosenHour);
+  render();
+}
+
+// mark, retry or next: sent until the server takes it; sent again, the server takes it once.
+function change(action) {
+  if (!sitting || kept.change || ended) return;
+  const body = { step: sitting.step };
+  if (action === "mark") body.responses = answers.map(sent);
+  kept.change = { action, body };
+  keep();
+  render();
+  sendChange();
+}
+
+function sent(response) {
+  if (response && typeof response.text === "string" && response.text !== "")
+    return { text: response.text.slice(0, blankLength) };
+  if (response && Number.isInteger(response.set)) return { set: response.set };
+  return {};
+}
+
+let sending = false;
+async function sendChange() {
+  if (sending) return;
+  sending = true;
+  let tries = 0;
+  try {
+    while (kept.change && !ended) {
+      const { action, body } = kept.change;
+      try {
+        const shown = await ask("POST", action, body, { pupil: true });
+        kept.change = null;
+        focusAfter = focusAfterChange(action, shown);
+        takeSitting(shown, true);
+        if (action === "mark") tell(shown.score);
+      } catch (error) {
+        if (error instanceof Refused && error.status === 401) return forgotten();
+        if (error instanceof Refused && error.status === 404) return finish();
+        if (mayRetry(error)) {
+          await pause(delayAfter(error, tries++));
+          continue;
+        }
+        // Refused for good (the sitting moved on elsewhere): shown as it stands.
+        kept.change = null;
+        keep();
+        sittingText = "";
+        await showSitting();
+      }
+    }
+  } finally {
+    sending = false;
+  }
+}
+
+function focusAfterChange(action, shown) {
+  if (action === "mark") return shown.allRight ? "act-next" : null;
+  const open = shown.questions.findIndex((question) => question.state === "open");
+  return open >= 0 ? focusKeyOf(shown, open) : null;
+}
+
+function tell(text) {
+  const told = document.getElementById("told");
+  told.textContent = "";
+  setTimeout(() => {
+    told.textContent = text;
+  }, 50);
+}
+
+// ---- Building the page ----
+
+function el(tag, props = {}, ...children) {
+  const node = document.createElement(tag);
+  setProps(node, props);
+  node.append(...children.filter((child) => child !== null && child !== undefined));
+  return node;
+}
+
+function svgEl(tag, props = {}) {
+  const node = document.createElementNS(svgNs, tag);
+  setProps(node, props);
+  return node;
+}
+
+function setProps(node, props) {
+  for (const [key, value] of Object.entries(props)) {
+    if (value === undefined || value === null || value === false) continue;
+    if (key === "class") node.setAttribute("class", value);
+    else if (key === "text") node.textContent = value;
+    else if (key.startsWith("on")) node.addEventListener(key.slice(2), value);
+    else node.setAttribute(key, value === true ? "" : String(value));
+  }
+}
+
+// The program's own picture, inline so that the page may draw on it; sized by the page.
+function picture(svgText) {
+  const parsed = new DOMParser().parseFromString(svgText, "image/svg+xml");
+  const root = parsed.documentElement;
+  if (!root || root.localName !== "svg") return svgEl("svg", { viewBox: "0 0 1 1" });
+  const svg = document.importNode(root, true);
+  svg.removeAttribute("width");
+  svg.removeAttribute("height");
+  svg.setAttribute("aria-hidden", "true");
+  svg.setAttribute("focusable", "false");
+  svg.setAttribute("preserveAspectRatio", "xMidYMax meet");
+  return svg;
+}
+
+// Where a pointer stands in the picture's own pixels, clamped into it.
+function pointIn(svg, event, width, height) {
+  const matrix = svg.getScreenCTM();
+  if (!matrix) return null;
+  const at = new DOMPoint(event.clientX, event.clientY).matrixTransform(matrix.inverse());
+  const clamp = (value, size) => Math.min(size - 1, Math.max(0, Math.floor(value)));
+  return { x: clamp(at.x, width), y: clamp(at.y, height) };
+}
+
+function bandAt(bands, at) {
+  const band = bands.find(([from, to]) => at >= from && at < to);
+  return band ? band[2] : null;
+}
+
+const questions = () => sitting.questions;
+const isOpen = (i) => questions()[i].state === "open";
+const locked = () => Boolean(kept.change);
+const isReading = (question) => question.view === "blank" && question.at !== undefined;
+const pointOf = (hour) => questions().findIndex((question) => question.view === "point" && question.at === hour);
+
+function focusKeyOf(shown, i) {
+  return shown.questions[i].view === "point" ? "graph" : "q" + i;
+}
+
+// Whether question i shows on the page now: the readings' table stands on both of a day's pages.
+function shownNow(i) {
+  const question = questions()[i];
+  return question.page === page || (sitting.exercise === "day" && isReading(question));
+}
+
+function firstOpen(from) {
+  for (let i = from; i < questions().length; ++i) if (isOpen(i)) return focusKeyOf(sitting, i);
+  return null;
+}
+
+function firstOpenHour(from) {
+  const hours = sitting.graph ? sitting.graph.hours.length : 0;
+  for (let step = 0; step < hours; ++step) {
+    const hour = (from + step) % hours;
+    const i = pointOf(hour);
+    if (i >= 0 && isOpen(i)) return hour;
+  }
+  return 0;
+}
+
+function render() {
+  const focusKey = focusAfter || document.activeElement?.dataset?.focus || null;
+  focusAfter = null;
+  const day = sitting.exercise === "day";
+  const view = el("div", {
+    class: ["sitting", sitting.exercise, day ? "page" + page : "", locked() ? "sending" : ""].join(" "),
+  });
+  view.append(heading(), work());
+  const hasBlanks = questions().some((question, i) => question.view === "blank" && shownNow(i));
+  if (hasBlanks) view.append(pad());
+  view.append(actions(), result());
+  main.replaceChildren(view);
+  markActive();
+  if (focusKey) focusOn(focusKey);
+}
+
+function focusOn(key) {
+  const target = main.querySelector(`[data-focus="${key}"]`);
+  if (target && !target.disabled) target.focus({ preventScroll: true });
+}
+
+function heading() {
+  const title = sitting.titles[page] || sitting.titles[0];
+  return el(
+    "header",
+    { class: "top" },
+    el("h1", { text: title }),
+    el("p", { class: "who", text: words.pupil + sitting.pupil }),
+    el("button", { type: "button", class: "again", text: words.again, onclick: askAgain }),
+    sitting.notice ? el("p", { class: "notice", role: "status", text: sitting.notice }) : null,
+  );
+}
+
+function askAgain() {
+  const dialog = document.getElementById("again");
+  if (typeof dialog.showModal === "function") {
+    dialog.showModal();
+    document.getElementById("again-no").focus();
+  } else if (window.confirm(document.getElementById("again-asked").textContent)) {
+    chooseAgain();
+  }
+}
+
+function work() {
+  if (sitting.exercise === "day" && page === 1) {
+    return el("div", { class: "work graph-page" }, graphView(), dayQuestions(), readingsRow(false));
+  }
+  return el("div", { class: "work" }, readingsRow(true));
+}
+
+// The six thermometers, or on the graph's page the table of readings, each with its blank or
+// its target and the line beneath.
+function readingsRow(withGauges) {
+  const row = el("div", { class: withGauges ? "gauges" : "gauges table" });
+  sitting.gauges.forEach((gauge, at) => {
+    const i = questions().findIndex((question) => question.at === at && question.view !== "point");
+    const question = questions()[i];
+    const cell = el("div", { class: "cell" });
+    if (gauge.hour) cell.append(el("p", { class: "hour", text: gauge.hour }));
+    if (withGauges) cell.append(question.view === "column" ? columnFigure(gauge, question, i) : readFigure(gauge, at));
+    if (question.view === "column") {
+      cell.append(
+        el(
+          "div",
+          { class: "answer" },
+          markOf(question),
+          el("span", { class: "target", text: gauge.target || "" }),
+        ),
+      );
+    } else {
+      cell.append(el("div", { class: "answer" }, markOf(question), blank(question, i)));
+    }
+    cell.append(lineOf(question, i));
+    row.append(cell);
+  });
+  return row;
+}
+
+// A thermometer to read tells nothing of its value.
+function readFigure(gauge, at) {
+  return el("div", { class: "figure", role: "img", "aria-label": "温度計 " + (at + 1) }, picture(gauge.svg));
+}
+
+function markOf(question) {
+  const kind = question.mark === "○" ? "right" : question.mark === "×" ? "wrong" : "";
+  return el("span", { class: "verdict " + kind, "aria-hidden": "true", text: question.mark });
+}
+
+function lineOf(question, i) {
+  return el(
+    "div",
+    { class: "line" },
+    el("span", { "aria-hidden": "true", text: question.line }),
+    el("span", { class: "unseen", id: "said-" + i, text: question.said }),
+  );
+}
+
+function blank(question, i) {
+  const input = el("input", {
+    type: "text",
+    class: "blank",
+    inputmode: "none",
+    autocomplete: "off",
+    autocapitalize: "off",
+    spellcheck: "false",
+    enterkeyhint: "next",
+    maxlength: blankLength,
+    "aria-label": question.name,
+    "aria-describedby": "said-" + i,
+    "data-focus": "q" + i,
+    "data-question": i,
+  });
+  input.value = answers[i]?.text || "";
+  input.disabled = question.state !== "open";
+  input.readOnly = locked();
+  input.addEventListener("input", () => {
+    answers[i] = input.value ? { text: input.value } : {};
+    keepAnswers();
+  });
+  input.addEventListener("focus", () => {
+    active = i;
+    markActive();
+  });
+  input.addEventListener("keydown", (event) => {
+    if (event.key !== "Enter") return;
+    event.preventDefault();
+    goOnFrom(i);
+  });
+  return el("span", { class: "written" }, input, el("span", { class: "unit", text: question.unit || "" }));
+}
+
+// The blank that the pad types into: the one last chosen, else the first open one shown.
+function padBlank() {
+  const blanks = [...main.querySelectorAll("input.blank")].filter((input) => !input.disabled);
+  return blanks.find((input) => Number(input.dataset.question) === active) || blanks[0] || null;
+}
+
+function markActive() {
+  const target = padBlank();
+  for (const input of main.querySelectorAll("input.blank")) input.classList.toggle("active", input === target);
+}
+
+function pad() {
+  const keys = ["1", "2", "3", "4", "5", "6", "7", "8", "9", words.minus, "0", words.erase];
+  const group = el("div", { class: "pad", role: "group", "aria-label": words.pad });
+  for (const key of keys) {
+    const button = el("button", {
+      type: "button",
+      class: key === words.erase ? "key erase" : key === words.minus ? "key minus" : "key",
+      text: key,
+      disabled: locked(),
+    });
+    // The blank keeps the focus, so that no on-screen keyboard opens over the thermometers.
+    button.addEventListener("pointerdown", (event) => event.preventDefault());
+    button.addEventListener("click", () => press(key));
+    group.append(button);
+  }
+  return group;
+}
+
+function press(key) {
+  const input = padBlank();
+  if (!input || locked()) return;
+  const from = input.selectionStart ?? input.value.length;
+  const to = input.selectionEnd ?? input.value.length;
+  let value = input.value;
+  let caret = from;
+  if (key === words.erase) {
+    const start = from === to ? Math.max(0, from - 1) : from;
+    value = value.slice(0, start) + value.slice(to);
+    caret = start;
+  } else {
+    const typed = key === words.minus ? "-" : key;
+    if (value.length - (to - from) + typed.length > blankLength) return;
+    value = value.slice(0, from) + typed + value.slice(to);
+    caret = from + typed.length;
+  }
+  input.value = value;
+  input.focus({ preventScroll: true });
+  input.setSelectionRange(caret, caret);
+  input.dispatchEvent(new Event("input"));
+}
+
+// ---- Showing temperatures: each tube a slider on the gauge's own lines ----
+
+function columnFigure(gauge, question, i) {
+  const column = sitting.column;
+  const [width, height] = sitting.gaugeSize;
+  const svg = picture(gauge.svg);
+  const open = question.state === "open";
+  const holder = el(
+    "div",
+    {
+      class: "figure slider" + (open ? "" : " closed"),
+      role: "slider",
+      tabindex: open && !locked() ? 0 : -1,
+      "aria-label": question.name,
+      "aria-valuemin": column.values[0],
+      "aria-valuemax": column.values[column.values.length - 1],
+      "aria-describedby": `aim-${i} said-${i}`,
+      "aria-disabled": open && !locked() ? undefined : "true",
+      "data-focus": "q" + i,
+    },
+    svg,
+    el("span", { class: "unseen", id: "aim-" + i, text: gauge.said || "" }),
+  );
+  // The server draws a marked column itself, with the right height beside a wrong one.
+  const bar = svgEl("rect", { x: column.left, width: column.right - column.left, fill: column.color });
+  if (open) svg.append(bar);
+  const placeOf = () => column.values.indexOf(answers[i]?.set);
+  const show = () => {
+    const place = placeOf();
+    const shown = place >= 0 ? place : column.first;
+    holder.setAttribute("aria-valuenow", column.values[shown]);
+    holder.setAttribute("aria-valuetext", column.values[shown] + (question.unit || ""));
+    bar.setAttribute("visibility", open && place >= 0 ? "visible" : "hidden");
+    if (place >= 0) {
+      bar.setAttribute("y", column.tops[place]);
+      bar.setAttribute("height", column.foot - column.tops[place]);
+    }
+  };
+  const setPlace = (place) => {
+    if (place === null || column.values[place] === undefined) return;
+    answers[i] = { set: column.values[place] };
+    keepAnswers();
+    show();
+  };
+  show();
+  if (!open) return holder;
+  const follow = (event) => {
+    const at = pointIn(svg, event, width, height);
+    if (at) setPlace(bandAt(column.rows, at.y));
+  };
+  holder.addEventListener("pointerdown", (event) => {
+    if (locked() || event.button > 0) return;
+    event.preventDefault();
+    holder.setPointerCapture?.(event.pointerId);
+    holder.focus({ preventScroll: true });
+    follow(event);
+  });
+  holder.addEventListener("pointermove", (event) => {
+    if (holder.hasPointerCapture?.(event.pointerId)) follow(event);
+  });
+  holder.addEventListener("keydown", (event) => {
+    if (locked()) return;
+    if (event.key === "Enter") {
+      event.preventDefault();
+      change("mark");
+      return;
+    }
+    const table = {
+      ArrowUp: column.up,
+      ArrowRight: column.up,
+      ArrowDown: column.down,
+      ArrowLeft: column.down,
+      PageUp: column.pageUp,
+      PageDown: column.pageDown,
+    }[event.key];
+    if (!table) return;
+    event.preventDefault();
+    const place = placeOf();
+    setPlace(place >= 0 ? table[place] : column.first);
+  });
+  return holder;
+}
+
+// ---- The day's graph and its questions ----
+
+function graphView() {
+  const graph = sitting.graph;
+  const [width, height] = graph.size;
+  const svg = picture(graph.svg);
+  svg.setAttribute("preserveAspectRatio", "xMidYMid meet");
+  const shade = svgEl("rect", { class: "chosen-hour", y: 0, height, fill: "#d6eaff", "fill-opacity": "0.6" });
+  const layer = svgEl("g", { class: "pupil-points" });
+  svg.append(shade, layer);
+  const said = el("span", { class: "unseen", id: "graph-said" });
+  const holder = el(
+    "div",
+    {
+      class: "figure graph",
+      role: "slider",
+      tabindex: locked() ? -1 : 0,
+      "aria-label": words.graph,
+      "aria-valuemin": graph.low,
+      "aria-valuemax": graph.high,
+      "aria-describedby": "graph-said",
+      "data-focus": "graph",
+    },
+    svg,
+  );
+  const pointAt = (hour) => {
+    const i = pointOf(hour);
+    const value = i >= 0 ? answers[i]?.set : undefined;
+    return Number.isInteger(value) ? value : null;
+  };
+  const openHour = (hour) => {
+    const i = pointOf(hour);
+    return i >= 0 && isOpen(i) && !locked();
+  };
+  const unit = questions()[pointOf(0)]?.unit || "";
+  const draw = () => {
+    layer.replaceChildren();
+    const hours = graph.hours.length;
+    const at = (hour) => ({ x: graph.hourX[hour], y: graph.valueY[pointAt(hour) - graph.low] });
+    for (let hour = 0; hour + 1 < hours; ++hour) {
+      if (pointAt(hour) === null || pointAt(hour + 1) === null) continue;
+      if (!isOpen(pointOf(hour)) && !isOpen(pointOf(hour + 1))) continue;
+      const [a, b] = [at(hour), at(hour + 1)];
+      layer.append(svgEl("line", { x1: a.x, y1: a.y, x2: b.x, y2: b.y, stroke: "#000", "stroke-width": graph.line }));
+    }
+    for (let hour = 0; hour < hours; ++hour) {
+      if (pointAt(hour) === null || !isOpen(pointOf(hour))) continue;
+      const point = at(hour);
+      layer.append(svgEl("circle", { cx: point.x, cy: point.y, r: graph.dot, fill: "#000" }));
+    }
+    const column = graph.columns.find((band) => band[2] === chosenHour);
+    shade.setAttribute("x", column ? column[0] : 0);
+    shade.setAttribute("width", column ? column[1] - column[0] : 0);
+    shade.setAttribute("visibility", openHour(chosenHour) ? "visible" : "hidden");
+    const value = pointAt(chosenHour);
+    holder.setAttribute("aria-valuenow", value === null ? graph.low : value);
+    holder.setAttribute("aria-valuetext", graph.hours[chosenHour] + "：" + (value === null ? words.noPoint : value + unit));
+    const marked = [];
+    for (let hour = 0; hour < hours; ++hour) {
+      const i = pointOf(hour);
+      if (i >= 0 && !isOpen(i) && (hour !== chosenHour || !openHour(hour))) marked.push(graph.hours[hour] + "：" + questions()[i].said);
+    }
+    said.textContent = marked.join("。");
+  };
+  const place = (hour, value) => {
+    if (!openHour(hour)) return;
+    const i = pointOf(hour);
+    answers[i] = value === null ? {} : { set: Math.min(graph.high, Math.max(graph.low, value)) };
+    keepAnswers();
+  };
+  const follow = (event) => {
+    const spot = pointIn(svg, event, width, height);
+    if (!spot) return;
+    const hour = bandAt(graph.columns, spot.x);
+    const row = bandAt(graph.rows, spot.y);
+    if (hour === null || row === null || !openHour(hour)) return;
+    chosenHour = hour;
+    place(hour, graph.low + row);
+    draw();
+  };
+  holder.addEventListener("pointerdown", (event) => {
+    if (locked() || event.button > 0) return;
+    event.preventDefault();
+    holder.setPointerCapture?.(event.pointerId);
+    holder.focus({ preventScroll: true });
+    follow(event);
+  });
+  holder.addEventListener("pointermove", (event) => {
+    if (holder.hasPointerCapture?.(event.pointerId)) follow(event);
+  });
+  holder.addEventListener("keydown", (event) => {
+    if (locked()) return;
+    const hours = graph.hours.length;
+    switch (event.key) {
+      case "Enter":
+        goOnFrom(pointOf(hours - 1));
+        break;
+      case "ArrowLeft":
+      case "ArrowRight": {
+        // Over the hours already marked, to the next one still to draw.
+        const step = event.key === "ArrowRight" ? 1 : -1;
+        let next = chosenHour + step;
+        while (next >= 0 && next < hours && !openHour(next)) next += step;
+        if (next < 0 || next >= hours) return;
+        chosenHour = next;
+        break;
+      }
+      case "ArrowUp":
+      case "ArrowDown": {
+        const now = pointAt(chosenHour);
+        const before = chosenHour > 0 ? pointAt(chosenHour - 1) : null;
+        const start = before === null ? graph.start : before;
+        place(chosenHour, now === null ? start : now + (event.key === "ArrowUp" ? 1 : -1));
+        break;
+      }
+      case "Delete":
+      case "Backspace":
+        place(chosenHour, null);
+        break;
+      default:
+        return;
+    }
+    event.preventDefault();
+    draw();
+  });
+  draw();
+  return el(
+    "div",
+    { class: "graph-area" },
+    holder,
+    said,
+    graph.hint ? el("p", { class: "hint", text: graph.hint }) : el("p", { class: "hint" }),
+  );
+}
+
+function dayQuestions() {
+  const list = el("div", { class: "asks" });
+  questions().forEach((question, i) => {
+    if (question.page !== 1 || question.view === "point") return;
+    const control = question.view === "choice" ? choices(question, i) : blank(question, i);
+    list.append(
+      el(
+        "section",
+        { class: "ask" },
+        el("p", { class: "asked", id: "ask-" + i, text: question.ask }),
+        el("div", { class: "answer" }, markOf(question), control),
+        lineOf(question, i),
+      ),
+    );
+  });
+  return list;
+}
+
+function choices(question, i) {
+  const group = el("div", {
+    class: "choices",
+    role: "radiogroup",
+    "aria-labelledby": "ask-" + i,
+    "aria-describedby": "said-" + i,
+  });
+  const open = question.state === "open" && !locked();
+  const buttons = question.choices.map((choice) =>
+    el("button", {
+      type: "button",
+      role: "radio",
+      class: "choice",
+      text: choice.text,
+      disabled: question.state !== "open",
+      "aria-disabled": locked() ? "true" : undefined,
+      "data-value": choice.value,
+    }),
+  );
+  const show = () => {
+    const chosen = buttons.findIndex((button) => Number(button.dataset.value) === answers[i]?.set);
+    buttons.forEach((button, n) => {
+      button.setAttribute("aria-checked", String(n === chosen));
+      button.tabIndex = n === Math.max(0, chosen) ? 0 : -1;
+      if (n === Math.max(0, chosen)) button.dataset.focus = "q" + i;
+      else delete button.dataset.focus;
+    });
+  };
+  const choose = (n) => {
+    if (!open) return;
+    answers[i] = { set: question.choices[n].value };
+    keepAnswers();
+    show();
+    buttons[n].focus();
+  };
+  buttons.forEach((button, n) => {
+    button.addEventListener("click", () => choose(n));
+    button.addEventListener("keydown", (event) => {
+      const step = { ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1 }[event.key];
+      if (event.key === "Enter") {
+        event.preventDefault();
+        goOnFrom(i);
+      } else if (step) {
+        event.preventDefault();
+        choose((n + step + buttons.length) % buttons.length);
+      }
+    });
+  });
+  show();
+  group.append(...buttons);
+  return group;
+}
+
+// Enter goes on to the next question still open; after the last it marks.
+function goOnFrom(i) {
+  for (let next = i + 1; next < questions().length; ++next) {
+    if (!isOpen(next)) continue;
+    const question = questions()[next];
+    if (question.view === "point") chosenHour = question.at;
+    if (!shownNow(next)) {
+      page = question.page;
+      focusAfter = focusKeyOf(sitting, next);
+      render();
+    } else {
+      if (question.view === "point") render();
+      focusOn(focusKeyOf(sitting, next));
+    }
+    return;
+  }
+  change("mark");
+}
+
+// ---- The buttons and the score ----
+
+function actions() {
+  const button = (word, key, enabled, onclick) =>
+    el("button", {
+      type: "button",
+      class: "act " + key,
+      text: word,
+      disabled: !enabled || locked(),
+      "data-focus": "act-" + key,
+      onclick,
+    });
+  const group = el(
+    "div",
+    { class: "acts" },
+    button(words.mark, "mark", sitting.canMark, () => change("mark")),
+    button(words.retry, "retry", sitting.canRetry, () => change("retry")),
+    button(words.next, "next", true, () => change("next")),
+  );
+  if (sitting.exercise === "day") {
+    group.append(
+      button(page === 0 ? words.toGraph : words.toGauges, "turn", true, () => {
+        page = 1 - page;
+        focusAfter = page === 1 ? "graph" : firstOpen(0) || "act-turn";
+        render();
+      }),
+    );
+  }
+  return group;
+}
+
+function result() {
+  return el(
+    "div",
+    { class: "result" },
+    el("p", { class: "score" + (sitting.allRight ? " all-right" : ""), text: sitting.score }),
+    el("p", { class: "tally", text: sitting.tally }),
+  );
+}
+
+// ---- Starting, and coming back ----
+
+function comeBack() {
+  if (ended) return;
+  wakeAll();
+  if (kept.change) sendChange();
+  else if (kept.pass) showSitting();
+}
+
+function start() {
+  const dialog = document.getElementById("again");
+  document.getElementById("again-no").addEventListener("click", () => dialog.close());
+  document.getElementById("again-yes").addEventListener("click", () => {
+    dialog.close();
+    chooseAgain();
+  });
+  document.addEventListener("visibilitychange", () => {
+    if (document.visibilityState === "visible") comeBack();
+  });
+  window.addEventListener("pageshow", (event) => {
+    if (event.persisted) comeBack();
+  });
+  window.addEventListener("online", comeBack);
+  window.addEventListener("offline", () => reached(false));
+  waitForTheEnd();
+  if (kept.pass) showSitting();
+  else showList();
+}
+
+start();

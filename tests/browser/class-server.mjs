@@ -1,0 +1,69 @@
+// The program's class server as a school runs it without a display: started on a port the
+// system chooses, its join address read from stdout, ended by SIGTERM.
+import { spawn } from "node:child_process";
+import fs from "node:fs";
+import path from "node:path";
+
+export class ClassServer {
+  static async start(program, folder, { names = null, options = [] } = {}) {
+    fs.mkdirSync(folder, { recursive: true });
+    if (names) fs.writeFileSync(path.join(folder, "なまえ.txt"), names.join("\n") + "\n");
+    const env = { ...process.env, QT_QPA_PLATFORM: "offscreen" };
+    delete env.DISPLAY;
+    delete env.WAYLAND_DISPLAY;
+    const child = spawn(
+      program,
+      ["--serve", "--listen", "127.0.0.1:0", "--class-folder", folder, ...options],
+      { stdio: ["ignore", "pipe", "pipe"], env },
+    );
+    const server = new ClassServer(child, folder);
+    server.address = await server.joinAddress();
+    return server;
+  }
+
+  constructor(child, folder) {
+    this.child = child;
+    this.folder = folder;
+    this.stderr = "";
+    child.stderr.setEncoding("utf8");
+    child.stderr.on("data", (text) => {
+      this.stderr += text;
+    });
+    this.exited = new Promise((resolve) => child.on("exit", (code, signal) => resolve({ code, signal })));
+  }
+
+  joinAddress() {
+    return new Promise((resolve, reject) => {
+      let out = "";
+      const timer = setTimeout(() => reject(new Error("the class server said no address in 10 s: " + this.stderr)), 10000);
+      this.child.stdout.setEncoding("utf8");
+      this.child.stdout.on("data", (text) => {
+        out += text;
+        const lines = out.split("\n");
+        if (!lines.some((line) => line.startsWith("serving the class"))) return;
+        clearTimeout(timer);
+        const address = lines.find((line) => /^http:\/\/127\.0\.0\.1:\d+\/[^/]+\/$/.test(line));
+        if (address) resolve(address);
+        else reject(new Error("no join address on stdout: " + out));
+      });
+      this.exited.then(({ code }) => {
+        clearTimeout(timer);
+        reject(new Error(`the class server ended (${code}) before it served: ${this.stderr}`));
+      });
+    });
+  }
+
+  // The rounds kept in the class folder.
+  rounds() {
+    return fs.readdirSync(this.folder).filter((name) => /^round-.*\.txt$/.test(name));
+  }
+
+  // Ends the class as the teacher does; the program should finish and exit 0.
+  async stop() {
+    if (this.child.exitCode === null && this.child.signalCode === null) this.child.kill("SIGTERM");
+    const timer = setTimeout(() => this.child.kill("SIGKILL"), 15000);
+    const ended = await this.exited;
+    clearTimeout(timer);
+    return ended;
+  }
+}
