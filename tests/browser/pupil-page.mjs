@@ -102,12 +102,18 @@ function sittingOf(page) {
   });
 }
 
-// A finger on the screen: down, along, up, as real touch events.
+// A finger on the screen: down, along, a rest on the line chosen, up, as real touch events.
+// Lifted while still moving it would fling, and chromium takes the next tap for stopping
+// the fling, not for a click.
 async function touchDrag(page, points) {
   const cdp = await page.context().newCDPSession(page);
   const at = ({ x, y }) => ({ x: Math.round(x), y: Math.round(y) });
   await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [at(points[0])] });
-  for (const point of points.slice(1)) await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [at(point)] });
+  for (const point of [...points.slice(1), points.at(-1), points.at(-1)]) {
+    await sleep(30);
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [at(point)] });
+  }
+  await sleep(60);
   await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
   await cdp.detach();
 }
@@ -323,7 +329,9 @@ try {
       return (band[0] + band[1]) / 2;
     };
     const targets = sitting.gauges.map((gauge) => numberIn(gauge.target));
-    const wanted = targets.map((target, i) => (i === 4 ? column.values[column.values.indexOf(target) + 1] ?? column.values[column.values.indexOf(target) - 1] : target));
+    // One a line off, for another to put right with the buttons; one left a line off.
+    const nextTo = (target) => column.values[column.values.indexOf(target) + 1] ?? column.values[column.values.indexOf(target) - 1];
+    const wanted = targets.map((target, i) => (i === 2 || i === 4 ? nextTo(target) : target));
     for (const i of [0, 1, 2, 4]) {
       const from = await onScreen(setPage, ".figure.slider svg", i, 75, column.foot - 2);
       const to = await onScreen(setPage, ".figure.slider svg", i, 75, rowOf(column.values.indexOf(wanted[i])));
@@ -331,6 +339,10 @@ try {
       await touchDrag(setPage, path);
       const slider = setPage.getByRole("slider", { name: `温度計 ${i + 1}`, exact: true });
       assert.equal(await slider.getAttribute("aria-valuetext"), `${wanted[i]}度`);
+      if (i !== 2) continue;
+      // The buttons move the tube last touched a line at a time.
+      await button(setPage, wanted[i] > targets[i] ? "したへ" : "うえへ").tap();
+      assert.equal(await slider.getAttribute("aria-valuetext"), `${targets[i]}度`);
     }
     // The fourth by keys: the first press puts the column at the foot, then the server's tables.
     const slider = setPage.getByRole("slider", { name: "温度計 4", exact: true });
@@ -362,13 +374,14 @@ try {
     await blank(dayPage, 6).waitFor();
     assert.deepEqual(await dayPage.locator(".hour").allTextContents(), ["9時", "10時", "11時", "12時", "13時", "14時"]);
     await looked(dayPage, "day");
-    for (let n = 1; n <= 6; ++n) await padType(dayPage, n, "0");
+    // Read wrong on purpose, the right readings come beneath.
+    for (let n = 1; n <= 6; ++n) await padType(dayPage, n, "99");
     await marked(dayPage);
     const readings = [];
-    for (let n = 1; n <= 6; ++n) readings.push((await markOf(dayPage, n)) === "○" ? 0 : numberIn(await lineOf(dayPage, n)));
+    for (let n = 1; n <= 6; ++n) readings.push(numberIn(await lineOf(dayPage, n)));
     await button(dayPage, "まちがえたもんだいを もういちど").tap();
     await until("the readings reopened", () => blank(dayPage, 1).isEditable());
-    for (let n = 1; n <= 6; ++n) if (await blank(dayPage, n).isEditable()) await padType(dayPage, n, String(readings[n - 1]));
+    for (let n = 1; n <= 6; ++n) await padType(dayPage, n, String(readings[n - 1]));
 
     await button(dayPage, "グラフへ").tap();
     const graph = dayPage.getByRole("slider", { name: "1日の 気温の グラフ", exact: true });
@@ -398,6 +411,7 @@ try {
     const change = dayPage.locator(".ask input.blank");
     await change.tap();
     for (const digit of String(Math.abs(readings[5] - readings[0]))) await key(dayPage, digit).tap();
+    assert.equal(await change.inputValue(), String(Math.abs(readings[5] - readings[0])));
     await dayPage.getByRole("radio", { name: "晴れ", exact: true }).tap();
     assert.equal(await dayPage.getByRole("radio", { name: "晴れ", exact: true }).getAttribute("aria-checked"), "true");
     await looked(dayPage, "day-graph");

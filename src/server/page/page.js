@@ -22,6 +22,9 @@ const words = {
   toGraph: "グラフへ",
   toGauges: "おんどけいへ",
   pad: "すうじの ボタン",
+  nudge: "ぼうを うごかす ボタン",
+  up: "うえへ",
+  down: "したへ",
   minus: "マイナス",
   erase: "けす",
   graph: "1日の 気温の グラフ",
@@ -39,6 +42,9 @@ let sittingText = "";
 let answers = [];
 let page = 0;
 let active = -1;
+// The set exercise's tube that the up and down buttons move, and how each open one moves.
+let activeGauge = -1;
+let columnMoves = new Map();
 let chosenHour = 0;
 let ended = false;
 let focusAfter = null;
@@ -216,7 +222,6 @@ function renderList(list, why) {
       el("div", { class: named ? "names" : "seats" }, ...buttons),
     ),
   );
-  main.querySelector("button")?.focus({ preventScroll: true });
 }
 
 async function join(seat) {
@@ -303,6 +308,7 @@ function takeSitting(shown, changed) {
   if (newRound) {
     page = 0;
     active = -1;
+    activeGauge = -1;
     if (!focusAfter) focusAfter = firstOpen(0);
   }
   chosenHour = firstOpenHour(chosenHour);
@@ -465,9 +471,12 @@ function render() {
   const view = el("div", {
     class: ["sitting", sitting.exercise, day ? "page" + page : "", locked() ? "sending" : ""].join(" "),
   });
-  view.append(heading(), work());
+  columnMoves = new Map();
+  const work = workArea();
+  view.append(heading(), work);
   const hasBlanks = questions().some((question, i) => question.view === "blank" && shownNow(i));
   if (hasBlanks) view.append(pad());
+  else if (columnMoves.size) view.append(nudgePad());
   view.append(actions(), result());
   main.replaceChildren(view);
   markActive();
@@ -501,7 +510,7 @@ function askAgain() {
   }
 }
 
-function work() {
+function workArea() {
   if (sitting.exercise === "day" && page === 1) {
     return el("div", { class: "work graph-page" }, graphView(), dayQuestions(), readingsRow(false));
   }
@@ -598,6 +607,10 @@ function padBlank() {
 function markActive() {
   const target = padBlank();
   for (const input of main.querySelectorAll("input.blank")) input.classList.toggle("active", input === target);
+  const gauge = nudged();
+  for (const slider of main.querySelectorAll(".figure.slider")) {
+    slider.classList.toggle("active", slider.dataset.focus === "q" + gauge);
+  }
 }
 
 function pad() {
@@ -687,10 +700,19 @@ function columnFigure(gauge, question, i) {
   };
   show();
   if (!open) return holder;
+  const moveBy = (table) => {
+    const place = placeOf();
+    setPlace(place >= 0 ? table[place] : column.first);
+  };
+  columnMoves.set(i, moveBy);
   const follow = (event) => {
     const at = pointIn(svg, event, width, height);
     if (at) setPlace(bandAt(column.rows, at.y));
   };
+  holder.addEventListener("focus", () => {
+    activeGauge = i;
+    markActive();
+  });
   holder.addEventListener("pointerdown", (event) => {
     if (locked() || event.button > 0) return;
     event.preventDefault();
@@ -718,10 +740,41 @@ function columnFigure(gauge, question, i) {
     }[event.key];
     if (!table) return;
     event.preventDefault();
-    const place = placeOf();
-    setPlace(place >= 0 ? table[place] : column.first);
+    moveBy(table);
   });
   return holder;
+}
+
+// The tube that the up and down buttons move: the one last touched, else the first open one.
+function nudged() {
+  return columnMoves.has(activeGauge) ? activeGauge : (columnMoves.keys().next().value ?? -1);
+}
+
+// Up and down a line at a time, for a finger that cannot stop on a line of its own.
+function nudgePad() {
+  const group = el("div", { class: "pad nudge", role: "group", "aria-label": words.nudge });
+  for (const [word, sign, table] of [
+    [words.up, "▲", "up"],
+    [words.down, "▼", "down"],
+  ]) {
+    const button = el(
+      "button",
+      { type: "button", class: "key", disabled: locked() },
+      el("span", { "aria-hidden": "true", text: sign + " " }),
+      word,
+    );
+    button.addEventListener("pointerdown", (event) => event.preventDefault());
+    button.addEventListener("click", () => {
+      const i = nudged();
+      if (i < 0 || locked()) return;
+      columnMoves.get(i)(sitting.column[table]);
+      activeGauge = i;
+      focusOn("q" + i);
+      markActive();
+    });
+    group.append(button);
+  }
+  return group;
 }
 
 // ---- The day's graph and its questions ----
