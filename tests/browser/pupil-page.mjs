@@ -36,7 +36,16 @@ fs.mkdirSync(shots, { recursive: true });
 const landscape = { viewport: { width: 1024, height: 600 }, hasTouch: true, isMobile: true };
 const portrait = { viewport: { width: 768, height: 1024 }, hasTouch: true, isMobile: true };
 const desktop = { viewport: { width: 1920, height: 1080 }, hasTouch: true };
-const screens = { landscape: landscape.viewport, portrait: portrait.viewport, wide: desktop.viewport };
+const screens = {
+  landscape: landscape.viewport,
+  portrait: portrait.viewport,
+  wide: desktop.viewport,
+  laptop: { width: 1280, height: 720 },
+  large: { width: 2560, height: 1600 },
+};
+// The three that every state is looked at on; the largest and a laptop's for a few.
+const tablets = ["landscape", "portrait", "wide"];
+const everyScreen = Object.keys(screens);
 
 let passed = 0;
 let failed = 0;
@@ -131,7 +140,7 @@ function onScreen(page, selector, index, x, y) {
 }
 
 // Each state at each screen: nothing wider than the screen, every target big enough.
-async function looked(page, name, sizes = Object.keys(screens)) {
+async function looked(page, name, sizes = tablets) {
   const own = page.viewportSize();
   for (const size of sizes) {
     await page.setViewportSize(screens[size]);
@@ -209,11 +218,15 @@ try {
     await padType(readPage, 1, "999");
     await key(readPage, "けす").tap();
     await padType(readPage, 3, "-99");
-    for (const n of [4, 5, 6]) await padType(readPage, n, "99");
+    // A hardware keyboard types too, full-width digits among them.
+    await blank(readPage, 4).tap();
+    await readPage.keyboard.insertText("９９");
+    for (const n of [5, 6]) await padType(readPage, n, "99");
     assert.equal(await blank(readPage, 1).inputValue(), "99");
     assert.equal(await blank(readPage, 3).inputValue(), "-99");
     await marked(readPage);
-    assert.equal(await markOf(readPage, 1), "×");
+    // Each one read as a number, so wrong, not asked again to be written in digits.
+    for (const n of [1, 3, 4, 5, 6]) assert.equal(await markOf(readPage, n), "×", n);
     assert.equal(await markOf(readPage, 2), "");
     assert.equal(await lineOf(readPage, 2), "こたえを かきましょう");
     assert.ok(await blank(readPage, 2).isEditable(), "the empty one stays open");
@@ -232,9 +245,9 @@ try {
     assert.equal(await button(readPage, "まちがえたもんだいを もういちど").isDisabled(), true);
     await padType(readPage, 1, String(readAnswers[1]));
     await padType(readPage, 3, "99");
-    // A hardware keyboard types too, full-width digits among them; Enter goes on.
+    // Enter in a blank goes on to the next one still open; after the last it marks.
     await blank(readPage, 4).tap();
-    await readPage.keyboard.insertText(String(readAnswers[4]).replace(/\d/g, (d) => String.fromCharCode(0xff10 + Number(d))).replace("-", "マイナス"));
+    await readPage.keyboard.type(String(readAnswers[4]));
     await readPage.keyboard.press("Enter");
     assert.equal(await readPage.evaluate(() => document.activeElement.getAttribute("aria-label")), "温度計 5 の こたえ");
     await padType(readPage, 5, String(readAnswers[5]));
@@ -255,7 +268,7 @@ try {
     assert.match(colors[0], /rgb\(2\d\d, 0, 0\)/, "○ is red");
     assert.match(colors[2], /rgb\(0, \d+, 2\d\d\)/, "× is blue");
     assert.equal(read.rounds().length, 2);
-    await looked(readPage, "read-marked");
+    await looked(readPage, "read-marked", everyScreen);
   });
 
   await check("a reload comes back to the same pupil, round and typed answer", async () => {
@@ -365,7 +378,7 @@ try {
     assert.equal(await setPage.locator(".gauges .cell").nth(5).locator(".line > span[aria-hidden]").textContent(), "ぼうを うごかしましょう");
     assert.equal(await setPage.getByRole("slider", { name: "温度計 1", exact: true }).getAttribute("aria-disabled"), "true");
     assert.equal(await scoreOf(setPage), "6もんちゅう 4もん せいかい");
-    await looked(setPage, "set-marked");
+    await looked(setPage, "set-marked", everyScreen);
   });
 
   await check("a day round by taps: the table, the graph, the questions", async () => {
@@ -414,7 +427,7 @@ try {
     assert.equal(await change.inputValue(), String(Math.abs(readings[5] - readings[0])));
     await dayPage.getByRole("radio", { name: "晴れ", exact: true }).tap();
     assert.equal(await dayPage.getByRole("radio", { name: "晴れ", exact: true }).getAttribute("aria-checked"), "true");
-    await looked(dayPage, "day-graph");
+    await looked(dayPage, "day-graph", everyScreen);
     await marked(dayPage);
     const sitting = await sittingOf(dayPage);
     const states = sitting.questions.map((question) => question.state);

@@ -82,7 +82,7 @@ class Refused extends Error {
   }
 }
 
-let wakers = new Set();
+const wakers = new Set();
 function pause(ms) {
   return new Promise((resolve) => {
     const done = () => {
@@ -257,9 +257,11 @@ async function showSitting() {
   let tries = 0;
   try {
     while (!ended && kept.pass) {
+      const pass = kept.pass;
       try {
         const shown = await ask("GET", "sitting", undefined, { pupil: true });
-        takeSitting(shown, false);
+        // The pupil may have chosen another name meanwhile.
+        if (kept.pass === pass) takeSitting(shown, false);
         break;
       } catch (error) {
         if (error instanceof Refused && error.status === 401) return forgotten();
@@ -288,7 +290,8 @@ function forgotten() {
 function takeSitting(shown, changed) {
   const text = JSON.stringify(shown);
   if (!changed && text === sittingText) return;
-  if (sitting && shown.round === sitting.round && shown.step < sitting.step) return;
+  // Steps only go on: an older answer that arrives late is not shown over a newer one.
+  if (sitting && shown.step < sitting.step) return;
   const sameStanding = (round, step) => round === shown.round && step === shown.step;
   const onPage = sitting && sameStanding(sitting.round, sitting.step);
   const inKept = sameStanding(kept.round, kept.step) && Array.isArray(kept.answers);
@@ -328,7 +331,7 @@ function change(action) {
 
 function sent(response) {
   if (response && typeof response.text === "string" && response.text !== "")
-    return { text: response.text.slice(0, blankLength) };
+    return { text: Array.from(response.text).slice(0, blankLength).join("") };
   if (response && Number.isInteger(response.set)) return { set: response.set };
   return {};
 }
@@ -340,9 +343,12 @@ async function sendChange() {
   let tries = 0;
   try {
     while (kept.change && !ended) {
-      const { action, body } = kept.change;
+      const asked = kept.change;
+      const { action, body } = asked;
       try {
         const shown = await ask("POST", action, body, { pupil: true });
+        // The pupil may have chosen another name meanwhile.
+        if (kept.change !== asked) continue;
         kept.change = null;
         focusAfter = focusAfterChange(action, shown);
         takeSitting(shown, true);
@@ -472,8 +478,7 @@ function render() {
     class: ["sitting", sitting.exercise, day ? "page" + page : "", locked() ? "sending" : ""].join(" "),
   });
   columnMoves = new Map();
-  const work = workArea();
-  view.append(heading(), work);
+  view.append(heading(), workArea());
   const hasBlanks = questions().some((question, i) => question.view === "blank" && shownNow(i));
   if (hasBlanks) view.append(pad());
   else if (columnMoves.size) view.append(nudgePad());
@@ -784,7 +789,10 @@ function graphView() {
   const [width, height] = graph.size;
   const svg = picture(graph.svg);
   svg.setAttribute("preserveAspectRatio", "xMidYMid meet");
-  const shade = svgEl("rect", { class: "chosen-hour", y: 0, height, fill: "#d6eaff", "fill-opacity": "0.6" });
+  // The hour that the keys move, lightly shaded as the window shades it: from a little above
+  // its top point to its foot.
+  const top = graph.valueY[graph.valueY.length - 1] - 8;
+  const shade = svgEl("rect", { y: top, height: graph.valueY[0] + 1 - top, fill: "#d6eaff", "fill-opacity": "0.6" });
   const layer = svgEl("g", { class: "pupil-points" });
   svg.append(shade, layer);
   const said = el("span", { class: "unseen", id: "graph-said" });
