@@ -312,7 +312,7 @@ function takeSitting(shown, changed) {
     page = 0;
     active = -1;
     activeGauge = -1;
-    if (!focusAfter) focusAfter = firstOpen(0);
+    if (!focusAfter) focusAfter = firstOpen();
   }
   chosenHour = firstOpenHour(chosenHour);
   render();
@@ -455,8 +455,8 @@ function shownNow(i) {
   return question.page === page || (sitting.exercise === "day" && isReading(question));
 }
 
-function firstOpen(from) {
-  for (let i = from; i < questions().length; ++i) if (isOpen(i)) return focusKeyOf(sitting, i);
+function firstOpen() {
+  for (let i = 0; i < questions().length; ++i) if (isOpen(i)) return focusKeyOf(sitting, i);
   return null;
 }
 
@@ -1033,7 +1033,7 @@ function actions() {
     group.append(
       button(page === 0 ? words.toGraph : words.toGauges, "turn", true, () => {
         page = 1 - page;
-        focusAfter = page === 1 ? "graph" : firstOpen(0) || "act-turn";
+        focusAfter = page === 1 ? "graph" : firstOpen() || "act-turn";
         render();
       }),
     );
