@@ -4,13 +4,20 @@ import { spawn } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 
+// Servers still running when the test ends for any reason, which end with it.
+const running = new Set();
+process.on("exit", () => {
+  for (const child of running) child.kill("SIGKILL");
+});
+for (const signal of ["SIGINT", "SIGTERM", "SIGHUP"]) process.on(signal, () => process.exit(1));
+
 export class ClassServer {
   static async start(program, folder, { names = null, options = [] } = {}) {
     fs.mkdirSync(folder, { recursive: true });
     if (names) fs.writeFileSync(path.join(folder, "なまえ.txt"), names.join("\n") + "\n");
-    const env = { ...process.env, QT_QPA_PLATFORM: "offscreen" };
-    delete env.DISPLAY;
-    delete env.WAYLAND_DISPLAY;
+    // With no display of any kind the program serves without the teacher's window.
+    const env = { ...process.env };
+    for (const name of ["DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"]) delete env[name];
     const child = spawn(
       program,
       ["--serve", "--listen", "127.0.0.1:0", "--class-folder", folder, ...options],
@@ -29,7 +36,13 @@ export class ClassServer {
     child.stderr.on("data", (text) => {
       this.stderr += text;
     });
-    this.exited = new Promise((resolve) => child.on("exit", (code, signal) => resolve({ code, signal })));
+    running.add(child);
+    this.exited = new Promise((resolve) =>
+      child.on("exit", (code, signal) => {
+        running.delete(child);
+        resolve({ code, signal });
+      }),
+    );
   }
 
   joinAddress() {
