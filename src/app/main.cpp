@@ -144,8 +144,11 @@ int main(int argc, char** argv) {
   if (commandLine.Mode == TCommandLine::mResultsCsv) return WriteResultsCsv(commandLine);
   const bool headless =
       commandLine.Mode == TCommandLine::mPrintToPdf || commandLine.Mode == TCommandLine::mPrint;
-  const bool display = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-                       !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+  // A screen to show windows on: an X or a Wayland session, unless Qt is told to draw off
+  // any screen.
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  const bool display = platform.isEmpty() ? !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+                                          : platform != "offscreen" && platform != "minimal";
   const bool serving = commandLine.Mode == TCommandLine::mServe;
   // Printing needs no display, whatever this machine has; serving runs without one too.
   if (headless || (serving && !display)) {
