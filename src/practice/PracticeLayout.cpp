@@ -9,7 +9,11 @@
 namespace {
 
 // Question i (0 to 5) stands in the column that begins here.
-int Column(int i) { return 56 + 168 * i; }
+constexpr int kColumnPitch = 168;
+int Column(int i) { return 56 + kColumnPitch * i; }
+// A question's hint or right answer reads at 14 pixels on a netbook, where the content is
+// shown at two thirds of its size.
+constexpr int kHintFont = -22;
 
 TStoredProperties Gauge(int i) { return SheetGauge(Column(i), 84, kPracticeGaugeHeight, {{"TabOrder", 20 + i}}); }
 TStoredProperties Mark(int i) {
@@ -17,7 +21,7 @@ TStoredProperties Mark(int i) {
 }
 // Wide enough for the longest way a child writes a reading: 「マイナス15」, 「れい下15」.
 TStoredProperties Answer(int i) {
-  return At(Column(i) - 8, 628, 130, 42, {{"Font", MakeFont(-24)}, {"TabOrder", i}});
+  return At(Column(i) - 8, 628, 130, 44, {{"Font", MakeFont(-24)}, {"TabOrder", i}});
 }
 TStoredProperties Hour(int i) {
   return At(Column(i), 44, 52, 30,
@@ -59,8 +63,10 @@ TStoredProperties Unit(int i) {
   return At(Column(i) + 126, 638, 30, 24,
             {{"Caption", TSheetSettings{}.UnitText(utAlone)}, {"Font", MakeFont(-22)}});
 }
+// Under its blank, on two lines where one would run into the next column's.
 TStoredProperties Correction(int i) {
-  return At(Column(i), 674, TThermometer::kWidth, 18, {{"Caption", std::string()}, {"Font", MakeFont(-16)}});
+  return At(Column(i) - 8, 676, kColumnPitch - 8, 44,
+            {{"Caption", std::string()}, {"Font", MakeFont(kHintFont)}, {"WordWrap", 1}});
 }
 TStoredProperties Target(int i) {
   return At(Column(i) + 30, 634, 100, 30, {{"Caption", std::string()}, {"Font", MakeFont(-26)}});
@@ -73,7 +79,7 @@ std::vector<std::string> ExerciseCaptions() {
 
 // The bottom bar: the buttons in a row, and under them the exercise's choice in a row of
 // its own beside the score, every one tall enough for a child's finger on a netbook.
-constexpr int kButtonTop = 694, kChoiceTop = 748;
+constexpr int kButtonTop = 727, kChoiceTop = 780;
 TStoredProperties Button(int left, int width, const std::string& caption, int tabOrder) {
   return At(left, kButtonTop, width, 46, {{"Caption", caption}, {"Font", MakeFont(-16)}, {"TabOrder", tabOrder}});
 }
@@ -143,24 +149,24 @@ const std::vector<TComponentDescription>& PracticeComponents() {
       {FORM_MEMBER(F, LabelHour5), "", Hour(4)},
       {FORM_MEMBER(F, LabelHour6), "", Hour(5)},
       {FORM_MEMBER(F, DayGraph), "", At(10, 36, kPracticeGraphWidth, kPracticeGraphHeight, {{"TabOrder", 6}, {"Visible", 0}})},
-      {FORM_MEMBER(F, LabelGraphHint), "", DayText(566, -21)},
+      {FORM_MEMBER(F, LabelGraphHint), "", DayText(566, kHintFont)},
       {FORM_MEMBER(F, LabelQuestionHottest), "", DayText(44, -20)},
       {FORM_MEMBER(F, RadioGroupHottest), "", DayChoice(76, 520, HourCaptions(), 7)},
       {FORM_MEMBER(F, LabelMarkHottest), "", DayMark(72)},
-      {FORM_MEMBER(F, LabelCorrectionHottest), "", DayText(132, -16)},
+      {FORM_MEMBER(F, LabelCorrectionHottest), "", DayText(132, kHintFont)},
       {FORM_MEMBER(F, LabelQuestionChange), "", DayText(200, -20)},
       {FORM_MEMBER(F, EditChange), "",
        At(kQuestionLeft, 230, 96, 44, {{"Font", MakeFont(-24)}, {"TabOrder", 8}, {"Visible", 0}})},
       {FORM_MEMBER(F, LabelChangeUnit), "",
        At(kQuestionLeft + 100, 240, 30, 24, {{"Caption", std::string("度")}, {"Font", MakeFont(-22)}, {"Visible", 0}})},
       {FORM_MEMBER(F, LabelMarkChange), "", DayMark(230)},
-      {FORM_MEMBER(F, LabelCorrectionChange), "", DayText(278, -16)},
+      {FORM_MEMBER(F, LabelCorrectionChange), "", DayText(278, kHintFont)},
       {FORM_MEMBER(F, LabelQuestionWeather), "", DayText(356, -20)},
       {FORM_MEMBER(F, RadioGroupWeather), "", DayChoice(388, 360, WeatherCaptions(), 9)},
       {FORM_MEMBER(F, LabelMarkWeather), "", DayMark(384)},
-      {FORM_MEMBER(F, LabelCorrectionWeather), "", DayText(444, -16)},
+      {FORM_MEMBER(F, LabelCorrectionWeather), "", DayText(444, kHintFont)},
       {FORM_MEMBER(F, RadioGroupExercise), "",
-       At(56, kChoiceTop, 600, 86,
+       At(56, kChoiceTop, 600, 70,
           {{"Caption", std::string("れんしゅう(&E)")},
            {"Font", MakeFont(-20)},
            {"Columns", 3},

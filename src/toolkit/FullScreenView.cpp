@@ -1,6 +1,6 @@
 #include "FullScreenView.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,35 +12,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "BrokenAtSpaces.h"
 #include "Events.h"
 #include "Form.h"
 #include "Label.h"
 #include "PaintedControl.h"
 #include "QtConvert.h"
-
-namespace {
-
-// Each line of the text as wide as fits, broken at its spaces only: a word is never split,
-// as a label splits Japanese between any two letters.
-QString BrokenAtSpaces(const QString& text, const QFontMetrics& metrics, int width) {
-  QStringList lines;
-  for (const QString& paragraph : text.split('\n')) {
-    QString line;
-    for (const QString& word : paragraph.split(' ')) {
-      const QString longer = line.isEmpty() ? word : line + ' ' + word;
-      if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
-        lines << line;
-        line = word;
-      } else {
-        line = longer;
-      }
-    }
-    lines << line;
-  }
-  return lines.join('\n');
-}
-
-}  // namespace
 
 // The screen-filling widget; not in an anonymous namespace, as the view's state holds it.
 class FullScreenViewWidget : public QWidget {
@@ -73,7 +50,7 @@ class FullScreenViewWidget : public QWidget {
       QFont font = FHint->font();
       font.setPixelSize(std::max(14, height / 4));
       FHint->setFont(font);
-      FHint->setText(BrokenAtSpaces(FHintText, QFontMetrics(font), width));
+      FHint->setText(BrokenAtSpaces(FHintText, QFontMetricsF(font), width).join('\n'));
       FHint->setGeometry(this->width() - width - height / 3, top, width, height * 2);
     }
   }

@@ -209,6 +209,11 @@ TEST_F(PracticeAccessibility, ReadingBlanksAreNamedAndMarksAreSaidAndAnnounced) 
   const std::string wrong = "ちがいます。こたえ " + std::to_string(Practice.Asked(2)) + "度";
   EXPECT_TRUE(Find(nodes, QAccessible::StaticText, wrong));
   EXPECT_TRUE(Find(nodes, QAccessible::StaticText, "すうじで かきましょう"));
+  // The line under the blank says its words as written, though it shows them on two lines.
+  QAccessibleInterface* hint = QAccessible::queryAccessibleInterface(Practice.Correction(3)->Widget());
+  ASSERT_TRUE(hint);
+  EXPECT_EQ(hint->text(QAccessible::Name).toStdString(), "すうじで かきましょう");
+  EXPECT_EQ(Practice.Correction(3)->Height(), 2 * std::abs(Practice.Correction(3)->Font().Height)) << "two lines";
   EXPECT_TRUE(Find(nodes, QAccessible::StaticText, "6もんちゅう 1もん せいかい"));
   EXPECT_TRUE(Find(nodes, QAccessible::StaticText, Practice.LabelTally->Caption())) << "the tally";
   EXPECT_TRUE(HeardName("せいかい"));

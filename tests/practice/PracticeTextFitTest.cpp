@@ -384,3 +384,104 @@ TEST_F(PracticeTextFit, EveryChoiceShowsItsWordsWholeInsideItsFocusFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every hint and right answer under a blank or beside a day's question reads at 14 pixels
+// or more on a netbook, whole, on as many lines as it takes, and clear of every other text
+// and control, on the screens of schools: with the longest that each exercise writes (three
+// digits and ℃, the longest hints, the longest weather).
+class PracticeHintsFit : public PracticeTextFit {
+ protected:
+  static std::vector<TLabel*> Hints(const TFormPractice& practice) {
+    std::vector<TLabel*> hints{practice.LabelCorrectionHottest, practice.LabelCorrectionChange,
+                               practice.LabelCorrectionWeather, practice.LabelGraphHint};
+    for (TControl* control : practice.Controls())
+      if (control->Name().rfind("LabelCorrection", 0) == 0 && control->Name().size() == 16)
+        hints.push_back(static_cast<TLabel*>(control));
+    return hints;
+  }
+  static void Write(const TFormPractice& practice, int i, const std::string& text) {
+    static_cast<QLineEdit*>(practice.Answer(i)->Widget())->setText(QString::fromStdString(text));
+  }
+  // On each screen: every hint shown at 14 pixels at least, and every text whole and clear.
+  static void ExpectHintsRead(TFormPractice& practice, const std::string& state) {
+    int shown = 0;
+    for (const QSize screen : {QSize(1024, 600), QSize(1366, 698), QSize(1280, 720), QSize(1920, 1080)}) {
+      practice.Widget()->resize(screen.width() - TForm::kFrameWidth, screen.height() - TForm::kFrameHeight);
+      QApplication::processEvents();
+      const double scale = practice.ContentScale();
+      const std::string at = state + " at " + std::to_string(screen.width()) + "x" + std::to_string(screen.height());
+      for (TLabel* hint : Hints(practice)) {
+        if (!hint->Visible() || hint->Caption().empty()) continue;
+        ++shown;
+        EXPECT_GE(std::abs(hint->Font().Height) * scale, 14) << at << ": " << hint->Name() << " " << hint->Caption();
+      }
+      ExpectTextsFit(practice.Controls(), QRectF(0, 0, kPracticeContentWidth * scale, kPracticeContentHeight * scale),
+                     at, scale);
+    }
+    EXPECT_GT(shown, 0) << state;
+  }
+};
+
+TEST_F(PracticeHintsFit, ReadingAndSettingAtTwoHundredInCelsius) {
+  Pick(Form->RadioGroupUnit, 1);
+  TypeOver(Form->SpinEditMeterMax, "200");
+  TypeOver(Form->SpinEditMeterMin, "-20");
+  TypeOver(Form->SpinEditThermoMax, "200");
+  TypeOver(Form->SpinEditThermoMin, "100");
+  TFormPractice& practice = NewPractice(*Form);
+  Write(practice, 1, "ごど");
+  for (int i = 3; i <= kGaugeCount; ++i) Write(practice, i, "-19");
+  ClickButton(practice.ButtonMark);
+  ASSERT_EQ(practice.Correction(1)->Caption(), "すうじで かきましょう");
+  ASSERT_EQ(practice.Correction(2)->Caption(), "こたえを かきましょう");
+  for (int i = 3; i <= kGaugeCount; ++i) {
+    ASSERT_GE(practice.Asked(i), 100);
+    ASSERT_EQ(practice.Correction(i)->Caption(), "こたえ " + std::to_string(practice.Asked(i)) + "℃");
+  }
+  ExpectHintsRead(practice, "reading");
+
+  for (int i = 1; i <= kGaugeCount; ++i) Write(practice, i, "");
+  Pick(practice.RadioGroupExercise, 1);
+  ClickButton(practice.ButtonMark);
+  for (int i = 1; i <= kGaugeCount; ++i) ASSERT_EQ(practice.Correction(i)->Caption(), "ぼうを うごかしましょう");
+  ExpectHintsRead(practice, "setting");
+}
+
+TEST_F(PracticeHintsFit, TheDaysBothPagesInCelsius) {
+  Pick(Form->RadioGroupUnit, 1);
+  TFormPractice& practice = NewPractice(*Form);
+  practice.SetWeather(wtCloudy);
+  Pick(practice.RadioGroupExercise, 2);
+  ASSERT_EQ(practice.Exercise(), exDay);
+  // Readings: not a number, none, wrong; the graph empty, the hour and the weather wrong,
+  // the change not a number.
+  Write(practice, 1, "ごど");
+  for (int i = 3; i <= kGaugeCount; ++i) Write(practice, i, "-19");
+  Pick(practice.RadioGroupHottest, (HottestHour(practice.Day()) - kFirstHour + 1) % kGaugeCount);
+  Pick(practice.RadioGroupWeather, wtSunny);
+  static_cast<QLineEdit*>(practice.EditChange->Widget())->setText("ごど");
+  ClickButton(practice.ButtonMark);
+  ASSERT_EQ(practice.Correction(1)->Caption(), "すうじで かきましょう");
+  ASSERT_EQ(practice.Correction(2)->Caption(), "こたえを かきましょう");
+  ASSERT_EQ(practice.Correction(3)->Caption(), "こたえ " + std::to_string(practice.Asked(3)) + "℃");
+  ASSERT_EQ(practice.LabelCorrectionHottest->Caption(), "こたえ " + HourName(HottestHour(practice.Day()) - kFirstHour));
+  ASSERT_EQ(practice.LabelCorrectionWeather->Caption(), "こたえ くもり");
+  ASSERT_EQ(practice.LabelCorrectionChange->Caption(), "すうじで かきましょう");
+  ASSERT_EQ(practice.LabelGraphHint->Caption(), "グラフに てんを おきましょう");
+  ExpectHintsRead(practice, "the day's thermometers");
+  ClickButton(practice.ButtonPage);
+  ASSERT_TRUE(practice.ShowsGraph());
+  ExpectHintsRead(practice, "the day's graph");
+
+  // The change answered wrong, the weather and the hour not answered.
+  ClickButton(practice.ButtonRetry);
+  static_cast<QLineEdit*>(practice.EditChange->Widget())->setText("-99");
+  ClickButton(practice.ButtonMark);
+  ASSERT_EQ(practice.LabelCorrectionChange->Caption(), "こたえ " + std::to_string(std::abs(DayChange(practice.Day()))) + "℃");
+  ASSERT_EQ(practice.LabelCorrectionWeather->Caption(), "えらびましょう");
+  ExpectHintsRead(practice, "the day's graph tried again");
+}
+
+}  // namespace

@@ -8,18 +8,31 @@
 #include "TextInk.h"
 
 QRectF LabelInk(const TLabel& label, double scale) {
-  TFont font = label.Font();
-  font.Height = static_cast<int>(std::lround(font.Height * scale));
-  const TRect rect{0, 0, static_cast<int>(label.Width() * scale), static_cast<int>(label.Height() * scale)};
-  return TextInk(font, label.Caption(), rect, DT_LEFT).translated(label.Left() * scale, label.Top() * scale);
+  // Each line as the label paints it, its font and place scaled.
+  RecordingSurface drawing;
+  // Painting leaves the label as it was; only its canvas draws.
+  const_cast<TLabel&>(label).PaintTo(drawing);
+  QRectF ink;
+  for (const RecordingSurface::Text& text : drawing.DrawnTexts) {
+    TFont font = text.Font;
+    font.Height = static_cast<int>(std::lround(font.Height * scale));
+    const auto scaled = [scale](int length) { return static_cast<int>(length * scale); };
+    const TRect rect{scaled(text.Rect.Left), scaled(text.Rect.Top), scaled(text.Rect.Right), scaled(text.Rect.Bottom)};
+    ink = ink.united(TextInk(font, text.Label, rect, text.Format));
+  }
+  return ink.translated(label.Left() * scale, label.Top() * scale);
 }
 
 namespace {
 
-QRectF Box(const TControl& control, double scale) {
-  if (auto* label = dynamic_cast<const TLabel*>(&control)) return LabelInk(*label, scale);
+QRectF Bounds(const TControl& control, double scale) {
   return QRectF(control.Left() * scale, control.Top() * scale, control.Width() * scale,
                 control.Height() * scale);
+}
+
+QRectF Box(const TControl& control, double scale) {
+  if (auto* label = dynamic_cast<const TLabel*>(&control)) return LabelInk(*label, scale);
+  return Bounds(control, scale);
 }
 
 bool ShowsSomething(const TControl& control) {
@@ -36,6 +49,12 @@ void ExpectTextsFit(const std::vector<TControl*>& controls, const QRectF& area, 
     if (!label || !ShowsSomething(*label)) continue;
     const QRectF ink = LabelInk(*label, scale);
     EXPECT_TRUE(Encloses(area, ink)) << state << ": " << label->Name() << " is cut";
+    // A wrapping label keeps its width: a line wider than it is cut.
+    if (label->WordWrap()) {
+      const QRectF bounds = Bounds(*label, scale);
+      EXPECT_TRUE(ink.left() >= bounds.left() && ink.right() <= bounds.right())
+          << state << ": " << label->Name() << " runs out of its width";
+    }
     for (TControl* other : controls) {
       if (other == label || !ShowsSomething(*other) || (excused && excused(*label, *other))) continue;
       EXPECT_FALSE(ink.intersects(Box(*other, scale)))
