@@ -156,6 +156,29 @@ function onScreen(page, selector, index, x, y) {
   );
 }
 
+// How the written answers show in their blanks: cut, or written smaller than the blank's
+// own size where they would fit larger.
+function answersShown(page) {
+  return page.evaluate(() => {
+    const measure = document.createElement("canvas").getContext("2d");
+    const shown = { cut: [], small: [] };
+    for (const input of document.querySelectorAll("input.blank")) {
+      if (!input.value) continue;
+      const style = getComputedStyle(input);
+      measure.font = style.font;
+      const text = measure.measureText(input.value).width;
+      const room = input.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+      const written = input.style.fontSize;
+      input.style.fontSize = "";
+      const own = parseFloat(getComputedStyle(input).fontSize);
+      input.style.fontSize = written;
+      if (text > room + 1) shown.cut.push(input.value);
+      else if (parseFloat(style.fontSize) < own - 0.5 && text < 0.8 * room) shown.small.push(input.value);
+    }
+    return shown;
+  });
+}
+
 // Each state at each screen: nothing wider than the screen, every target big enough.
 async function looked(page, name, sizes = tablets) {
   const own = page.viewportSize();
@@ -180,23 +203,29 @@ async function looked(page, name, sizes = tablets) {
         const size = parseFloat(getComputedStyle(holder).fontSize);
         if (size < 14) tiny.push(`${words.currentNode.textContent.trim()} ${size}px`);
       }
-      // An answer shows whole in its blank.
-      const cut = [...document.querySelectorAll("input.blank")]
-        .filter((input) => input.scrollWidth > input.clientWidth + 1)
-        .map((input) => input.value);
+      // The thermometers as large as the screen lets them stand: most of its height, or
+      // their cells' whole width.
+      const smallGauges = [...document.querySelectorAll(".gauges:not(.table) .figure > svg")].filter((svg) => {
+        const box = svg.getBoundingClientRect();
+        const { width, height } = svg.viewBox.baseVal;
+        const scale = Math.min(box.width / width, box.height / height);
+        return height * scale < 0.6 * innerHeight && width * scale < 0.9 * svg.closest(".cell").clientWidth;
+      }).length;
       // Upright, the pad stands right under the thermometers' row, no empty band between.
       const row = document.querySelector(".gauges:not(.table)");
       const pad = document.querySelector(".pad");
       const upright = row && pad && innerHeight > innerWidth;
       const band = upright ? pad.getBoundingClientRect().top - row.getBoundingClientRect().bottom : 0;
-      return { wide, tall, small, tiny, cut, band };
+      return { wide, tall, small, tiny, smallGauges, band };
     });
+    const answers = await answersShown(page);
     await page.screenshot({ path: path.join(shots, `${name}-${size}.png`) });
     assert.ok(fits.wide, `${name} at ${size} scrolls sideways`);
     assert.ok(fits.tall, `${name} at ${size} scrolls the page`);
     assert.deepEqual(fits.small, [], `${name} at ${size}: targets under 44 px`);
     assert.deepEqual(fits.tiny, [], `${name} at ${size}: words under 14 px`);
-    assert.deepEqual(fits.cut, [], `${name} at ${size}: answers cut in their blanks`);
+    assert.deepEqual(answers, { cut: [], small: [] }, `${name} at ${size}: answers in their blanks`);
+    assert.equal(fits.smallGauges, 0, `${name} at ${size}: thermometers smaller than the screen allows`);
     assert.ok(fits.band < 32, `${name} at ${size}: ${Math.round(fits.band)} px empty above the pad`);
   }
   await page.setViewportSize(own);
@@ -264,14 +293,24 @@ try {
     await readPage.keyboard.insertText("９９");
     await blank(readPage, 5).tap();
     await readPage.keyboard.insertText("れい下９９");
+    // Written smaller as it grows, and its own size again once erased.
+    await blank(readPage, 6).tap();
+    await readPage.keyboard.insertText("れい下９９");
+    for (let n = 0; n < 5; ++n) await key(readPage, "けす").tap();
     await padType(readPage, 6, "99");
+    assert.deepEqual(await answersShown(readPage), { cut: [], small: [] });
     assert.equal(await blank(readPage, 1).inputValue(), "99");
     assert.equal(await blank(readPage, 3).inputValue(), "-99");
     await marked(readPage);
     // Each one read as a number, so wrong, not asked again to be written in digits.
     for (const n of [1, 3, 4, 5, 6]) assert.equal(await markOf(readPage, n), "×", n);
     assert.equal(await blank(readPage, 5).inputValue(), "れい下９９");
-    assert.ok(await blank(readPage, 5).evaluate((input) => input.scrollWidth <= input.clientWidth + 1), "shown whole");
+    // Marked, and on a larger screen and back.
+    for (const size of ["landscape", "large", "landscape"]) {
+      await readPage.setViewportSize(screens[size]);
+      await sleep(60);
+      assert.deepEqual(await answersShown(readPage), { cut: [], small: [] }, size);
+    }
     assert.equal(await markOf(readPage, 2), "");
     assert.equal(await lineOf(readPage, 2), "こたえを かきましょう");
     assert.ok(await blank(readPage, 2).isEditable(), "the empty one stays open");

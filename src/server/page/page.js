@@ -609,13 +609,16 @@ function blank(question, i) {
   return el("span", { class: "written" }, input, el("span", { class: "unit", text: question.unit || "" }));
 }
 
-// An answer longer than its blank is written smaller, so that the pupil sees it whole.
+// An answer longer than its blank is written smaller, so that the pupil sees it whole. Its
+// width goes with its size; a pixel spare for rounding.
 function fitWhole(input) {
   input.style.fontSize = "";
-  for (let tries = 0; tries < 3 && input.scrollWidth > input.clientWidth + 1; ++tries) {
-    const size = parseFloat(getComputedStyle(input).fontSize);
-    input.style.fontSize = Math.max(8, (size * input.clientWidth) / input.scrollWidth) + "px";
-  }
+  const style = getComputedStyle(input);
+  const padding = parseFloat(style.paddingLeft) + parseFloat(style.paddingRight);
+  const text = input.scrollWidth - padding;
+  const room = input.clientWidth - padding;
+  if (text <= room) return;
+  input.style.fontSize = Math.max(8, (parseFloat(style.fontSize) * (room - 1)) / text) + "px";
 }
 
 function fitAnswers() {
