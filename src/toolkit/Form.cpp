@@ -256,6 +256,9 @@ TRect TForm::WorkArea() const {
 }
 
 void TForm::KeepInWorkArea() {
+  // A maximized or full-screen window is the screen's size already; bounds set now would
+  // put it back to a normal window.
+  if (Widget()->isMaximized() || Widget()->isFullScreen()) return;
   const TRect area = WorkArea();
   const int width = std::min(Width(), area.Right - area.Left);
   const int height = std::min(Height(), area.Bottom - area.Top);

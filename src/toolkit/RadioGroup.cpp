@@ -1,6 +1,5 @@
 #include "RadioGroup.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -134,12 +133,14 @@ void TRadioGroup::CheckSelectedButton() {
     button->setFocusPolicy(FButtons->id(button) == focusItem ? Qt::StrongFocus : Qt::ClickFocus);
   }
   // Focus given to the group goes where Tab would land; while the group has it, it goes
-  // with the choice, also one that a handler put back.
+  // with the choice, also one that a handler put back. Asked of the buttons themselves: in
+  // a window scaled to fit, the application's focus is the view that shows the content.
   QAbstractButton* focusButton = FButtons->button(focusItem);
   Widget()->setFocusProxy(focusButton);
-  QWidget* focused = QApplication::focusWidget();
-  if (focusButton && focused && focused != focusButton && Widget()->isAncestorOf(focused))
-    focusButton->setFocus(Qt::TabFocusReason);
+  const QList<QAbstractButton*> buttons = FButtons->buttons();
+  const bool groupFocused =
+      std::any_of(buttons.begin(), buttons.end(), [](QAbstractButton* button) { return button->hasFocus(); });
+  if (focusButton && groupFocused && !focusButton->hasFocus()) focusButton->setFocus(Qt::TabFocusReason);
   FButtons->setExclusive(true);
 }
 

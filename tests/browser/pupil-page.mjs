@@ -84,6 +84,23 @@ const lineOf = async (page, n) => (await cellOf(page, n).locator(".line > span[a
 const scoreOf = async (page) => (await page.locator(".score").textContent()) || "";
 const numberIn = (text) => Number((text.match(/-?\d+/) || [NaN])[0]);
 
+// The Enter that takes a word from the input method (a Japanese keyboard's かな): as the
+// standard has it, and as Safari sends it, after the composition has ended, only its key
+// code telling. Neither goes on nor marks; returns the change that the page would send.
+async function composingEnters(page) {
+  const sent = [];
+  for (const how of [{ isComposing: true }, { keyCode: 229 }]) {
+    sent.push(
+      await page.evaluate((how) => {
+        const event = { key: "Enter", code: "Enter", bubbles: true, cancelable: true, ...how };
+        document.activeElement.dispatchEvent(new KeyboardEvent("keydown", event));
+        return JSON.parse(localStorage.getItem("vennicort02 " + location.pathname)).change ?? null;
+      }, how),
+    );
+  }
+  return sent;
+}
+
 // Types a number on the page's own pad into the blank tapped first.
 async function padType(page, n, text) {
   await blank(page, n).tap();
@@ -139,6 +156,29 @@ function onScreen(page, selector, index, x, y) {
   );
 }
 
+// How the written answers show in their blanks: cut, or written smaller than the blank's
+// own size where they would fit larger.
+function answersShown(page) {
+  return page.evaluate(() => {
+    const measure = document.createElement("canvas").getContext("2d");
+    const shown = { cut: [], small: [] };
+    for (const input of document.querySelectorAll("input.blank")) {
+      if (!input.value) continue;
+      const style = getComputedStyle(input);
+      measure.font = style.font;
+      const text = measure.measureText(input.value).width;
+      const room = input.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+      const written = input.style.fontSize;
+      input.style.fontSize = "";
+      const own = parseFloat(getComputedStyle(input).fontSize);
+      input.style.fontSize = written;
+      if (text > room + 1) shown.cut.push(input.value);
+      else if (parseFloat(style.fontSize) < own - 0.5 && text < 0.8 * room) shown.small.push(input.value);
+    }
+    return shown;
+  });
+}
+
 // Each state at each screen: nothing wider than the screen, every target big enough.
 async function looked(page, name, sizes = tablets) {
   const own = page.viewportSize();
@@ -146,17 +186,47 @@ async function looked(page, name, sizes = tablets) {
     await page.setViewportSize(screens[size]);
     await sleep(60);
     const fits = await page.evaluate(() => {
-      const wide = document.documentElement.scrollWidth <= window.innerWidth;
+      const root = document.documentElement;
+      const wide = root.scrollWidth <= window.innerWidth;
+      const tall = root.scrollHeight <= window.innerHeight;
       const small = [...document.querySelectorAll("button, input, [role=slider]")]
         .filter((node) => node.offsetParent !== null && !node.closest("dialog"))
         .map((node) => ({ node, box: node.getBoundingClientRect() }))
         .filter(({ box }) => box.width < 44 || box.height < 44)
         .map(({ node }) => node.getAttribute("aria-label") || node.textContent);
-      return { wide, small };
+      // Every word that a child reads, the least of them a hint, at 14 px or more.
+      const tiny = [];
+      const words = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+      while (words.nextNode()) {
+        const holder = words.currentNode.parentElement;
+        if (!words.currentNode.textContent.trim() || holder.closest(".unseen, [hidden], dialog:not([open])")) continue;
+        const size = parseFloat(getComputedStyle(holder).fontSize);
+        if (size < 14) tiny.push(`${words.currentNode.textContent.trim()} ${size}px`);
+      }
+      // The thermometers as large as the screen lets them stand: most of its height, or
+      // their cells' whole width.
+      const smallGauges = [...document.querySelectorAll(".gauges:not(.table) .figure > svg")].filter((svg) => {
+        const box = svg.getBoundingClientRect();
+        const { width, height } = svg.viewBox.baseVal;
+        const scale = Math.min(box.width / width, box.height / height);
+        return height * scale < 0.6 * innerHeight && width * scale < 0.9 * svg.closest(".cell").clientWidth;
+      }).length;
+      // Upright, the pad stands right under the thermometers' row, no empty band between.
+      const row = document.querySelector(".gauges:not(.table)");
+      const pad = document.querySelector(".pad");
+      const upright = row && pad && innerHeight > innerWidth;
+      const band = upright ? pad.getBoundingClientRect().top - row.getBoundingClientRect().bottom : 0;
+      return { wide, tall, small, tiny, smallGauges, band };
     });
+    const answers = await answersShown(page);
     await page.screenshot({ path: path.join(shots, `${name}-${size}.png`) });
     assert.ok(fits.wide, `${name} at ${size} scrolls sideways`);
+    assert.ok(fits.tall, `${name} at ${size} scrolls the page`);
     assert.deepEqual(fits.small, [], `${name} at ${size}: targets under 44 px`);
+    assert.deepEqual(fits.tiny, [], `${name} at ${size}: words under 14 px`);
+    assert.deepEqual(answers, { cut: [], small: [] }, `${name} at ${size}: answers in their blanks`);
+    assert.equal(fits.smallGauges, 0, `${name} at ${size}: thermometers smaller than the screen allows`);
+    assert.ok(fits.band < 32, `${name} at ${size}: ${Math.round(fits.band)} px empty above the pad`);
   }
   await page.setViewportSize(own);
 }
@@ -221,12 +291,26 @@ try {
     // A hardware keyboard types too, full-width digits among them.
     await blank(readPage, 4).tap();
     await readPage.keyboard.insertText("９９");
-    for (const n of [5, 6]) await padType(readPage, n, "99");
+    await blank(readPage, 5).tap();
+    await readPage.keyboard.insertText("れい下９９");
+    // Written smaller as it grows, and its own size again once erased.
+    await blank(readPage, 6).tap();
+    await readPage.keyboard.insertText("れい下９９");
+    for (let n = 0; n < 5; ++n) await key(readPage, "けす").tap();
+    await padType(readPage, 6, "99");
+    assert.deepEqual(await answersShown(readPage), { cut: [], small: [] });
     assert.equal(await blank(readPage, 1).inputValue(), "99");
     assert.equal(await blank(readPage, 3).inputValue(), "-99");
     await marked(readPage);
     // Each one read as a number, so wrong, not asked again to be written in digits.
     for (const n of [1, 3, 4, 5, 6]) assert.equal(await markOf(readPage, n), "×", n);
+    assert.equal(await blank(readPage, 5).inputValue(), "れい下９９");
+    // Marked, and on a larger screen and back.
+    for (const size of ["landscape", "large", "landscape"]) {
+      await readPage.setViewportSize(screens[size]);
+      await sleep(60);
+      assert.deepEqual(await answersShown(readPage), { cut: [], small: [] }, size);
+    }
     assert.equal(await markOf(readPage, 2), "");
     assert.equal(await lineOf(readPage, 2), "こたえを かきましょう");
     assert.ok(await blank(readPage, 2).isEditable(), "the empty one stays open");
@@ -248,11 +332,14 @@ try {
     // Enter in a blank goes on to the next one still open; after the last it marks.
     await blank(readPage, 4).tap();
     await readPage.keyboard.type(String(readAnswers[4]));
+    assert.deepEqual(await composingEnters(readPage), [null, null]);
+    assert.equal(await readPage.evaluate(() => document.activeElement.getAttribute("aria-label")), "温度計 4 の こたえ");
     await readPage.keyboard.press("Enter");
     assert.equal(await readPage.evaluate(() => document.activeElement.getAttribute("aria-label")), "温度計 5 の こたえ");
     await padType(readPage, 5, String(readAnswers[5]));
     await blank(readPage, 6).tap();
     await readPage.keyboard.type(String(readAnswers[6]));
+    assert.deepEqual(await composingEnters(readPage), [null, null], "the last blank's word taken: not marked yet");
     await marked(readPage, () => readPage.keyboard.press("Enter"));
     assert.deepEqual(
       await Promise.all([1, 2, 3, 4, 5, 6].map((n) => markOf(readPage, n))),
@@ -286,6 +373,8 @@ try {
     await button(readPage, "こたえあわせ").tap();
     await readPage.locator("#offline").waitFor({ state: "visible" });
     assert.match(await readPage.locator("#offline").textContent(), /つながりません/);
+    const [banner, heading] = await Promise.all(["#offline", ".top"].map((at) => readPage.locator(at).boundingBox()));
+    assert.ok(banner.y + banner.height <= heading.y + 1, "the heading and the name stay in sight");
     assert.equal(await blank(readPage, 2).inputValue(), "7", "the answer stays on the page");
     await looked(readPage, "offline", ["landscape"]);
     await sleep(1200);
@@ -400,6 +489,20 @@ try {
     const graph = dayPage.getByRole("slider", { name: "1日の 気温の グラフ", exact: true });
     await graph.waitFor();
     const places = (await sittingOf(dayPage)).graph;
+    // The hour to draw shaded as the window shades it: a column wide round its points,
+    // not over the side's numbers nor the hours' caption.
+    const half = Math.floor((places.hourX[1] - places.hourX[0]) / 2);
+    const roundHour = async (hour) => {
+      const shade = await dayPage.evaluate(() => {
+        const rect = document.querySelector(".graph svg > rect[fill-opacity]");
+        const [x, width] = ["x", "width"].map((name) => Number(rect.getAttribute(name)));
+        return { from: x, to: x + width };
+      });
+      const near = (at, to) => Math.abs(at - to) <= 1;
+      const at = places.hourX[hour];
+      assert.ok(near(shade.from, at - half) && near(shade.to, at + half), `${hour}: ${JSON.stringify(shade)}`);
+    };
+    await roundHour(0);
     for (let hour = 0; hour < 5; ++hour) {
       const at = await onScreen(dayPage, ".graph svg", 0, places.hourX[hour], places.valueY[readings[hour] - places.low]);
       await dayPage.touchscreen.tap(at.x, at.y);
@@ -409,6 +512,16 @@ try {
     await graph.focus();
     await dayPage.keyboard.press("ArrowRight");
     assert.equal(await graph.getAttribute("aria-valuetext"), "14時：てん なし");
+    await roundHour(5);
+    // The focus frame stands clear of the hint beneath.
+    const clear = await dayPage.evaluate(() => {
+      const holder = document.querySelector(".figure.graph");
+      const style = getComputedStyle(holder);
+      const frame = Math.max(0, parseFloat(style.outlineWidth) + parseFloat(style.outlineOffset));
+      const hint = document.querySelector(".graph-area .hint");
+      return hint.getBoundingClientRect().top - (holder.getBoundingClientRect().bottom + frame);
+    });
+    assert.ok(clear >= 0, `the focus frame over the hint by ${-clear} px`);
     await dayPage.keyboard.press("ArrowUp");
     let value = readings[4];
     while (value !== readings[5]) {
@@ -440,6 +553,9 @@ try {
     await looked(dayPage, "day-graph-marked");
     await button(dayPage, "おんどけいへ").tap();
     await dayPage.getByRole("img", { name: "温度計 1", exact: true }).waitFor();
+    // Every reading right: no blank here to type into, and the pad says so.
+    const keys = await dayPage.locator(".pad button").evaluateAll((all) => all.map((one) => one.disabled));
+    assert.deepEqual(keys, Array(12).fill(true));
     await looked(dayPage, "day-marked");
   });
 

@@ -93,4 +93,16 @@ TEST(Window, ALargerWindowIsKeptInTheWorkArea) {
   EXPECT_EQ(window.Top(), area.Top);
 }
 
+// The class's window opens maximized for the classroom's screen, also on a netbook's
+// screen smaller than its layout: keeping it in the work area then leaves it so.
+TEST(Window, AMaximizedWindowIsLeftMaximized) {
+  TForm window(nullptr);
+  const TRect area = window.WorkArea();
+  window.SetBounds(area.Left, area.Top, area.Right - area.Left + 300, area.Bottom - area.Top + 200);
+  window.ShowMaximized();
+  window.KeepInWorkArea();
+  window.Show();
+  EXPECT_TRUE(window.Widget()->isMaximized());
+}
+
 }  // namespace

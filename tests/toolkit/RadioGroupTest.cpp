@@ -92,6 +92,22 @@ TEST_F(RadioGroupFixture, ArrowKeysChooseTheNextOrPreviousItem) {
   EXPECT_EQ(Clicks, (std::vector<int>{1, 2, 1}));
 }
 
+// A window scaled to fit the screen holds its content in a scene, where the application's
+// focus is the view: the arrow keys still walk the whole group, as the keyboard sends them.
+TEST_F(RadioGroupFixture, ArrowKeysWalkTheGroupInAWindowScaledToFit) {
+  Window->SetScaleToFit(300, 200);
+  QApplication::setActiveWindow(Window->Widget());
+  Group->SetItemIndex(0);
+  Button(0)->setFocus();
+  ASSERT_TRUE(Button(0)->hasFocus());
+  for (int press = 0; press < 2; ++press) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  EXPECT_EQ(Group->ItemIndex(), 2);
+  EXPECT_TRUE(Button(2)->hasFocus());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+  EXPECT_EQ(Group->ItemIndex(), 1);
+  EXPECT_TRUE(Button(1)->hasFocus());
+}
+
 // A handler that puts the choice back (the pupil said やめる) takes the focus frame back
 // with it, so that the frame never stands on an item not chosen.
 TEST_F(RadioGroupFixture, TheFocusStaysWithTheChoiceAHandlerPutsBack) {

@@ -479,11 +479,14 @@ function render() {
   });
   columnMoves = new Map();
   view.append(heading(), workArea());
-  const hasBlanks = questions().some((question, i) => question.view === "blank" && shownNow(i));
-  if (hasBlanks) view.append(pad());
+  const blanksShown = questions().filter((question, i) => question.view === "blank" && shownNow(i));
+  // With no blank open to type into, the pad keeps its place and its keys are off: pressed,
+  // they would type nowhere.
+  if (blanksShown.length) view.append(pad(blanksShown.some((question) => question.state === "open")));
   else if (columnMoves.size) view.append(nudgePad());
   view.append(actions(), result());
   main.replaceChildren(view);
+  fitAnswers();
   markActive();
   if (focusKey) focusOn(focusKey);
 }
@@ -590,17 +593,36 @@ function blank(question, i) {
   input.addEventListener("input", () => {
     answers[i] = input.value ? { text: input.value } : {};
     keepAnswers();
+    fitWhole(input);
   });
   input.addEventListener("focus", () => {
     active = i;
     markActive();
   });
   input.addEventListener("keydown", (event) => {
-    if (event.key !== "Enter") return;
+    // The Enter that takes a word from the input method (Safari tells it by its key code
+    // alone) is not the pupil's.
+    if (event.key !== "Enter" || event.isComposing || event.keyCode === 229) return;
     event.preventDefault();
     goOnFrom(i);
   });
   return el("span", { class: "written" }, input, el("span", { class: "unit", text: question.unit || "" }));
+}
+
+// An answer longer than its blank is written smaller, so that the pupil sees it whole. Its
+// width goes with its size; a pixel spare for rounding.
+function fitWhole(input) {
+  input.style.fontSize = "";
+  const style = getComputedStyle(input);
+  const padding = parseFloat(style.paddingLeft) + parseFloat(style.paddingRight);
+  const text = input.scrollWidth - padding;
+  const room = input.clientWidth - padding;
+  if (text <= room) return;
+  input.style.fontSize = Math.max(8, (parseFloat(style.fontSize) * (room - 1)) / text) + "px";
+}
+
+function fitAnswers() {
+  for (const input of main.querySelectorAll("input.blank")) fitWhole(input);
 }
 
 // The blank that the pad types into: the one last chosen, else the first open one shown.
@@ -618,7 +640,7 @@ function markActive() {
   }
 }
 
-function pad() {
+function pad(typing) {
   const keys = ["1", "2", "3", "4", "5", "6", "7", "8", "9", words.minus, "0", words.erase];
   const group = el("div", { class: "pad", role: "group", "aria-label": words.pad });
   for (const key of keys) {
@@ -626,7 +648,7 @@ function pad() {
       type: "button",
       class: key === words.erase ? "key erase" : key === words.minus ? "key minus" : "key",
       text: key,
-      disabled: locked(),
+      disabled: locked() || !typing,
     });
     // The blank keeps the focus, so that no on-screen keyboard opens over the thermometers.
     button.addEventListener("pointerdown", (event) => event.preventDefault());
@@ -789,9 +811,10 @@ function graphView() {
   const [width, height] = graph.size;
   const svg = picture(graph.svg);
   svg.setAttribute("preserveAspectRatio", "xMidYMid meet");
-  // The hour that the keys move, lightly shaded as the window shades it: from a little above
-  // its top point to its foot.
+  // The hour that the keys move, lightly shaded as the window shades it: a column wide round
+  // its points, from a little above its top point to its foot.
   const top = graph.valueY[graph.valueY.length - 1] - 8;
+  const half = Math.max(1, Math.floor((graph.hourX[1] - graph.hourX[0]) / 2));
   const shade = svgEl("rect", { y: top, height: graph.valueY[0] + 1 - top, fill: "#d6eaff", "fill-opacity": "0.6" });
   const layer = svgEl("g", { class: "pupil-points" });
   svg.append(shade, layer);
@@ -835,9 +858,8 @@ function graphView() {
       const point = at(hour);
       layer.append(svgEl("circle", { cx: point.x, cy: point.y, r: graph.dot, fill: "#000" }));
     }
-    const column = graph.columns.find((band) => band[2] === chosenHour);
-    shade.setAttribute("x", column ? column[0] : 0);
-    shade.setAttribute("width", column ? column[1] - column[0] : 0);
+    shade.setAttribute("x", graph.hourX[chosenHour] - half + 1);
+    shade.setAttribute("width", 2 * half - 1);
     shade.setAttribute("visibility", openHour(chosenHour) ? "visible" : "hidden");
     const value = pointAt(chosenHour);
     holder.setAttribute("aria-valuenow", value === null ? graph.low : value);
@@ -1073,6 +1095,7 @@ function start() {
     if (event.persisted) comeBack();
   });
   window.addEventListener("online", comeBack);
+  window.addEventListener("resize", fitAnswers);
   window.addEventListener("offline", () => reached(false));
   waitForTheEnd();
   if (kept.pass) showSitting();
