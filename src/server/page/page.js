@@ -434,6 +434,21 @@ function pointIn(svg, event, width, height) {
   return { x: clamp(at.x, width), y: clamp(at.y, height) };
 }
 
+// A press on a picture and the drag that follows it, by finger, pen or mouse, each point
+// handed to `follow`; nothing while the picture is `locked`.
+function followPointer(holder, locked, follow) {
+  holder.addEventListener("pointerdown", (event) => {
+    if (locked() || event.button > 0) return;
+    event.preventDefault();
+    holder.setPointerCapture?.(event.pointerId);
+    holder.focus({ preventScroll: true });
+    follow(event);
+  });
+  holder.addEventListener("pointermove", (event) => {
+    if (holder.hasPointerCapture?.(event.pointerId)) follow(event);
+  });
+}
+
 function bandAt(bands, at) {
   const band = bands.find(([from, to]) => at >= from && at < to);
   return band ? band[2] : null;
@@ -740,16 +755,7 @@ function columnFigure(gauge, question, i) {
     activeGauge = i;
     markActive();
   });
-  holder.addEventListener("pointerdown", (event) => {
-    if (locked() || event.button > 0) return;
-    event.preventDefault();
-    holder.setPointerCapture?.(event.pointerId);
-    holder.focus({ preventScroll: true });
-    follow(event);
-  });
-  holder.addEventListener("pointermove", (event) => {
-    if (holder.hasPointerCapture?.(event.pointerId)) follow(event);
-  });
+  followPointer(holder, locked, follow);
   holder.addEventListener("keydown", (event) => {
     if (locked()) return;
     if (event.key === "Enter") {
@@ -887,16 +893,7 @@ function graphView() {
     place(hour, graph.low + row);
     draw();
   };
-  holder.addEventListener("pointerdown", (event) => {
-    if (locked() || event.button > 0) return;
-    event.preventDefault();
-    holder.setPointerCapture?.(event.pointerId);
-    holder.focus({ preventScroll: true });
-    follow(event);
-  });
-  holder.addEventListener("pointermove", (event) => {
-    if (holder.hasPointerCapture?.(event.pointerId)) follow(event);
-  });
+  followPointer(holder, locked, follow);
   holder.addEventListener("keydown", (event) => {
     if (locked()) return;
     const hours = graph.hours.length;
