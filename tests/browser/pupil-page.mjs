@@ -320,7 +320,8 @@ try {
       assert.ok(Number.isInteger(readAnswers[n]), `the right answer under ${n}`);
     }
     assert.equal(await scoreOf(readPage), "6もんちゅう 0もん せいかい");
-    assert.equal(read.rounds().length, 1);
+    // Kept by the server's writer, on a thread of its own.
+    await until("the round kept", () => read.rounds().length === 1);
   });
 
   await check("another try: right, wrong and empty, by pad and by keyboard", async () => {
@@ -354,7 +355,7 @@ try {
     );
     assert.match(colors[0], /rgb\(2\d\d, 0, 0\)/, "○ is red");
     assert.match(colors[2], /rgb\(0, \d+, 2\d\d\)/, "× is blue");
-    assert.equal(read.rounds().length, 2);
+    await until("the round kept", () => read.rounds().length === 2);
     await looked(readPage, "read-marked", everyScreen);
   });
 
@@ -565,6 +566,7 @@ try {
       [set, "2番", 1, 6],
       [day, "えのもと さくら", 2, 15],
     ]) {
+      await until(`${pupil}'s rounds kept`, () => server.rounds().length >= rounds);
       assert.equal(server.rounds().length, rounds, pupil);
       const csv = execFileSync(program, ["--results-csv", "-", "--class-folder", server.folder], {
         encoding: "utf8",
