@@ -94,11 +94,10 @@ void QuestionState(TJsonWriter& out, const TSittingShown& shown, int question) {
   const TRound& round = shown.Session.Round();
   const TQuestion& asked = round.Question(question);
   const std::string right = RightAnswerText(shown.Settings, round.Exercise(), question, asked.Asked);
-  const bool beside = round.Exercise() != exSet && !(round.Exercise() == exDay && DayPartOf(question) == dpPoint);
   out.Member("state", StateWord(asked.State))
-      .Member("mark", asked.State == qsRight ? "○" : asked.State == qsWrong ? "×" : "")
+      .Member("mark", VerdictMark(round, question))
       .Member("said", VerdictSaid(round, question, right))
-      .Member("line", asked.State == qsWrong ? (beside ? right : std::string()) : HintFor(round, question));
+      .Member("line", AnswerLine(round, question, right));
   Response(out, shown.Session.Response(question));
 }
 

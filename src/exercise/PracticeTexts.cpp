@@ -32,3 +32,15 @@ std::string VerdictSaid(const TRound& round, int question, const std::string& ri
   }
   return HintFor(round, question);
 }
+
+std::string VerdictMark(const TRound& round, int question) {
+  const TQuestionState state = round.Question(question).State;
+  return state == qsRight ? "○" : state == qsWrong ? "×" : "";
+}
+
+std::string AnswerLine(const TRound& round, int question, const std::string& right) {
+  if (round.Question(question).State != qsWrong) return HintFor(round, question);
+  const bool shownInPicture =
+      round.Exercise() == exSet || (round.Exercise() == exDay && DayPartOf(question) == dpPoint);
+  return shownInPicture ? std::string() : right;
+}

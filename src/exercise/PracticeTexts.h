@@ -17,5 +17,11 @@ std::string TallyLine(const TTally& tally);
 // right, wrong with `right` (the right answer as a correction gives it), or the hint of
 // an open question.
 std::string VerdictSaid(const TRound& round, int question, const std::string& right);
+// Question i's mark: "○" right, "×" wrong, "" while it is open.
+std::string VerdictMark(const TRound& round, int question);
+// The line under or beside question i: a wrong answer's correction (`right`), or an open
+// one's hint. A set column's right height and a point's marks stand in the picture
+// instead, so a wrong one of them has no line.
+std::string AnswerLine(const TRound& round, int question, const std::string& right);
 // Told when the day was chosen but the settings cannot hold one, and reading is drawn.
 extern const char* const kDayRefusedNotice;

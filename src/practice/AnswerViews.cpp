@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "PracticeMarks.h"
+#include "PracticeTexts.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ void ShowBeside(TControl& answer, TLabel& mark, TLabel& correction, const std::s
                 int question) {
   const TQuestionState state = round.Question(question).State;
   ShowVerdict(mark, round, question, right);
-  correction.SetCaption(state == qsWrong ? right : HintFor(round, question));
+  correction.SetCaption(AnswerLine(round, question, right));
   answer.SetEnabled(state == qsOpen);
 }
 
@@ -53,7 +54,7 @@ TResponse TSetView::Response() const { return {std::string(), FSet}; }
 void TSetView::Show(const TRound& round, int question) {
   const TQuestion& asked = round.Question(question);
   ShowVerdict(*Mark, round, question, FRight(asked.Asked));
-  Correction->SetCaption(HintFor(round, question));
+  Correction->SetCaption(AnswerLine(round, question, FRight(asked.Asked)));
   if (asked.State == qsWrong) FGauge.SetMarker(asked.Asked);
   FGauge.SetInteractive(asked.State == qsOpen);
   FGauge.SetAccessibleDescription(FDescribe(asked.Asked));
