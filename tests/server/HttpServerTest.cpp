@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <atomic>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -251,14 +252,25 @@ TEST_F(HttpServerTest, AnAnswerThatDoesNotComeIsBusyAndALateOneIsDropped) {
 // With every descriptor of the process taken, a connection cannot be taken: the server
 // tries again after a pause rather than at once for ever, and takes it once it can.
 TEST_F(HttpServerTest, OutOfDescriptorsItWaitsAndGoesOn) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  // The sanitizers' run-time opens descriptors of its own to check each type it meets, and
+  // reports a type it cannot check: the plain run holds this test.
+  GTEST_SKIP() << "needs descriptors that the sanitizers take";
+#endif
+#endif
   THttpLimits limits;
   // Only the descriptors run out.
   limits.ConnectionsPerDevice = 1000;
   Serve(limits);
+  // The server's thread runs before the descriptors run out.
+  ASSERT_TRUE(StillAnswers());
   rlimit before{};
   getrlimit(RLIMIT_NOFILE, &before);
+  // A few more than the process holds now (the sanitizers' run holds more than a plain one).
   rlimit scarce = before;
-  scarce.rlim_cur = 64;
+  scarce.rlim_cur = static_cast<rlim_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                                                      std::filesystem::directory_iterator{})) + 24;
   ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &scarce), 0);
   std::vector<std::unique_ptr<TRawClient>> held;
   while (held.size() < 200) {
@@ -266,6 +278,7 @@ TEST_F(HttpServerTest, OutOfDescriptorsItWaitsAndGoesOn) {
     if (!client->Connected()) break;
     held.push_back(std::move(client));
   }
+  ASSERT_FALSE(held.empty());
   // The last one's descriptor goes to a new connection that the server cannot take.
   held.pop_back();
   TRawClient waiting(FPort);
