@@ -179,7 +179,7 @@ function finish() {
   reached(true);
   wakeAll();
   main.replaceChildren(
-    el("div", { class: "over" }, el("p", { class: "over-said", text: words.over }), el("p", { text: words.thanks })),
+    el("div", { class: "over" }, el("h1", { class: "over-said", text: words.over }), el("p", { text: words.thanks })),
   );
 }
 
@@ -624,16 +624,38 @@ function blank(question, i) {
   return el("span", { class: "written" }, input, el("span", { class: "unit", text: question.unit || "" }));
 }
 
-// An answer longer than its blank is written smaller, so that the pupil sees it whole. Its
-// width goes with its size; a pixel spare for rounding.
+// An answer longer than its blank is written smaller, so that the pupil sees it whole: down
+// to the least size a child reads, then in a blank widened into its line's spare room, and
+// smaller still only where that is not enough. The text is measured, not the blank's scroll
+// width, which one engine gives without its padding and another with.
+const measure = document.createElement("canvas").getContext("2d");
+const leastSize = 14;
 function fitWhole(input) {
   input.style.fontSize = "";
+  input.style.width = "";
+  if (!input.value) return;
   const style = getComputedStyle(input);
-  const padding = parseFloat(style.paddingLeft) + parseFloat(style.paddingRight);
-  const text = input.scrollWidth - padding;
-  const room = input.clientWidth - padding;
+  const size = parseFloat(style.fontSize);
+  measure.font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+  // A pixel spare for rounding and one for the caret.
+  const text = measure.measureText(input.value).width + 2;
+  const room = input.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
   if (text <= room) return;
-  input.style.fontSize = Math.max(8, (parseFloat(style.fontSize) * (room - 1)) / text) + "px";
+  const wanted = Math.min(text, (text * leastSize) / size) - room;
+  const widen = Math.min(Math.max(0, wanted), spareBeside(input));
+  if (widen > 0) input.style.width = input.getBoundingClientRect().width + widen + "px";
+  input.style.fontSize = Math.min(size, (size * (room + widen)) / text) + "px";
+}
+
+// The width that a blank's line has beside what it shows.
+function spareBeside(input) {
+  const line = input.closest(".answer");
+  if (!line) return 0;
+  const style = getComputedStyle(line);
+  const gap = parseFloat(style.columnGap) || 0;
+  const shown = [...line.children].filter((child) => child.getClientRects().length);
+  const used = shown.reduce((sum, child) => sum + child.getBoundingClientRect().width, 0) + gap * Math.max(0, shown.length - 1);
+  return Math.max(0, line.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight) - used);
 }
 
 function fitAnswers() {

@@ -1,0 +1,102 @@
+// A proxy on the loopback between the browser and the class server, told by the checks what
+// the network does: drop everything (the Wi-Fi gone), answer a request itself (a busy or
+// refusing server), or lose an answer on its way back. The same in every engine.
+import http from "node:http";
+
+export class FaultProxy {
+  static async start(target) {
+    const proxy = new FaultProxy(new URL(target));
+    await new Promise((resolve) => proxy.server.listen(0, "127.0.0.1", resolve));
+    proxy.origin = `http://127.0.0.1:${proxy.server.address().port}`;
+    return proxy;
+  }
+
+  constructor(target) {
+    this.target = target;
+    this.sockets = new Set();
+    this.reset();
+    this.server = http.createServer((request, response) => this.handle(request, response));
+    this.server.on("connection", (socket) => {
+      this.sockets.add(socket);
+      socket.on("close", () => this.sockets.delete(socket));
+    });
+  }
+
+  // The server's address seen through the proxy.
+  address(serverAddress) {
+    const url = new URL(serverAddress);
+    return this.origin + url.pathname;
+  }
+
+  // Back to a network that carries everything as it is.
+  reset() {
+    this.down = false;
+    this.faults = [];
+    this.requests = [];
+  }
+
+  // No connection reaches the server, and those open are cut.
+  setOffline(down) {
+    this.down = down;
+    if (down) for (const socket of this.sockets) socket.destroy();
+  }
+
+  // The next `count` requests whose path matches get `fault`: { status, headers, body },
+  // "reset" (the connection cut before the server saw it) or "lost" (the server answered, the
+  // answer never came back).
+  fault(pattern, fault, count = 1) {
+    this.faults.push({ pattern, fault, count });
+  }
+
+  // The requests seen whose path matches.
+  seen(pattern) {
+    return this.requests.filter((request) => pattern.test(request.path));
+  }
+
+  handle(request, response) {
+    if (this.down) return request.socket.destroy();
+    const at = this.faults.find((one) => one.count > 0 && one.pattern.test(request.url));
+    this.requests.push({ method: request.method, path: request.url, fault: at ? at.fault : null });
+    let fault = null;
+    if (at) {
+      --at.count;
+      fault = at.fault;
+    }
+    if (fault === "reset") return request.socket.destroy();
+    if (fault && typeof fault === "object") {
+      request.resume();
+      response.writeHead(fault.status, { "Content-Type": "application/json", ...(fault.headers || {}) });
+      return response.end(fault.body ?? JSON.stringify({ error: "test" }));
+    }
+    const upstream = http.request(
+      {
+        host: this.target.hostname,
+        port: this.target.port,
+        method: request.method,
+        path: request.url,
+        headers: { ...request.headers, host: this.target.host },
+        agent: false,
+      },
+      (answer) => {
+        if (fault === "lost") {
+          answer.resume();
+          answer.on("end", () => request.socket.destroy());
+          return;
+        }
+        response.writeHead(answer.statusCode, answer.headers);
+        answer.pipe(response);
+      },
+    );
+    upstream.on("error", () => request.socket.destroy());
+    // A request that the browser gave up, a held one among them, is given up upstream too.
+    response.on("close", () => {
+      if (!response.writableFinished) upstream.destroy();
+    });
+    request.pipe(upstream);
+  }
+
+  close() {
+    for (const socket of this.sockets) socket.destroy();
+    return new Promise((resolve) => this.server.close(resolve));
+  }
+}
