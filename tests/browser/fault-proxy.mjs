@@ -3,29 +3,32 @@
 // refusing server), or lose an answer on its way back. The same in every engine.
 import http from "node:http";
 
+// Each device has an address of its own on the loopback (127.0.0.N), as each tablet of a class
+// has on the school's network: the server counts what a device may hold by its address.
 export class FaultProxy {
-  static async start(target) {
-    const proxy = new FaultProxy(new URL(target));
-    await new Promise((resolve) => proxy.server.listen(0, "127.0.0.1", resolve));
-    proxy.origin = `http://127.0.0.1:${proxy.server.address().port}`;
-    return proxy;
-  }
-
   constructor(target) {
-    this.target = target;
+    this.target = new URL(target);
     this.sockets = new Set();
+    this.listeners = new Map();
     this.reset();
-    this.server = http.createServer((request, response) => this.handle(request, response));
-    this.server.on("connection", (socket) => {
-      this.sockets.add(socket);
-      socket.on("close", () => this.sockets.delete(socket));
-    });
   }
 
-  // The server's address seen through the proxy.
-  address(serverAddress) {
-    const url = new URL(serverAddress);
-    return this.origin + url.pathname;
+  // The class's join address as device `device` (1 to 254) reaches it.
+  async addressFor(device) {
+    const host = `127.0.0.${device}`;
+    if (!this.listeners.has(host)) {
+      const server = http.createServer((request, response) => this.handle(request, response, host));
+      server.on("connection", (socket) => {
+        this.sockets.add(socket);
+        socket.on("close", () => this.sockets.delete(socket));
+      });
+      await new Promise((resolve, reject) => {
+        server.once("error", reject);
+        server.listen(0, host, resolve);
+      });
+      this.listeners.set(host, server);
+    }
+    return `http://${host}:${this.listeners.get(host).address().port}${this.target.pathname}`;
   }
 
   // Back to a network that carries everything as it is.
@@ -53,7 +56,7 @@ export class FaultProxy {
     return this.requests.filter((request) => pattern.test(request.path));
   }
 
-  handle(request, response) {
+  handle(request, response, device) {
     if (this.down) return request.socket.destroy();
     const at = this.faults.find((one) => one.count > 0 && one.pattern.test(request.url));
     this.requests.push({ method: request.method, path: request.url, fault: at ? at.fault : null });
@@ -75,6 +78,7 @@ export class FaultProxy {
         method: request.method,
         path: request.url,
         headers: { ...request.headers, host: this.target.host },
+        localAddress: device,
         agent: false,
       },
       (answer) => {
@@ -95,8 +99,8 @@ export class FaultProxy {
     request.pipe(upstream);
   }
 
-  close() {
+  async close() {
     for (const socket of this.sockets) socket.destroy();
-    return new Promise((resolve) => this.server.close(resolve));
+    for (const server of this.listeners.values()) await new Promise((resolve) => server.close(resolve));
   }
 }

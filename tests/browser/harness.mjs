@@ -25,23 +25,24 @@ export class Harness {
     this.servers = [];
     this.proxies = [];
     this.tabs = new Set();
+    this.devices = 0;
     this.axeSource = axeSource;
   }
 
-  // A class server of its own, in the work folder, reached through a proxy.
+  // A class server of its own, in the work folder, reached through a proxy that each device
+  // reaches from an address of its own.
   async server(name, options) {
     const server = await ClassServer.start(this.program, path.join(this.workDir, name), options);
     this.servers.push(server);
-    server.proxy = await FaultProxy.start(server.address);
+    server.proxy = new FaultProxy(server.address);
     this.proxies.push(server.proxy);
-    server.url = server.proxy.address(server.address);
     return server;
   }
 
   // A fresh tab with its own storage, as a pupil's device.
   async pupil(screen) {
     const tab = await this.engine.newTab(screen);
-    const pupil = new Pupil(this, tab, screen);
+    const pupil = new Pupil(this, tab, screen, ++this.devices);
     this.tabs.add(pupil);
     return pupil;
   }

@@ -56,13 +56,15 @@ function layout() {
     const size = parseFloat(getComputedStyle(holder).fontSize);
     if (size < 14) tiny.push(`${words.currentNode.textContent.trim()} ${size}px`);
   }
-  // The thermometers as large as the screen lets them stand: most of its height, or
-  // their cells' whole width.
+  // The thermometers as large as the screen lets them stand: most of its height (less the
+  // offline line while it shows), or their cells' whole width.
+  const banner = document.getElementById("offline");
+  const high = innerHeight - (banner && !banner.hidden ? banner.getBoundingClientRect().height : 0);
   const smallGauges = [...document.querySelectorAll(".gauges:not(.table) .figure > svg")].filter((svg) => {
     const box = svg.getBoundingClientRect();
     const { width, height } = svg.viewBox.baseVal;
     const scale = Math.min(box.width / width, box.height / height);
-    return height * scale < 0.6 * innerHeight && width * scale < 0.9 * svg.closest(".cell").clientWidth;
+    return height * scale < 0.6 * high && width * scale < 0.9 * svg.closest(".cell").clientWidth;
   }).length;
   // Upright, the pad stands right under the thermometers' row, no empty band between.
   const row = document.querySelector(".gauges:not(.table)");

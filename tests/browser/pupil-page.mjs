@@ -43,7 +43,7 @@ export default async function (harness) {
   const run = (name, body) => harness.check(name, body);
 
   await run("a pupil joins by tapping a name", async () => {
-    await readPage.goto(read.url);
+    await readPage.open(read);
     await readPage.waitFor(button("いとう はな"));
     await looked(readPage, "list");
     await readPage.tap(button("あべ ゆうと"));
@@ -188,7 +188,7 @@ export default async function (harness) {
   });
 
   await run("the seats are numbered without a class list; columns are set by dragging", async () => {
-    await setPage.goto(set.url);
+    await setPage.open(set);
     await setPage.waitFor(button("2番"));
     await looked(setPage, "seats");
     await setPage.tap(button("2番"));
@@ -239,7 +239,7 @@ export default async function (harness) {
   });
 
   await run("a day round by taps: the table, the graph, the questions", async () => {
-    await dayPage.goto(day.url);
+    await dayPage.open(day);
     await dayPage.tap(button("えのもと さくら"));
     await dayPage.waitFor(blank(6));
     assert.deepEqual(await dayPage.evaluate(() => [...document.querySelectorAll(".hour")].map((hour) => hour.textContent)), [
@@ -351,7 +351,7 @@ export default async function (harness) {
   await run("a pass taken by another device goes back to the list and says why", async () => {
     const other = await harness.pupil(screens.portrait);
     try {
-      await other.goto(read.url);
+      await other.open(read);
       await other.tap(button("あべ ゆうと"));
       await other.waitFor(blank(1));
       // Back at the first device, as a tablet wakes: it asks, and learns.

@@ -84,9 +84,10 @@ function inPage({ query, action, value }) {
 }
 
 export class Pupil {
-  constructor(harness, tab, screen) {
+  constructor(harness, tab, screen, device) {
     this.harness = harness;
     this.tab = tab;
+    this.device = device;
     this.own = screen;
     this.screen = screen;
   }
@@ -115,8 +116,9 @@ export class Pupil {
     return until(what, () => this.ask(query, "shown"));
   }
 
-  async goto(url) {
-    await this.tab.goto(url);
+  // The class's join address opened on this device.
+  async open(server) {
+    await this.tab.goto(await server.proxy.addressFor(this.device));
   }
   async reload() {
     await this.tab.reload();

@@ -296,6 +296,8 @@ function takeSitting(shown, changed) {
   const onPage = sitting && sameStanding(sitting.round, sitting.step);
   const inKept = sameStanding(kept.round, kept.step) && Array.isArray(kept.answers);
   const newRound = !sitting || sitting.round !== shown.round;
+  // A reload comes back to the page it left, in the same round.
+  const pageKept = !sitting && inKept && kept.page === 1 && shown.exercise === "day" ? 1 : 0;
   answers = shown.questions.map((question, i) => {
     if (question.state === "open" && !changed) {
       if (onPage && answers[i]) return answers[i];
@@ -307,13 +309,14 @@ function takeSitting(shown, changed) {
   sittingText = text;
   kept.round = shown.round;
   kept.step = shown.step;
-  keepAnswers();
   if (newRound) {
-    page = 0;
+    page = pageKept;
+    kept.page = page;
     active = -1;
     activeGauge = -1;
     if (!focusAfter) focusAfter = firstOpen();
   }
+  keepAnswers();
   chosenHour = firstOpenHour(chosenHour);
   render();
 }
@@ -372,10 +375,14 @@ async function sendChange() {
   }
 }
 
+// After marking, as the practice window has it: the first question still open (or the
+// button to its page), else another try, else the next round.
 function focusAfterChange(action, shown) {
-  if (action === "mark") return shown.allRight ? "act-next" : null;
   const open = shown.questions.findIndex((question) => question.state === "open");
-  return open >= 0 ? focusKeyOf(shown, open) : null;
+  if (action !== "mark") return open >= 0 ? focusKeyOf(shown, open) : null;
+  if (shown.allRight) return "act-next";
+  if (open >= 0) return shownNow(open) ? focusKeyOf(shown, open) : "act-turn";
+  return shown.canRetry ? "act-retry" : "act-next";
 }
 
 function tell(text) {
@@ -681,10 +688,12 @@ function pad(typing) {
   const keys = ["1", "2", "3", "4", "5", "6", "7", "8", "9", words.minus, "0", words.erase];
   const group = el("div", { class: "pad", role: "group", "aria-label": words.pad });
   for (const key of keys) {
+    // Out of the Tab order: a keyboard types its own digits.
     const button = el("button", {
       type: "button",
       class: key === words.erase ? "key erase" : key === words.minus ? "key minus" : "key",
       text: key,
+      tabindex: -1,
       disabled: locked() || !typing,
     });
     // The blank keeps the focus, so that no on-screen keyboard opens over the thermometers.
@@ -1039,7 +1048,7 @@ function goOnFrom(i) {
     const question = questions()[next];
     if (question.view === "point") chosenHour = question.at;
     if (!shownNow(next)) {
-      page = question.page;
+      turnTo(question.page);
       focusAfter = focusKeyOf(sitting, next);
       render();
     } else {
@@ -1049,6 +1058,15 @@ function goOnFrom(i) {
     return;
   }
   change("mark");
+}
+
+// The other of the day's pages, kept for a reload. The blank chosen on the page left behind
+// is not the pad's any more, though the table shows it on both.
+function turnTo(shown) {
+  page = shown;
+  active = -1;
+  kept.page = shown;
+  keep();
 }
 
 // ---- The buttons and the score ----
@@ -1073,7 +1091,7 @@ function actions() {
   if (sitting.exercise === "day") {
     group.append(
       button(page === 0 ? words.toGraph : words.toGauges, "turn", true, () => {
-        page = 1 - page;
+        turnTo(1 - page);
         focusAfter = page === 1 ? "graph" : firstOpen() || "act-turn";
         render();
       }),
