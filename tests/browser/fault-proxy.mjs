@@ -38,6 +38,11 @@ export class FaultProxy {
     this.requests = [];
   }
 
+  // The faults still to come taken back; what was seen stays to be read.
+  clearFaults() {
+    this.faults = [];
+  }
+
   // No connection reaches the server, and those open are cut.
   setOffline(down) {
     this.down = down;
@@ -59,7 +64,7 @@ export class FaultProxy {
   handle(request, response, device) {
     if (this.down) return request.socket.destroy();
     const at = this.faults.find((one) => one.count > 0 && one.pattern.test(request.url));
-    this.requests.push({ method: request.method, path: request.url, fault: at ? at.fault : null });
+    this.requests.push({ method: request.method, path: request.url, fault: at ? at.fault : null, at: Date.now() });
     let fault = null;
     if (at) {
       --at.count;

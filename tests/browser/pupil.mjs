@@ -123,6 +123,10 @@ export class Pupil {
   async reload() {
     await this.tab.reload();
   }
+  // Closed, and opened again at the address it had, as a pupil does with a tab.
+  async reopen() {
+    await this.tab.reopen(await this.tab.url());
+  }
 
   // A finger's tap on the thing, or the mouse's press where the engine sends no touch.
   async tap(query) {

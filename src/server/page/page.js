@@ -441,11 +441,21 @@ function pointIn(svg, event, width, height) {
   return { x: clamp(at.x, width), y: clamp(at.y, height) };
 }
 
+// Whether a pointer stands on the picture itself, not on the rest of the box it sits in.
+function onPicture(svg, event) {
+  const matrix = svg.getScreenCTM();
+  const { width, height } = svg.viewBox.baseVal;
+  if (!matrix || !width || !height) return false;
+  const at = new DOMPoint(event.clientX, event.clientY).matrixTransform(matrix.inverse());
+  return at.x >= 0 && at.x < width && at.y >= 0 && at.y < height;
+}
+
 // A press on a picture and the drag that follows it, by finger, pen or mouse, each point
-// handed to `follow`; nothing while the picture is `locked`.
+// handed to `follow`; nothing while the picture is `locked`. A press beside the picture
+// starts nothing: only a drag that began on it goes beyond its edges.
 function followPointer(holder, locked, follow) {
   holder.addEventListener("pointerdown", (event) => {
-    if (locked() || event.button > 0) return;
+    if (locked() || event.button > 0 || !onPicture(holder.querySelector("svg"), event)) return;
     event.preventDefault();
     holder.setPointerCapture?.(event.pointerId);
     holder.focus({ preventScroll: true });
@@ -640,29 +650,44 @@ const leastSize = 14;
 function fitWhole(input) {
   input.style.fontSize = "";
   input.style.width = "";
+  input.style.paddingInline = "";
   if (!input.value) return;
-  const style = getComputedStyle(input);
+  let style = getComputedStyle(input);
   const size = parseFloat(style.fontSize);
   measure.font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
   // A pixel spare for rounding and one for the caret.
   const text = measure.measureText(input.value).width + 2;
-  const room = input.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+  const roomIn = () => input.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+  if (text <= roomIn()) return;
+  // A long answer takes the blank's padding too.
+  input.style.paddingInline = "1px";
+  style = getComputedStyle(input);
+  const room = roomIn();
   if (text <= room) return;
   const wanted = Math.min(text, (text * leastSize) / size) - room;
   const widen = Math.min(Math.max(0, wanted), spareBeside(input));
   if (widen > 0) input.style.width = input.getBoundingClientRect().width + widen + "px";
-  input.style.fontSize = Math.min(size, (size * (room + widen)) / text) + "px";
+  // Small type is not drawn quite in proportion: measured again at the size chosen.
+  let fitted = Math.min(size, (size * (room + widen)) / text);
+  for (let tries = 0; tries < 4; ++tries) {
+    measure.font = `${style.fontStyle} ${style.fontWeight} ${fitted}px ${style.fontFamily}`;
+    const drawn = measure.measureText(input.value).width + 2;
+    if (drawn <= room + widen) break;
+    fitted *= (room + widen) / drawn;
+  }
+  input.style.fontSize = fitted + "px";
 }
 
-// The width that a blank's line has beside what it shows.
+// The width that a blank's line, as wide as its cell lets it be, has beside what it shows.
 function spareBeside(input) {
   const line = input.closest(".answer");
-  if (!line) return 0;
-  const style = getComputedStyle(line);
-  const gap = parseFloat(style.columnGap) || 0;
+  if (!line || !line.parentElement) return 0;
+  const gap = parseFloat(getComputedStyle(line).columnGap) || 0;
   const shown = [...line.children].filter((child) => child.getClientRects().length);
   const used = shown.reduce((sum, child) => sum + child.getBoundingClientRect().width, 0) + gap * Math.max(0, shown.length - 1);
-  return Math.max(0, line.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight) - used);
+  const holder = getComputedStyle(line.parentElement);
+  const room = line.parentElement.clientWidth - parseFloat(holder.paddingLeft) - parseFloat(holder.paddingRight);
+  return Math.max(0, Math.floor(room - used));
 }
 
 function fitAnswers() {

@@ -120,6 +120,17 @@ class ChromiumTab {
   screenshot(file) {
     return this.page.screenshot({ path: file });
   }
+  // The page closed and opened again in the same browser, its storage kept.
+  async reopen(url) {
+    const old = this.page;
+    this.page = await this.context.newPage();
+    this.page.on("pageerror", (error) => this.errors.push(String(error.stack || error)));
+    await old.close();
+    await this.page.goto(url);
+  }
+  url() {
+    return this.page.url();
+  }
   close() {
     return this.context.close();
   }

@@ -121,6 +121,22 @@ class FirefoxTab {
     await this.shown();
     await this.page.screenshot({ path: file });
   }
+  // The page closed and opened again in the same browser, its storage kept.
+  async reopen(url) {
+    const old = this.page;
+    const { width, height } = old.viewport();
+    this.page = await this.context.newPage();
+    this.page.setDefaultTimeout(5000);
+    this.page.on("pageerror", (error) => this.errors.push(String(error.stack || error)));
+    await this.page.setViewport({ width, height, hasTouch: true });
+    await old.close();
+    this.front.page = null;
+    await this.shown();
+    await this.page.goto(url);
+  }
+  url() {
+    return this.page.url();
+  }
   async close() {
     if (this.front.page === this.page) this.front.page = null;
     await this.context.close();

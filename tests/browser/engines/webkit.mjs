@@ -140,6 +140,7 @@ class WebKitTab {
   }
   // The window's size less MiniBrowser's own bars.
   async setScreen({ width, height }) {
+    this.size = { width, height };
     const window = this.driver.manage().window();
     if (!this.chrome) {
       await window.setRect({ width, height });
@@ -189,6 +190,21 @@ class WebKitTab {
   }
   async screenshot(file) {
     fs.writeFileSync(file, Buffer.from(await this.driver.takeScreenshot(), "base64"));
+  }
+  // The page closed and opened again in the same browser, its storage kept.
+  async reopen(url) {
+    const old = await this.driver.getWindowHandle();
+    await this.driver.switchTo().newWindow("tab");
+    const opened = await this.driver.getWindowHandle();
+    await this.driver.switchTo().window(old);
+    await this.driver.close();
+    await this.driver.switchTo().window(opened);
+    this.chrome = null;
+    await this.setScreen(this.size);
+    await this.driver.get(url);
+  }
+  url() {
+    return this.driver.getCurrentUrl();
   }
   async close() {
     this.forget();
