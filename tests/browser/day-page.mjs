@@ -22,7 +22,7 @@ const workBox = (pupil) =>
   });
 
 export default async function (harness) {
-  const names = ["えのもと さくら", "おおた けん", "かとう みお", "きむら りく", "くどう あおい"];
+  const names = ["えのもと さくら", "おおた けん", "かとう みお", "きむら りく", "くどう あおい", "けんもち ゆい"];
   const day = await harness.server("day", { names, options: ["--exercise", "day", "--weather", "sunny"] });
   let seated = 0;
   // A pupil of their own on a device of their own, on the day's first page.
@@ -125,6 +125,52 @@ export default async function (harness) {
     assert.equal(await focusedOn(pupil), "温度計 3 の こたえ", "the focus after marking");
     await pupil.type("7");
     assert.equal(await pupil.value(blank(3)), "7");
+  });
+
+  await run("on another try Enter and the graph's keys pass over what was right; a choice's arrows go round", async (pupilFor) => {
+    const pupil = await pupilFor(screens.landscape);
+    const numberIn = (text) => Number((text.match(/-?\d+/) || [NaN])[0]);
+    for (let n = 1; n <= 6; ++n) await pupil.padType(n, "99");
+    await pupil.marked();
+    const readings = [];
+    for (let n = 1; n <= 6; ++n) readings.push(numberIn(await pupil.text(css(`.gauges .cell:nth-child(${n}) .line > span[aria-hidden]`))));
+    await pupil.tap(button("まちがえたもんだいを もういちど"));
+    await until("the readings reopened", () => pupil.editable(blank(1)));
+    // Right: the second and fourth readings, the points at 10時 and 12時.
+    for (const n of [1, 2, 3, 4, 5, 6]) await pupil.padType(n, n === 2 || n === 4 ? String(readings[n - 1]) : "99");
+    await pupil.tap(button("グラフへ"));
+    await pupil.waitFor(graph);
+    const places = (await pupil.sitting()).graph;
+    for (let hour = 0; hour < 6; ++hour) {
+      const value = hour === 1 || hour === 3 ? readings[hour] : readings[hour] === places.low ? places.low + 1 : places.low;
+      const at = await pupil.onScreen(".graph svg", 0, places.hourX[hour], places.valueY[value - places.low]);
+      await pupil.tab.tap(at.x, at.y);
+    }
+    // The weather's arrows go round its three choices.
+    await pupil.tap(radio("晴れ"));
+    for (const [press, chosen] of [["ArrowLeft", "雨"], ["ArrowRight", "晴れ"], ["ArrowUp", "雨"], ["ArrowDown", "晴れ"], ["ArrowDown", "くもり"]]) {
+      await pupil.press(press);
+      assert.equal(await focusedOn(pupil), chosen, press);
+      assert.equal(await pupil.attr(radio(chosen), "aria-checked"), "true", press);
+    }
+    await pupil.marked();
+    await pupil.tap(button("まちがえたもんだいを もういちど"));
+    await until("the wrong ones reopened", () => pupil.editable(blank(1)));
+    await pupil.focus(blank(1));
+    for (const [from, to] of [[1, 3], [3, 5], [5, 6]]) {
+      assert.equal(await focusedOn(pupil), `温度計 ${from} の こたえ`);
+      await pupil.press("Enter");
+      assert.equal(await focusedOn(pupil), `温度計 ${to} の こたえ`, `Enter from ${from}`);
+    }
+    await pupil.press("Enter");
+    await pupil.waitFor(graph);
+    assert.equal(await focusedOn(pupil), "1日の 気温の グラフ");
+    const hourShown = async () => (await pupil.attr(graph, "aria-valuetext")).split("：")[0];
+    assert.equal(await hourShown(), "9時");
+    for (const [press, hour] of [["ArrowRight", "11時"], ["ArrowRight", "13時"], ["ArrowRight", "14時"], ["ArrowRight", "14時"], ["ArrowLeft", "13時"], ["ArrowLeft", "11時"], ["ArrowLeft", "9時"], ["ArrowLeft", "9時"]]) {
+      await pupil.press(press);
+      assert.equal(await hourShown(), hour, press);
+    }
   });
 
   await run("after marking with nothing open the focus is on another try; Tab goes round the page, never through the pad", async (pupilFor) => {

@@ -11,7 +11,7 @@ const graph = slider("1日の 気温の グラフ");
 const set = async (pupil, i) => (await pupil.kept()).answers[i]?.set;
 
 export default async function (harness) {
-  const read = await harness.server("read", { names: ["あべ ゆうと", "いとう はな", "うえだ そら"] });
+  const read = await harness.server("read", { names: ["あべ ゆうと", "いとう はな", "うえだ そら", "えんどう まこと"] });
   const columns = await harness.server("set", { options: ["--exercise", "set"] });
   const day = await harness.server("day", { names: ["えのもと さくら"], options: ["--exercise", "day"] });
   const seated = new Map();
@@ -48,6 +48,19 @@ export default async function (harness) {
     // Let go, the mouse moving on moves nothing.
     await pupil.tab.mouse(await along((row[0] + row[1]) / 2, column.foot - 2), { press: false });
     assert.equal(await set(pupil, 0), column.values[row[2]], "moved by a mouse let go");
+  });
+
+  await run("a tube's keys: up and right raise it, down and left lower it, a page at a time with Page Up and Down", columns, screens.landscape, async (pupil) => {
+    const column = (await pupil.sitting()).column;
+    await pupil.focus(tube(1));
+    await pupil.press("ArrowUp");
+    let place = column.first;
+    assert.equal(await set(pupil, 0), column.values[place], "the first press");
+    for (const [press, table] of [["PageUp", "pageUp"], ["ArrowUp", "up"], ["ArrowRight", "up"], ["ArrowDown", "down"], ["PageUp", "pageUp"], ["ArrowLeft", "down"], ["PageDown", "pageDown"]]) {
+      await pupil.press(press);
+      place = column[table][place];
+      assert.equal(await set(pupil, 0), column.values[place], press);
+    }
   });
 
   await run("a tap beside an empty tube, in its cell but off its picture, sets nothing", columns, screens.landscape, async (pupil) => {
@@ -145,6 +158,20 @@ export default async function (harness) {
       await pupil.tap(button("つぎのもんだい"));
       await until("a new round", async () => (await pupil.sitting()).round === round + 1 && (await pupil.editable(blank(1))) && !(await pupil.value(blank(1))));
     }
+  });
+
+  await run("in a window that keeps nothing, a refused change leaves the answers on the page", read, screens.landscape, async (pupil) => {
+    await pupil.evaluate(() => {
+      Storage.prototype.setItem = () => {
+        throw new DOMException("kept nothing", "QuotaExceededError");
+      };
+    });
+    await pupil.padType(1, "5");
+    const from = read.proxy.seen(/api\/sitting$/).length;
+    read.proxy.fault(/api\/mark$/, { status: 409 });
+    await pupil.tap(button("こたえあわせ"));
+    await until("the sitting asked again", async () => read.proxy.seen(/api\/sitting$/).length > from && (await pupil.editable(blank(1))));
+    assert.equal(await pupil.value(blank(1)), "5");
   });
 
   await run("a change still to send survives a reload and a closed page, and is kept once", read, screens.portrait, async (pupil) => {

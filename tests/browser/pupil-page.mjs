@@ -318,6 +318,7 @@ export default async function (harness) {
     assert.equal(states[13], "right", "the change");
     assert.equal(states[14], "right", "the weather: sunny");
     assert.equal(await dayPage.count(css(".graph .pupil-points circle")), 0, "marked points are the server's to draw");
+    if (states.every((state) => state === "right")) assert.equal(await dayPage.focusedName(), "つぎのもんだい", "the focus after all right");
     assert.equal((await dayPage.text(css("#graph-said"))).split("せいかい").length - 1, 6);
     assert.equal(await scoreOf(dayPage), states.every((state) => state === "right") ? "ぜんぶ せいかい！" : "15もんちゅう 14もん せいかい");
     await looked(dayPage, "day-graph-marked", everyScreen);
