@@ -1,7 +1,6 @@
 // What every file of checks is given: the engine's tabs, the class servers behind a proxy
 // that plays the network, and the checks' own bookkeeping. A check leaves what it found:
 // its tabs closed, the network carrying everything, the screen at its own size.
-import assert from "node:assert/strict";
 import fs from "node:fs";
 import { createRequire } from "node:module";
 import path from "node:path";
@@ -85,5 +84,3 @@ export class Harness {
     return this.failures ? 1 : 0;
   }
 }
-
-export { assert };

@@ -32,7 +32,6 @@ async function composingEnters(pupil) {
 }
 
 export default async function (harness) {
-  const { check } = harness;
   const read = await harness.server("read", { names: ["あべ ゆうと", "いとう はな", "うえだ そら"] });
   const set = await harness.server("set", { options: ["--exercise", "set"] });
   const day = await harness.server("day", { names: ["えのもと さくら"], options: ["--exercise", "day", "--weather", "sunny"] });

@@ -17,6 +17,8 @@ process.on("exit", () => {
   for (const child of children) child.kill("SIGKILL");
 });
 
+// A child process that ends with the test; the promise settles with what `child.started` is
+// handed once it is ready, or fails if it ends first.
 function started(child, what) {
   children.add(child);
   child.on("exit", () => children.delete(child));
@@ -58,7 +60,7 @@ async function startDriver(display) {
   for (let tries = 0; ; ++tries) {
     const port = await freePort();
     const child = spawn(onPath(["WebKitWebDriver"]), ["--host=127.0.0.1", `--port=${port}`], {
-      stdio: ["ignore", "pipe", "pipe"],
+      stdio: "ignore",
       env: { ...process.env, DISPLAY: display },
     });
     const ready = started(child, "WebKitWebDriver");
