@@ -46,10 +46,9 @@ export default async function (harness) {
       }
     });
   const offline = async (pupil, down) => {
-    day.proxy.setOffline(down);
-    // Back, the device says so, as a browser does when its network returns.
-    if (!down) await pupil.evaluate(() => window.dispatchEvent(new Event("online")));
-    await until(down ? "the offline line" : "the offline line gone", async () => (await pupil.ask(css("#offline"), "shown")) === down, 10000);
+    if (!down) return pupil.backOnline(day);
+    day.proxy.setOffline(true);
+    await until("the offline line", () => pupil.ask(css("#offline"), "shown"), 10000);
   };
 
   await run("upright, the day's pages are whole in every state: marked, offline, another try", async (pupilFor) => {

@@ -54,6 +54,9 @@ export class Harness {
       console.log(`ok ${this.engine.name}: ${name} (${Date.now() - started} ms)`);
     } catch (error) {
       this.failed(name, error);
+      // Each device as the check left it, to be looked at.
+      let n = 0;
+      for (const pupil of this.tabs) await pupil.screenshot(`FAILED-${this.passed + this.failures}-${++n}`).catch(() => {});
     } finally {
       for (const proxy of this.proxies) proxy.reset();
       for (const pupil of this.tabs) {

@@ -156,8 +156,7 @@ export default async function (harness) {
     assert.equal(await readPage.value(blank(2)), "7", "the answer stays on the page");
     await looked(readPage, "offline", ["landscape", "portrait"]);
     assert.equal(read.rounds().length, before, "nothing reached the server");
-    read.proxy.setOffline(false);
-    await until("the banner gone", async () => !(await readPage.ask(css("#offline"), "shown")), 10000);
+    await readPage.backOnline(read);
     await until("the marks after the drop", () => readPage.disabled(blank(2)));
     await until("the round kept", () => read.rounds().length === before + 1);
     assert.equal(read.proxy.seen(/api\/mark/).filter((one) => !one.fault).length, 1, "marked once");

@@ -123,6 +123,21 @@ export class Pupil {
   async reload() {
     await this.tab.reload();
   }
+  // The network back: the device says so, as a browser does, and the page has asked again
+  // since, so that no try from before comes back late to show the offline line again.
+  async backOnline(server) {
+    const since = Date.now();
+    server.proxy.setOffline(false);
+    await this.evaluate(() => window.dispatchEvent(new Event("online")));
+    await until(
+      "the page back online",
+      async () =>
+        server.proxy.requests.some((one) => one.path.endsWith("/api/wait") && one.at >= since) &&
+        !(await this.ask(css("#offline"), "shown")),
+      10000,
+    );
+  }
+
   // Closed, and opened again at the address it had, as a pupil does with a tab.
   async reopen() {
     await this.tab.reopen(await this.tab.url());
