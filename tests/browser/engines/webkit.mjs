@@ -84,6 +84,14 @@ async function startDriver(display) {
   }
 }
 
+function within(ms, promise) {
+  let timer;
+  const late = new Promise((resolve, reject) => {
+    timer = setTimeout(() => reject(new Error(`no answer from WebKitWebDriver in ${ms} ms`)), ms);
+  });
+  return Promise.race([promise, late]).finally(() => clearTimeout(timer));
+}
+
 export async function launch() {
   let selenium;
   try {
@@ -99,14 +107,25 @@ export async function launch() {
     name: "webkit",
     touches: false,
     async newTab(screen) {
-      const driverProcess = await startDriver(x.display);
-      const driver = await new selenium.Builder()
-        .usingServer(`http://127.0.0.1:${driverProcess.port}`)
-        .withCapabilities({
-          browserName: "MiniBrowser",
-          "webkitgtk:browserOptions": { binary: miniBrowser, args: ["--automation"] },
-        })
-        .build();
+      // A browser that does not come up is started again, not waited on for ever.
+      let driverProcess, driver;
+      for (let tries = 1; !driver; ++tries) {
+        driverProcess = await startDriver(x.display);
+        const session = new selenium.Builder()
+          .usingServer(`http://127.0.0.1:${driverProcess.port}`)
+          .withCapabilities({
+            browserName: "MiniBrowser",
+            "webkitgtk:browserOptions": { binary: miniBrowser, args: ["--automation"] },
+          })
+          .build();
+        driver = await within(20000, session).catch((error) => {
+          driverProcess.child.kill("SIGKILL");
+          if (tries >= 3) throw error;
+          return null;
+        });
+      }
+      // A page's script or load that hangs fails the check instead.
+      await driver.manage().setTimeouts({ script: 15000, pageLoad: 15000 });
       const tab = new WebKitTab(selenium, driver, driverProcess.child, () => tabs.delete(tab));
       tabs.add(tab);
       await tab.setScreen(screen);
@@ -211,9 +230,9 @@ class WebKitTab {
   async close() {
     this.forget();
     try {
-      await this.driver.quit();
+      await within(10000, this.driver.quit());
     } finally {
-      this.driverProcess.kill("SIGTERM");
+      this.driverProcess.kill("SIGKILL");
     }
   }
 }
