@@ -33,6 +33,19 @@ TClassService::TClassService(const TControl& context, std::unique_ptr<TClassroom
       }),
       FWaits(FOptions.WaitBound) {
   FClassroom->OnRecord = [this](const TRoundRecord& record) { FQueue.Add(FKeeper, record); };
+  FClassroom->OnPassesChange = [this] { TakePasses(); };
+  TakePasses();
+}
+
+void TClassService::TakePasses() {
+  const std::vector<std::string> passes = FClassroom->Passes();
+  const std::lock_guard lock(FPassesMutex);
+  FPasses = {passes.begin(), passes.end()};
+}
+
+bool TClassService::HoldsPass(std::string_view pass) const {
+  const std::lock_guard lock(FPassesMutex);
+  return FPasses.contains(pass);
 }
 
 TClassService::~TClassService() { Stop(0ms); }
@@ -44,7 +57,14 @@ std::string TClassService::Start() {
       FOptions.Limits, [this, &classroom, alive = std::weak_ptr<TAlive>(FAlive)](THttpRequest request, THttpRespond respond) {
         // On the server's thread: only the routes, which hold the class's code alone.
         const TRouted routed = classroom.Route(request);
-        if (routed.Route == crWait) return FWaits.Add(std::move(respond));
+        if (routed.Route == crWait) {
+          // A page that waits is there: its seat stays its own.
+          if (HoldsPass(request.Pupil))
+            RunOnUiThread(FContext, [alive, pass = request.Pupil] {
+              if (const auto standing = alive.lock()) standing->Service->FClassroom->Seen(pass);
+            });
+          return FWaits.Add(std::move(respond));
+        }
         if (!routed.Route) return respond(routed.Refusal);
         RunOnUiThread(FContext, [alive, request = std::move(request), respond = std::move(respond)] {
           const auto standing = alive.lock();

@@ -3,6 +3,9 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <set>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -42,6 +45,8 @@ class TClassService {
   // What a pupil opens: "http://192.168.1.23:8080/k7m2p9x3/", one for each address served.
   std::vector<std::string> JoinAddresses() const;
   TClassroom& Class() { return *FClassroom; }
+  // Whether `pass` holds a seat now; from any thread (the transport's bounds per pass).
+  bool HoldsPass(std::string_view pass) const;
 
   // Tells the pages that the class is over and stops serving.
   void StopServing();
@@ -59,6 +64,7 @@ class TClassService {
 
  private:
   struct TAlive;
+  void TakePasses();
   const TControl& FContext;
   std::unique_ptr<TClassroom> FClassroom;
   std::shared_ptr<const TRoundKeeper> FKeeper;
@@ -67,6 +73,8 @@ class TClassService {
   std::vector<unsigned short> FPorts;
   TRecordQueue FQueue;
   TPageWaits FWaits;
+  mutable std::mutex FPassesMutex;
+  std::set<std::string, std::less<>> FPasses;
   // Last: its thread ends before the rest goes.
   std::unique_ptr<THttpServer> FServer;
 };

@@ -1,5 +1,6 @@
 #include "Classroom.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "DeviceName.h"
@@ -32,7 +33,10 @@ struct TClassroom::TSitting {
   int Round = 0;
   bool Marked = false;
   std::string Notice;
+  // The device that holds the seat, and when it was last heard; no pass while none does.
   std::string Pass;
+  std::string Device;
+  std::chrono::steady_clock::time_point Seen;
 };
 
 TClassroom::TClassroom(std::string code, const std::vector<std::string>& names, TClassEnvironment environment)
@@ -71,39 +75,109 @@ THttpResponse TClassroom::Answer(const THttpRequest& request) {
     case crNext:
       break;
   }
-  TSitting* sitting = SittingOf(request);
+  TSitting* sitting = SittingOf(request.Pupil);
   if (!sitting) return Refusal(401, "pupil");
+  sitting->Seen = Clock();
   if (*routed.Route == crSitting) return Shown(*sitting);
   return Change(*routed.Route, *sitting, request);
 }
 
-TClassroom::TSitting* TClassroom::SittingOf(const THttpRequest& request) {
-  const auto pass = FPasses.find(request.Pupil);
-  if (request.Pupil.empty() || pass == FPasses.end()) return nullptr;
-  return FSittings.at(pass->second).get();
+TClassroom::TSitting* TClassroom::SittingOf(const std::string& pass) {
+  const auto held = FPasses.find(pass);
+  if (pass.empty() || held == FPasses.end()) return nullptr;
+  return FSittings.at(held->second).get();
 }
 
-// The seat chosen takes a new pass; a device that held the seat's pass before is shown
-// the class list again, so that one pupil's answers come from one device at a time.
+std::chrono::steady_clock::time_point TClassroom::Clock() const {
+  return FEnvironment.Clock ? FEnvironment.Clock() : std::chrono::steady_clock::now();
+}
+
+// A seat is its device's while the device is heard from: another device is refused it
+// until the teacher frees it or the device has been silent for long (a tablet that died).
+// A device that chooses another name leaves the seat it held.
 THttpResponse TClassroom::Join(const THttpRequest& request) {
   const std::optional<TJson> body = TJson::Parse(request.Body);
   const TJson* seatValue = body ? body->Find("seat") : nullptr;
   const std::optional<long long> seat = seatValue ? seatValue->Integer() : std::nullopt;
   if (!seat || *seat < 1 || *seat > static_cast<long long>(FNames.size())) return Refusal(400, "seat");
-  const int chosen = static_cast<int>(*seat);
-  auto& sitting = FSittings[chosen];
-  if (!sitting) {
-    sitting = std::make_unique<TSitting>(chosen, FNames[static_cast<std::size_t>(chosen - 1)],
-                                         TSessionEnvironment{FEnvironment.Seed, FEnvironment.Now, std::string()});
-    DrawRound(*sitting);
+  const TJson* leftValue = body->Find("pass");
+  if (leftValue && !leftValue->String()) return Refusal(400, "pass");
+  if (!MayJoinFrom(request.Peer)) {
+    THttpResponse busy = Refusal(429, "joins");
+    busy.RetryAfterSeconds = 1;
+    return busy;
   }
-  sitting->Session.SetMachine(DeviceName(request.Peer, request.UserAgent));
-  FPasses.erase(sitting->Pass);
-  sitting->Pass = FEnvironment.NewPass();
-  FPasses[sitting->Pass] = chosen;
+  const int chosen = static_cast<int>(*seat);
+  TSitting* own = SittingOf(leftValue ? *leftValue->String() : std::string());
+  const auto found = FSittings.find(chosen);
+  TSitting* wanted = found == FSittings.end() ? nullptr : found->second.get();
+  if (wanted && wanted != own && !wanted->Pass.empty() && Clock() - wanted->Seen < kSeatHeld)
+    return Refusal(409, "taken");
+  if (own && own != wanted) Release(*own);
+  if (!wanted) {
+    auto& made = FSittings[chosen];
+    made = std::make_unique<TSitting>(chosen, FNames[static_cast<std::size_t>(chosen - 1)],
+                                      TSessionEnvironment{FEnvironment.Seed, FEnvironment.Now, std::string()});
+    wanted = made.get();
+    DrawRound(*wanted);
+  }
+  wanted->Device = DeviceName(request.Peer, request.UserAgent);
+  wanted->Session.SetMachine(wanted->Device);
+  wanted->Seen = Clock();
+  if (wanted != own) {
+    FPasses.erase(wanted->Pass);
+    wanted->Pass = FEnvironment.NewPass();
+    FPasses[wanted->Pass] = chosen;
+    if (OnPassesChange) OnPassesChange();
+  }
   StandingsChanged();
   TJsonWriter out;
-  return Json(out.BeginObject().Member("pass", sitting->Pass).End().Text());
+  return Json(out.BeginObject().Member("pass", wanted->Pass).End().Text());
+}
+
+// So that no device can churn through the seats, while a class behind one address joins
+// at once.
+bool TClassroom::MayJoinFrom(const std::string& address) {
+  const auto now = Clock();
+  const auto refilled = [now](TJoinBucket& bucket) {
+    const std::chrono::duration<double> since = now - bucket.At;
+    bucket.Left = std::min(kJoinBurst, bucket.Left + since.count() * kJoinsPerSecond);
+    bucket.At = now;
+    return bucket.Left >= kJoinBurst;
+  };
+  // Addresses that have joined nothing for long hold nothing.
+  if (FJoins.size() > 4 * kMaxSeats)
+    for (auto entry = FJoins.begin(); entry != FJoins.end();) entry = refilled(entry->second) ? FJoins.erase(entry) : std::next(entry);
+  auto [bucket, added] = FJoins.try_emplace(address, TJoinBucket{kJoinBurst, now});
+  refilled(bucket->second);
+  if (bucket->second.Left < 1) return false;
+  bucket->second.Left -= 1;
+  return true;
+}
+
+void TClassroom::Release(TSitting& sitting) {
+  FPasses.erase(sitting.Pass);
+  sitting.Pass.clear();
+  sitting.Device.clear();
+  if (OnPassesChange) OnPassesChange();
+}
+
+bool TClassroom::FreeSeat(int seat) {
+  const auto found = FSittings.find(seat);
+  if (found == FSittings.end() || found->second->Pass.empty()) return false;
+  Release(*found->second);
+  StandingsChanged();
+  return true;
+}
+
+void TClassroom::Seen(const std::string& pass) {
+  if (TSitting* sitting = SittingOf(pass)) sitting->Seen = Clock();
+}
+
+std::vector<std::string> TClassroom::Passes() const {
+  std::vector<std::string> passes;
+  for (const auto& [pass, seat] : FPasses) passes.push_back(pass);
+  return passes;
 }
 
 void TClassroom::DrawRound(TSitting& sitting) {
@@ -171,6 +245,10 @@ THttpResponse TClassroom::Change(TClassRoute route, TSitting& sitting, const THt
   // Sent again after it was taken: the page is shown where the sitting stands.
   if (*step < sitting.Step) return Shown(sitting);
   if (*step > sitting.Step) return Refusal(409, "step");
+  // What no button on the page gives: a mark with every question closed, another try
+  // with none wrong.
+  if ((route == crMark && !sitting.Session.Round().AnyOpen()) || (route == crRetry && !sitting.Session.Round().AnyWrong()))
+    return Refusal(409, "state");
   switch (route) {
     case crMark: {
       const TPracticeSession& session = sitting.Session;
@@ -206,9 +284,10 @@ std::vector<TClassStanding> TClassroom::Standings() const {
   std::vector<TClassStanding> standings;
   for (std::size_t i = 0; i < FNames.size(); ++i) {
     const int seat = static_cast<int>(i + 1);
-    const auto sitting = FSittings.find(seat);
-    const bool joined = sitting != FSittings.end();
-    standings.push_back({seat, FNames[i], joined, joined ? sitting->second->Session.Tally() : TTally{}});
+    const auto found = FSittings.find(seat);
+    const TSitting* sitting = found == FSittings.end() ? nullptr : found->second.get();
+    standings.push_back({seat, FNames[i], sitting && !sitting->Pass.empty(), sitting != nullptr,
+                         sitting ? sitting->Device : std::string(), sitting ? sitting->Session.Tally() : TTally{}});
   }
   return standings;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -27,19 +28,26 @@
 //   classroom.OnRecord = [&](const TRoundRecord& record) { queue.Add(keeper, record); };
 //   respond(classroom.Answer(request));      // for every request but the wait (IsWait)
 
-// What the class takes from the world: the seeds of its draws, the time of a record, and
-// a new pupil's pass (random, never guessed).
+// What the class takes from the world: the seeds of its draws, the time of a record, a
+// new pupil's pass (random, never guessed), and the clock that tells how long a device has
+// been silent (the steady clock when none is given).
 struct TClassEnvironment {
   std::function<std::uint64_t()> Seed;
   std::function<std::string()> Now;
   std::function<std::string()> NewPass;
+  std::function<std::chrono::steady_clock::time_point()> Clock = {};
 };
 
 // A pupil of the class as the teacher sees them.
 struct TClassStanding {
   int Seat = 0;
   std::string Name;
+  // Whether a device holds the seat now.
   bool Joined = false;
+  // Whether the pupil has practised in this class, on a device now or before.
+  bool Sat = false;
+  // The device that holds the seat, as the records name it ("192.168.1.40 Safari (iPadOS)").
+  std::string Device;
   TTally Tally;
 };
 
@@ -66,10 +74,28 @@ class TClassroom {
   TRouted Route(const THttpRequest& request) const { return RouteOf(FCode, request); }
 
   std::vector<TClassStanding> Standings() const;
+  // The teacher frees the seat: the device that held it is shown the class list, and the
+  // pupil joins again from any device. False for a seat that no device holds.
+  bool FreeSeat(int seat);
+  // A request of the device that holds `pass` arrived (the wait for the class's end, which
+  // the server holds).
+  void Seen(const std::string& pass);
+  // The passes that hold a seat now.
+  std::vector<std::string> Passes() const;
+
+  // How long a seat stays its device's after the device was last seen; after that another
+  // device may take it without the teacher.
+  static constexpr std::chrono::minutes kSeatHeld{10};
+  // Joins from one address: at once (a whole class behind one address, each pupil with a
+  // second try), and a second over a while.
+  static constexpr double kJoinBurst = 100;
+  static constexpr double kJoinsPerSecond = 1;
   // A marking that counted something: its record, to keep.
   std::function<void(const TRoundRecord& record)> OnRecord;
-  // A pupil joined, or their tally changed.
+  // A pupil joined or left their seat, or their tally changed.
   std::function<void()> OnStandingsChange;
+  // A seat was taken or freed: Passes() changed.
+  std::function<void()> OnPassesChange;
 
  private:
   struct TSitting;
@@ -78,7 +104,10 @@ class TClassroom {
   THttpResponse Mark(TSitting& sitting, const std::vector<TResponse>& responses);
   void DrawRound(TSitting& sitting);
   THttpResponse Shown(const TSitting& sitting);
-  TSitting* SittingOf(const THttpRequest& request);
+  TSitting* SittingOf(const std::string& pass);
+  bool MayJoinFrom(const std::string& address);
+  void Release(TSitting& sitting);
+  std::chrono::steady_clock::time_point Clock() const;
   void StandingsChanged();
 
   const std::string FCode;
@@ -90,5 +119,11 @@ class TClassroom {
   std::optional<TWeather> FWeather;
   std::map<int, std::unique_ptr<TSitting>> FSittings;
   std::map<std::string, int> FPasses;
+  // Joins left to each address, and when it was last counted.
+  struct TJoinBucket {
+    double Left = kJoinBurst;
+    std::chrono::steady_clock::time_point At;
+  };
+  std::map<std::string, TJoinBucket> FJoins;
   TClassPictures FPictures;
 };

@@ -14,7 +14,7 @@ TClassEnvironment ThisClass() {
             std::random_device source;
             return (static_cast<std::uint64_t>(source()) << 32) | source();
           },
-          [] { return LocalTimeStamp(std::time(nullptr)); }, NewPass};
+          [] { return LocalTimeStamp(std::time(nullptr)); }, NewPass, {}};
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ TFormClass::TFormClass(TComponent* AOwner, std::unique_ptr<TClassService> servic
   SetScaleToFit(kClassContentWidth, kClassContentHeight);
   AddShortcut("F11", [this](TObject*) { SetFullScreen(!FullScreen()); });
   TablePupils->SetAccessibleName("つないだ 子");
-  TablePupils->SetColumns({"番", "名前", "回数", "せいかい"}, {60, 300, 100, 140});
+  TablePupils->SetColumns({"番", "名前", "回数", "せいかい", "きかい"}, {50, 190, 70, 100, 200});
   RadioGroupAddress->SetItems(FAddresses);
   RadioGroupAddress->SetVisible(FAddresses.size() > 1);
   RadioGroupAddress->SetItemIndex(0);
@@ -52,19 +52,37 @@ void TFormClass::RadioGroupExerciseClick(TObject*) {
 
 void TFormClass::ButtonEndClick(TObject*) { Close(); }
 
-// Only the pupils who joined: the list would otherwise fill with the class's absent.
+// Only the pupils who joined: the list would otherwise fill with the class's absent. A
+// pupil whose seat was freed stays, with their tally, until they join again.
 void TFormClass::ShowPupils() {
   std::vector<std::vector<TTableCell>> rows;
   std::vector<std::string> keys;
+  int joined = 0;
   for (const TClassStanding& pupil : FService->Class().Standings()) {
-    if (!pupil.Joined) continue;
+    if (!pupil.Sat) continue;
+    joined += pupil.Joined;
     TTableCell right(pupil.Tally.Right);
     right.Text = std::to_string(pupil.Tally.Right) + " / " + std::to_string(pupil.Tally.Asked);
-    rows.push_back({pupil.Seat, pupil.Name, pupil.Tally.Rounds, right});
+    rows.push_back({pupil.Seat, pupil.Name, pupil.Tally.Rounds, right, pupil.Joined ? pupil.Device : "（あいています）"});
     keys.push_back(std::to_string(pupil.Seat));
   }
   TablePupils->SetRows(rows, keys);
-  LabelPupils->SetCaption("つないだ 子：" + std::to_string(rows.size()) + "人");
+  LabelPupils->SetCaption("つないだ 子：" + std::to_string(joined) + "人");
+  TablePupilsChoose(nullptr);
+}
+
+std::optional<int> TFormClass::ChosenHeldSeat() const {
+  const std::optional<std::string> key = TablePupils->ChosenKey();
+  if (!key) return std::nullopt;
+  for (const TClassStanding& pupil : FService->Class().Standings())
+    if (std::to_string(pupil.Seat) == *key && pupil.Joined) return pupil.Seat;
+  return std::nullopt;
+}
+
+void TFormClass::TablePupilsChoose(TObject*) { ButtonFreeSeat->SetEnabled(ChosenHeldSeat().has_value()); }
+
+void TFormClass::ButtonFreeSeatClick(TObject*) {
+  if (const std::optional<int> seat = ChosenHeldSeat()) FService->Class().FreeSeat(*seat);
 }
 
 void TFormClass::RoundKept(const TRoundKeeper::TKept& kept) {

@@ -25,7 +25,7 @@ class ClassServiceTest : public ::testing::Test {
     options.Port = 0;
     auto classroom = std::make_unique<TClassroom>(
         "k7m2p9x3", std::vector<std::string>{"あべ ゆうと"},
-        TClassEnvironment{[] { return 3u; }, [] { return std::string("2026-12-17T10:00:00+09:00"); }, NewPass});
+        TClassEnvironment{[] { return 3u; }, [] { return std::string("2026-12-17T10:00:00+09:00"); }, NewPass, {}});
     TSheetSettings settings;
     settings.Looks.ValueMin = -20, settings.Looks.ValueMax = 50, settings.Rule = {-20, 50, 1};
     classroom->SetSettings(settings);

@@ -14,6 +14,7 @@ const words = {
   chooseName: "じぶんの なまえを えらんでね",
   chooseSeat: "じぶんの ばんごうを えらんでね",
   taken: "ほかの きかいで この なまえが えらばれました。もういちど えらんでね。",
+  inUse: "この なまえは つかわれています。せんせいに いってね。",
   again: "なまえを えらびなおす",
   pupil: "なまえ：",
   mark: "こたえあわせ",
@@ -158,7 +159,7 @@ async function waitForTheEnd() {
   let tries = 0;
   while (!ended) {
     try {
-      const standing = await ask("GET", "wait", undefined, { waitMs: 30000 });
+      const standing = await ask("GET", "wait", undefined, { pupil: true, waitMs: 30000 });
       tries = 0;
       if (standing && standing.open === false) return finish();
     } catch (error) {
@@ -224,11 +225,15 @@ function renderList(list, why) {
   );
 }
 
+// The seat this device held before it chose again, which it leaves by joining another.
+let leaving = "";
+
 async function join(seat) {
   if (ended) return;
   for (const button of main.querySelectorAll(".list button")) button.disabled = true;
   try {
-    const joined = await ask("POST", "join", { seat });
+    const joined = await ask("POST", "join", leaving ? { seat, pass: leaving } : { seat });
+    leaving = "";
     kept = { pass: joined.pass };
     keep();
     sitting = null;
@@ -236,11 +241,13 @@ async function join(seat) {
     await showSitting();
   } catch (error) {
     if (error instanceof Refused && error.status === 404) return finish();
+    if (error instanceof Refused && error.status === 409) return showList(words.inUse);
     for (const button of main.querySelectorAll(".list button")) button.disabled = false;
   }
 }
 
 function chooseAgain() {
+  leaving = kept.pass || "";
   kept = {};
   keep();
   sitting = null;
