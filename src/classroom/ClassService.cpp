@@ -1,8 +1,14 @@
 #include "ClassService.h"
 
+#include <iostream>
+#include <system_error>
 #include <thread>
+#include <utility>
 
 #include "LanAddresses.h"
+#include "OneLine.h"
+#include "PrivateFolder.h"
+#include "ReplaceFile.h"
 #include "UiThread.h"
 
 namespace {
@@ -28,13 +34,35 @@ TClassService::TClassService(const TControl& context, std::unique_ptr<TClassroom
       FAlive(std::make_shared<TAlive>(TAlive{this})),
       FQueue([&context, alive = std::weak_ptr<TAlive>(FAlive)](const TRoundKeeper::TKept& kept) {
         RunOnUiThread(context, [alive, kept] {
-          if (const auto standing = alive.lock(); standing && standing->Service->OnKept) standing->Service->OnKept(kept);
+          const auto standing = alive.lock();
+          if (!standing) return;
+          if (kept.InPlace || kept.Waiting) standing->Service->FClassroom->RoundKept();
+          if (standing->Service->OnKept) standing->Service->OnKept(kept);
         });
       }),
       FWaits(FOptions.WaitBound) {
-  FClassroom->OnRecord = [this](const TRoundRecord& record) { FQueue.Add(FKeeper, record); };
+  FClassroom->OnRecord = [this](const TUnkeptRound& round) { FQueue.Add(FKeeper, round.Record, round.Name); };
   FClassroom->OnPassesChange = [this] { TakePasses(); };
   TakePasses();
+}
+
+// Before the page hears of a change: a round shown as marked is then on the disk, if not
+// yet in the class folder.
+void TClassService::KeepClass() {
+  const std::filesystem::path& file = FKeeper->ClassFile();
+  std::string why;
+  if (const int error = MakePrivateFolders(file.parent_path()); error != 0)
+    why = "cannot make " + OneLine(file.parent_path().string()) + ": " + std::generic_category().message(error);
+  else
+    why = ReplaceFileWhole(file, FClassroom->StateText(), 0600);
+  if (why.empty() || std::exchange(FToldNotKept, true)) return;
+  std::cerr << "vennicort02: " << why << "; the class cannot be taken up again after a restart\n";
+}
+
+void TClassService::ForgetClass() {
+  std::error_code gone;
+  std::filesystem::remove(FKeeper->ClassFile(), gone);
+  RemoveLeftTemporaries(FKeeper->ClassFile());
 }
 
 void TClassService::TakePasses() {
@@ -48,7 +76,10 @@ bool TClassService::HoldsPass(std::string_view pass) const {
   return FPasses.contains(pass);
 }
 
-TClassService::~TClassService() { Stop(0ms); }
+TClassService::~TClassService() {
+  StopServing(false);
+  FQueue.KeepRestWaiting();
+}
 
 std::string TClassService::Start() {
   if (FServer) return {};
@@ -75,6 +106,13 @@ std::string TClassService::Start() {
   for (const std::string& address : FOptions.Addresses)
     if (std::string why = server->Listen(address, FOptions.Port); !why.empty()) return why;
   FPorts = server->Ports();
+  // Only a class served is kept: a program that cannot listen leaves the class of the one
+  // that does as it is.
+  FClassroom->OnChange = [this] { KeepClass(); };
+  // Those of a class before, or of this one before a restart, each under its own name.
+  for (const TUnkeptRound& round : FClassroom->Unkept()) FQueue.Add(FKeeper, round.Record, round.Name);
+  RemoveLeftTemporaries(FKeeper->ClassFile());
+  KeepClass();
   server->Start();
   FServer = std::move(server);
   return {};
@@ -91,10 +129,12 @@ std::vector<std::string> TClassService::JoinAddresses() const {
   return joins;
 }
 
-void TClassService::StopServing() {
+void TClassService::StopServing(bool endClass) {
   if (FServer) {
-    FWaits.Close();
-    std::this_thread::sleep_for(kGoodbye);
+    if (endClass) {
+      FWaits.Close();
+      std::this_thread::sleep_for(kGoodbye);
+    }
     FServer->Stop();
     FServer.reset();
   }
@@ -108,8 +148,13 @@ std::string TClassService::KeepRestWaiting(std::chrono::milliseconds waited) {
 
 bool TClassService::Stop(std::chrono::milliseconds bound, std::string* why) {
   StopServing();
-  if (FQueue.WaitIdle(bound)) return true;
+  if (FQueue.WaitIdle(bound)) {
+    ForgetClass();
+    return true;
+  }
   const TRecordQueue::TSpilled spilled = FQueue.KeepRestWaiting();
   if (why) *why = SpilledWhy(*FKeeper, bound, spilled);
+  // What was kept nowhere stays with the class, to be kept at its next start.
+  if (spilled.NotKept == 0) ForgetClass();
   return spilled.NotKept == 0;
 }

@@ -7,6 +7,7 @@
 #include "Json.h"
 #include "PageFiles.h"
 #include "PracticeTexts.h"
+#include "RecordFileName.h"
 #include "SittingJson.h"
 
 namespace {
@@ -21,12 +22,32 @@ THttpResponse Json(const std::string& body) { return {200, "application/json; ch
 }  // namespace
 
 struct TClassroom::TSitting {
-  TSitting(int seat, const std::string& name, TSessionEnvironment environment)
-      : Seat(seat), Session({}, std::move(environment)) {
-    Session.SetPupil(name);
+  // Drawn anew at each round (DrawRound).
+  explicit TSitting(int seat) : Seat(seat), Session({}, {}) {}
+  // The seeds of the round's draw are kept, so that the round is drawn again as it was
+  // when the class is taken up again.
+  std::uint64_t NextSeed(const std::function<std::uint64_t()>& seed) {
+    std::uint64_t drawn = 0;
+    if (!Redrawn.empty()) drawn = Redrawn.front(), Redrawn.erase(Redrawn.begin());
+    else drawn = seed();
+    DrawSeeds.push_back(drawn);
+    return drawn;
+  }
+  TTally Tally() const {
+    const TTally now = Session.Tally();
+    return {Before.Rounds + now.Rounds, Before.Asked + now.Asked, Before.Right + now.Right};
   }
   const int Seat;
   TPracticeSession Session;
+  // What the round open was drawn from, and the changes made to it since, in order: all
+  // that it takes to make the round again.
+  TExercise DrawnExercise = exRead;
+  std::optional<TWeather> DrawnWeather;
+  std::vector<std::uint64_t> DrawSeeds;
+  std::vector<std::pair<TClassRoute, std::string>> Changes;
+  std::vector<std::uint64_t> Redrawn;
+  // The tally that the session does not hold: what was counted before the round open.
+  TTally Before;
   // The sheet's settings that the round open was drawn with.
   TSheetSettings Settings;
   int Step = 0;
@@ -116,8 +137,7 @@ THttpResponse TClassroom::Join(const THttpRequest& request) {
   if (own && own != wanted) Release(*own);
   if (!wanted) {
     auto& made = FSittings[chosen];
-    made = std::make_unique<TSitting>(chosen, FNames[static_cast<std::size_t>(chosen - 1)],
-                                      TSessionEnvironment{FEnvironment.Seed, FEnvironment.Now, std::string()});
+    made = std::make_unique<TSitting>(chosen);
     wanted = made.get();
     DrawRound(*wanted);
   }
@@ -130,7 +150,7 @@ THttpResponse TClassroom::Join(const THttpRequest& request) {
     FPasses[wanted->Pass] = chosen;
     if (OnPassesChange) OnPassesChange();
   }
-  StandingsChanged();
+  Changed();
   TJsonWriter out;
   return Json(out.BeginObject().Member("pass", wanted->Pass).End().Text());
 }
@@ -166,7 +186,7 @@ bool TClassroom::FreeSeat(int seat) {
   const auto found = FSittings.find(seat);
   if (found == FSittings.end() || found->second->Pass.empty()) return false;
   Release(*found->second);
-  StandingsChanged();
+  Changed();
   return true;
 }
 
@@ -181,12 +201,24 @@ std::vector<std::string> TClassroom::Passes() const {
 }
 
 void TClassroom::DrawRound(TSitting& sitting) {
-  sitting.Session.SetSettings(FSettings.Practice());
-  sitting.Session.SetWeather(FWeather);
+  sitting.Before = sitting.Tally();
+  sitting.Session = TPracticeSession({}, {[&sitting, seed = FEnvironment.Seed] { return sitting.NextSeed(seed); },
+                                          FEnvironment.Now, sitting.Device});
+  sitting.Session.SetPupil(FNames[static_cast<std::size_t>(sitting.Seat - 1)]);
   sitting.Settings = FSettings;
-  sitting.Notice = sitting.Session.ChooseExercise(FExercise) ? std::string() : kDayRefusedNotice;
+  sitting.DrawnExercise = FExercise;
+  sitting.DrawnWeather = FWeather;
+  sitting.Changes.clear();
+  Redraw(sitting);
   ++sitting.Round;
   sitting.Marked = false;
+}
+
+void TClassroom::Redraw(TSitting& sitting) {
+  sitting.DrawSeeds.clear();
+  sitting.Session.SetSettings(sitting.Settings.Practice());
+  sitting.Session.SetWeather(sitting.DrawnWeather);
+  sitting.Notice = sitting.Session.ChooseExercise(sitting.DrawnExercise) ? std::string() : kDayRefusedNotice;
 }
 
 namespace {
@@ -246,37 +278,56 @@ THttpResponse TClassroom::Change(TClassRoute route, TSitting& sitting, const THt
   if (*step < sitting.Step) return Shown(sitting);
   if (*step > sitting.Step) return Refusal(409, "step");
   // What no button on the page gives: a mark with every question closed, another try
-  // with none wrong.
-  if ((route == crMark && !sitting.Session.Round().AnyOpen()) || (route == crRetry && !sitting.Session.Round().AnyWrong()))
+  // with none wrong; and more tries at one round than any child makes, which would only
+  // grow what is kept of the class.
+  if ((route == crMark && !sitting.Session.Round().AnyOpen()) || (route == crRetry && !sitting.Session.Round().AnyWrong()) ||
+      (route != crNext && sitting.Changes.size() >= kMaxChangesPerRound))
     return Refusal(409, "state");
-  switch (route) {
-    case crMark: {
-      const TPracticeSession& session = sitting.Session;
-      const TDayGraphRange graph = session.Exercise() == exDay ? DayGraphRange(session.Day()) : TDayGraphRange{};
-      const auto responses = Responses(*body, session.Round(), sitting.Settings.Scale(), graph);
-      if (!responses) return Refusal(400, "responses");
-      for (int question = 1; question <= session.Round().Count(); ++question)
-        sitting.Session.Respond(question, (*responses)[static_cast<std::size_t>(question - 1)]);
-      const TMarked marked = sitting.Session.Mark();
-      sitting.Marked = true;
-      if (marked.Record && OnRecord) OnRecord(*marked.Record);
-      break;
-    }
-    case crRetry:
-      sitting.Session.Retry();
-      sitting.Marked = false;
-      break;
-    default:
-      DrawRound(sitting);
-      break;
+  if (route == crNext) {
+    DrawRound(sitting);
+  } else {
+    const std::optional<TMarked> marked = Apply(sitting, route, *body);
+    if (!marked) return Refusal(400, "responses");
+    sitting.Changes.emplace_back(route, request.Body);
+    if (marked->Record) KeepRound(*marked->Record);
   }
   ++sitting.Step;
-  StandingsChanged();
+  Changed();
   return Shown(sitting);
 }
 
+// A mark or another try, as the page asked it or as it is made again from what was kept;
+// what the mark did (none for a mark whose answers no view gives).
+std::optional<TMarked> TClassroom::Apply(TSitting& sitting, TClassRoute route, const TJson& body) {
+  if (route == crRetry) {
+    sitting.Session.Retry();
+    sitting.Marked = false;
+    return TMarked{};
+  }
+  const TPracticeSession& session = sitting.Session;
+  const TDayGraphRange graph = session.Exercise() == exDay ? DayGraphRange(session.Day()) : TDayGraphRange{};
+  const auto responses = Responses(body, session.Round(), sitting.Settings.Scale(), graph);
+  if (!responses) return std::nullopt;
+  for (int question = 1; question <= session.Round().Count(); ++question)
+    sitting.Session.Respond(question, (*responses)[static_cast<std::size_t>(question - 1)]);
+  sitting.Marked = true;
+  return sitting.Session.Mark();
+}
+
+void TClassroom::KeepRound(const TRoundRecord& record) {
+  FUnkept.push_back({NewRecordFileName(), record});
+  if (OnRecord) OnRecord(FUnkept.back());
+}
+
+void TClassroom::RoundKept() {
+  if (FUnkept.empty()) return;
+  FUnkept.erase(FUnkept.begin());
+  if (OnChange) OnChange();
+}
+
 THttpResponse TClassroom::Shown(const TSitting& sitting) {
-  return Json(SittingJson({sitting.Session, sitting.Settings, sitting.Step, sitting.Round, sitting.Marked, sitting.Notice},
+  return Json(SittingJson({sitting.Session, sitting.Settings, sitting.Step, sitting.Round, sitting.Marked, sitting.Notice,
+                           sitting.Tally()},
                           FPictures));
 }
 
@@ -287,11 +338,12 @@ std::vector<TClassStanding> TClassroom::Standings() const {
     const auto found = FSittings.find(seat);
     const TSitting* sitting = found == FSittings.end() ? nullptr : found->second.get();
     standings.push_back({seat, FNames[i], sitting && !sitting->Pass.empty(), sitting != nullptr,
-                         sitting ? sitting->Device : std::string(), sitting ? sitting->Session.Tally() : TTally{}});
+                         sitting ? sitting->Device : std::string(), sitting ? sitting->Tally() : TTally{}});
   }
   return standings;
 }
 
-void TClassroom::StandingsChanged() {
+void TClassroom::Changed() {
+  if (OnChange) OnChange();
   if (OnStandingsChange) OnStandingsChange();
 }

@@ -50,7 +50,10 @@ void TFormClass::RadioGroupExerciseClick(TObject*) {
   FService->Class().SetExercise(ItemExercise(RadioGroupExercise->ItemIndex()));
 }
 
-void TFormClass::ButtonEndClick(TObject*) { Close(); }
+void TFormClass::ButtonEndClick(TObject*) {
+  FEnding = true;
+  Close();
+}
 
 // Only the pupils who joined: the list would otherwise fill with the class's absent. A
 // pupil whose seat was freed stays, with their tally, until they join again.
@@ -95,9 +98,15 @@ void TFormClass::RoundKept(const TRoundKeeper::TKept& kept) {
                                         : "記録を 書けません。フォルダと ディスクを たしかめてください。");
 }
 
+// Closed without 「おわる」 (by mistake, say), the pages find the class gone as on a dropped
+// network, and the class is taken up again when it is opened again today.
 void TFormClass::FinishClass(TObject*) {
-  FService->StopServing();
-  if (WaitWhilePainting([this] { return FService->AllRoundsKept(); }, KeepingBound)) return;
-  if (const std::string why = FService->KeepRestWaiting(KeepingBound); !why.empty())
-    std::cerr << "vennicort02: " << why << '\n';
+  FService->StopServing(FEnding);
+  if (!WaitWhilePainting([this] { return FService->AllRoundsKept(); }, KeepingBound)) {
+    if (const std::string why = FService->KeepRestWaiting(KeepingBound); !why.empty()) {
+      std::cerr << "vennicort02: " << why << '\n';
+      return;
+    }
+  }
+  if (FEnding) FService->ForgetClass();
 }

@@ -18,8 +18,9 @@
 // choice where the machine has several; the pupils who joined, with their rounds and
 // right answers as they come and the device of each (hidden at a press, for the
 // projector), with the seat of the pupil chosen freed at a press, so that the pupil joins
-// again from another device; the exercise of the next rounds. Closing it ends the class: the pupils' pages say so, and the rounds still
-// on their way are kept.
+// again from another device; the exercise of the next rounds. 「おわる」 ends the class:
+// the pupils' pages say so, and the rounds still on their way are kept; closing it
+// otherwise stops serving until it is opened again the same day.
 class TFormClass : public TForm {
  public:
   TFormClass(TComponent* AOwner, std::unique_ptr<TClassService> service);
@@ -66,4 +67,6 @@ class TFormClass : public TForm {
 
   std::unique_ptr<TClassService> FService;
   std::vector<std::string> FAddresses;
+  // 「おわる」 was pressed: the class is over, not only its window.
+  bool FEnding = false;
 };

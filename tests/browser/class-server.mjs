@@ -12,12 +12,15 @@ process.on("exit", () => {
 for (const signal of ["SIGINT", "SIGTERM", "SIGHUP"]) process.on(signal, () => process.exit(1));
 
 export class ClassServer {
-  static async start(program, folder, { names = null, options = [] } = {}) {
+  static async start(program, folder, { names = null, options = [], dataFolder = null } = {}) {
     fs.mkdirSync(folder, { recursive: true });
     if (names) fs.writeFileSync(path.join(folder, "なまえ.txt"), names.join("\n") + "\n");
     // With no display of any kind the program serves without the teacher's window.
     const env = { ...process.env };
     for (const name of ["DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"]) delete env[name];
+    // What the program keeps of the class and the rounds that wait go beside the class
+    // folder, never into the user's own data.
+    env.XDG_DATA_HOME = dataFolder ?? folder + "-own";
     const child = spawn(
       program,
       ["--serve", "--listen", "127.0.0.1:0", "--class-folder", folder, ...options],

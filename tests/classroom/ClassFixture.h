@@ -24,7 +24,7 @@ class ClassFixture : public ::testing::Test {
  protected:
   ClassFixture() : Class("k7m2p9x3", {"あべ ゆうと", "いとう はな", "うえだ れん"}, Environment()) {
     Class.SetSettings(Settings());
-    Class.OnRecord = [this](const TRoundRecord& record) { Records.push_back(record); };
+    Class.OnRecord = [this](const TUnkeptRound& round) { Records.push_back(round.Record); };
   }
 
   TClassEnvironment Environment() {
@@ -78,6 +78,8 @@ class ClassFixture : public ::testing::Test {
   THttpResponse Send(const std::string& action, const std::string& pass, long long step, const std::string& more = {}) {
     return Class.Answer(Post("/k7m2p9x3/api/" + action, "{\"step\":" + std::to_string(step) + more + "}", pass));
   }
+  // A written answer as a page sends it.
+  static std::string Written(const std::string& text) { return "{\"text\":\"" + text + "\"}"; }
   // The answers as a page sends them: texts for written questions, values for chosen ones.
   static std::string Answers(const std::vector<std::string>& answers) {
     std::string list;

@@ -10,7 +10,6 @@ namespace {
 // The readings that the class's first draw asks, drawn as the sitting draws them.
 TAskedValues FirstAsked() { return DrawQuestions(1, ClassFixture::Settings().Rule, ClassFixture::Settings().Looks.Scale()); }
 
-std::string Written(const std::string& text) { return "{\"text\":\"" + text + "\"}"; }
 std::string Chosen(int value) { return "{\"set\":" + std::to_string(value) + "}"; }
 
 TEST_F(ClassFixture, APupilJoinsFromTheClassListAndSeesTheRoundOfTheirSitting) {

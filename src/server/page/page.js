@@ -129,6 +129,12 @@ async function ask(method, path, body, { pupil = false, waitMs = 15000 } = {}) {
   } finally {
     clearTimeout(timer);
   }
+  // The class not found is the teacher's program started again or not back yet: only the
+  // program's own word ends the class.
+  if (response.status === 404) {
+    reached(false);
+    throw new Unreached();
+  }
   reached(true);
   let json = null;
   try {
@@ -163,7 +169,6 @@ async function waitForTheEnd() {
       tries = 0;
       if (standing && standing.open === false) return finish();
     } catch (error) {
-      if (error instanceof Refused && error.status === 404) return finish();
       await pause(delayAfter(error, tries++));
     }
   }
@@ -193,7 +198,6 @@ async function showList(why = "") {
       const list = await ask("GET", "class");
       return renderList(list, why);
     } catch (error) {
-      if (error instanceof Refused && error.status === 404) return finish();
       if (!main.querySelector(".list")) main.replaceChildren(el("p", { class: "starting", text: words.waiting }));
       await pause(delayAfter(error, tries++));
     }
@@ -240,7 +244,6 @@ async function join(seat) {
     sittingText = "";
     await showSitting();
   } catch (error) {
-    if (error instanceof Refused && error.status === 404) return finish();
     if (error instanceof Refused && error.status === 409) return showList(words.inUse);
     for (const button of main.querySelectorAll(".list button")) button.disabled = false;
   }
@@ -272,7 +275,6 @@ async function showSitting() {
         break;
       } catch (error) {
         if (error instanceof Refused && error.status === 401) return forgotten();
-        if (error instanceof Refused && error.status === 404) return finish();
         if (!mayRetry(error)) break;
         if (!sitting) main.replaceChildren(el("p", { class: "starting", text: words.waiting }));
         await pause(delayAfter(error, tries++));
@@ -362,7 +364,6 @@ async function sendChange() {
         if (action === "mark") tell(shown.score);
       } catch (error) {
         if (error instanceof Refused && error.status === 401) return forgotten();
-        if (error instanceof Refused && error.status === 404) return finish();
         if (mayRetry(error)) {
           await pause(delayAfter(error, tries++));
           continue;
