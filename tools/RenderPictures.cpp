@@ -154,7 +154,9 @@ bool SaveClass(TFormVennicort02& sheet, const std::string& path) {
   TClassService::TOptions options;
   options.Addresses = {"192.168.1.23"};
   const QTemporaryDir folder;
-  auto service = std::make_unique<TClassService>(sheet, std::move(classroom), TRoundKeeper(folder.path().toStdString()), options);
+  // What the class keeps to be taken up again stays in the picture's folder too.
+  const TRoundKeeper keeper(folder.path().toStdString(), folder.path().toStdString());
+  auto service = std::make_unique<TClassService>(sheet, std::move(classroom), keeper, options);
   if (const std::string why = service->Start(); !why.empty()) {
     std::cerr << "render_pictures: no picture of the class window (" << why << ")\n";
     return true;

@@ -80,16 +80,19 @@ std::optional<TTally> ReadTally(const TJson* value) {
 
 std::optional<TSheetSettings> ReadSettings(const TJson* value) {
   if (!value) return std::nullopt;
-  const auto min = Within(*value, "min", -1'000'000, 1'000'000), max = Within(*value, "max", -1'000'000, 1'000'000);
+  const auto min = Within(*value, "min", -1'000'000, 1'000'000),
+             max = Within(*value, "max", -1'000'000, 1'000'000);
   const auto numbers = Within(*value, "numbers", cd20, cd10), lines = Within(*value, "lines", si01, si05);
-  const auto unitKind = Within(*value, "unitKind", ukJapanese, ukSign), unitSign = Within(*value, "unitSign", ukJapanese, ukSign);
+  const auto unitKind = Within(*value, "unitKind", ukJapanese, ukSign),
+             unitSign = Within(*value, "unitSign", ukJapanese, ukSign);
   const auto bar = Within(*value, "bar", 0, 0xffffffffll), board = Within(*value, "board", 0, 0xffffffffll);
-  const auto low = Within(*value, "low", -1'000'000, 1'000'000), high = Within(*value, "high", -1'000'000, 1'000'000);
+  const auto low = Within(*value, "low", -1'000'000, 1'000'000),
+             high = Within(*value, "high", -1'000'000, 1'000'000);
   const auto step = Within(*value, "step", 1, 1'000'000);
   const std::string* unit = Text(*value, "unit");
   const std::string* summary = Text(*value, "summary");
-  if (!min || !max || !numbers || !lines || !unitKind || !unitSign || !bar || !board || !low || !high || !step || !unit ||
-      !summary)
+  if (!min || !max || !numbers || !lines || !unitKind || !unitSign || !bar || !board || !low || !high ||
+      !step || !unit || !summary)
     return std::nullopt;
   TSheetSettings settings;
   settings.Looks = {static_cast<int>(*min),
@@ -170,8 +173,8 @@ std::unique_ptr<TClassroom> TClassroom::TakeUp(const std::string& state, TClassE
   const TJson* named = kept->Find("named");
   const TJson* names = kept->Find("names");
   const TJson* seats = kept->Find("seats");
-  if (!day || *day != DayOf(environment.Now()) || !code || code->empty() || !named || !named->Bool() || !names ||
-      !names->Array() || !seats || !seats->Array())
+  if (!day || *day != DayOf(environment.Now()) || !code || code->empty() || !named || !named->Bool() ||
+      !names || !names->Array() || !seats || !seats->Array())
     return nullptr;
   std::vector<std::string> list;
   for (const TJson& name : *names->Array()) {
@@ -189,7 +192,8 @@ std::unique_ptr<TClassroom> TClassroom::TakeUp(const std::string& state, TClassE
 bool TClassroom::TakeUpSitting(const TJson& kept) {
   const auto seat = Within(kept, "seat", 1, static_cast<long long>(FNames.size()));
   const auto step = Within(kept, "step", 0, 1'000'000'000), round = Within(kept, "round", 1, 1'000'000'000);
-  const auto exercise = Within(kept, "exercise", exRead, exDay), weather = Within(kept, "weather", -1, kWeatherCount - 1);
+  const auto exercise = Within(kept, "exercise", exRead, exDay),
+             weather = Within(kept, "weather", -1, kWeatherCount - 1);
   const std::string* pass = Text(kept, "pass");
   const std::string* device = Text(kept, "device");
   const TJson* marked = kept.Find("marked");
@@ -197,9 +201,10 @@ bool TClassroom::TakeUpSitting(const TJson& kept) {
   const std::optional<TSheetSettings> settings = ReadSettings(kept.Find("settings"));
   const TJson* seeds = kept.Find("seeds");
   const TJson* changes = kept.Find("changes");
-  if (!seat || !step || !round || !exercise || !weather || !pass || !device || !marked || !marked->Bool() || !before ||
-      !settings || !seeds || !seeds->Array() || !changes || !changes->Array() || FSittings.contains(static_cast<int>(*seat)) ||
-      FPasses.contains(*pass) || changes->Array()->size() > kMaxChangesPerRound)
+  if (!seat || !step || !round || !exercise || !weather || !pass || !device || !marked || !marked->Bool() ||
+      !before || !settings || !seeds || !seeds->Array() || !changes || !changes->Array() ||
+      FSittings.contains(static_cast<int>(*seat)) || FPasses.contains(*pass) ||
+      changes->Array()->size() > kMaxChangesPerRound)
     return false;
   auto sitting = std::make_unique<TSitting>(static_cast<int>(*seat));
   for (const TJson& seed : *seeds->Array()) {
@@ -207,8 +212,9 @@ bool TClassroom::TakeUpSitting(const TJson& kept) {
     if (!value) return false;
     sitting->Redrawn.push_back(*value);
   }
-  sitting->Session = TPracticeSession({}, {[&made = *sitting, seed = FEnvironment.Seed] { return made.NextSeed(seed); },
-                                           FEnvironment.Now, *device});
+  sitting->Session =
+      TPracticeSession({}, {[&made = *sitting, seed = FEnvironment.Seed] { return made.NextSeed(seed); },
+                            FEnvironment.Now, *device});
   sitting->Session.SetPupil(FNames[static_cast<std::size_t>(*seat - 1)]);
   sitting->Settings = *settings;
   sitting->DrawnExercise = static_cast<TExercise>(*exercise);
@@ -237,5 +243,6 @@ bool TClassroom::TakeUpSitting(const TJson& kept) {
 }
 
 void TClassroom::KeepAgain(std::vector<TUnkeptRound> rounds) {
-  FUnkept.insert(FUnkept.begin(), std::make_move_iterator(rounds.begin()), std::make_move_iterator(rounds.end()));
+  FUnkept.insert(FUnkept.begin(), std::make_move_iterator(rounds.begin()),
+                 std::make_move_iterator(rounds.end()));
 }

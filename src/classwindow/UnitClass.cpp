@@ -12,7 +12,7 @@ TFormClass::TFormClass(TComponent* AOwner, std::unique_ptr<TClassService> servic
   SetScaleToFit(kClassContentWidth, kClassContentHeight);
   AddShortcut("F11", [this](TObject*) { SetFullScreen(!FullScreen()); });
   TablePupils->SetAccessibleName("つないだ 子");
-  TablePupils->SetColumns({"番", "名前", "回数", "せいかい", "きかい"}, {50, 190, 70, 100, 200});
+  TablePupils->SetColumns({"番", "名前", "回数", "せいかい", "きかい"}, {46, 170, 60, 90, 226});
   RadioGroupAddress->SetItems(FAddresses);
   RadioGroupAddress->SetVisible(FAddresses.size() > 1);
   RadioGroupAddress->SetItemIndex(0);

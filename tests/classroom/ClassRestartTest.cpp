@@ -48,14 +48,17 @@ class ClassRestartTest : public ::testing::Test {
     return Server.exitCode();
   }
 
-  std::string Ask(const std::string& address, const std::string& method, const std::string& api, const std::string& pass,
-                  const std::string& body = {}) {
+  std::string Ask(const std::string& address, const std::string& method, const std::string& api,
+                  const std::string& pass, const std::string& body = {}) {
     const std::size_t portAt = address.rfind(':') + 1;
     const auto port = static_cast<unsigned short>(std::stoi(address.substr(portAt)));
     const std::string path = address.substr(address.find('/', portAt)) + "api/" + api;
     TRawClient client(port);
-    client.Send(method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\nX-Pupil: " + pass +
-                (body.empty() ? "" : "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size())) +
+    client.Send(method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+                "\r\nX-Pupil: " + pass +
+                (body.empty() ? ""
+                              : "\r\nContent-Type: application/json\r\nContent-Length: " +
+                                    std::to_string(body.size())) +
                 "\r\n\r\n" + body);
     return client.Response(10000);
   }
@@ -85,10 +88,12 @@ TEST_F(ClassRestartTest, ARoundShownAsMarkedIsKeptOnceWheneverTheProgramIsKilled
   const auto joined = TJson::Parse(BodyOf(Ask(address, "POST", "join", "", R"({"seat":1})")));
   ASSERT_TRUE(joined && joined->Find("pass"));
   const std::string pass = *joined->Find("pass")->String();
-  const std::string wrong = R"(,"responses":[{"text":"999"},{"text":"999"},{"text":"999"},{"text":"999"},{"text":"999"},{"text":"999"}]})";
+  const std::string wrong =
+      R"(,"responses":[{"text":"999"},{"text":"999"},{"text":"999"},{"text":"999"},{"text":"999"},{"text":"999"}]})";
   long long step = 0;
   for (int mark = 0; mark < kMarks; ++mark) {
-    const std::string marked = Ask(address, "POST", "mark", pass, "{\"step\":" + std::to_string(step) + wrong);
+    const std::string marked =
+        Ask(address, "POST", "mark", pass, "{\"step\":" + std::to_string(step) + wrong);
     ASSERT_EQ(StatusOf(marked), 200) << marked;
     Kill();
     address = Start();
@@ -97,7 +102,8 @@ TEST_F(ClassRestartTest, ARoundShownAsMarkedIsKeptOnceWheneverTheProgramIsKilled
     const std::string again = Ask(address, "POST", "mark", pass, "{\"step\":" + std::to_string(step) + wrong);
     ASSERT_EQ(StatusOf(again), 200) << again;
     EXPECT_EQ(BodyOf(again), BodyOf(marked)) << "the page is shown the round as it was marked";
-    const std::string next = Ask(address, "POST", "next", pass, "{\"step\":" + std::to_string(step + 1) + "}");
+    const std::string next =
+        Ask(address, "POST", "next", pass, "{\"step\":" + std::to_string(step + 1) + "}");
     ASSERT_EQ(Step(next), step + 2) << next;
     step += 2;
   }
@@ -107,7 +113,8 @@ TEST_F(ClassRestartTest, ARoundShownAsMarkedIsKeptOnceWheneverTheProgramIsKilled
   EXPECT_TRUE(std::filesystem::is_empty(Data.path().toStdString() + "/vennicort02/classes", none))
       << "the class ended is forgotten: " << [&] {
            std::string left;
-           for (const auto& entry : std::filesystem::directory_iterator(Data.path().toStdString() + "/vennicort02/classes"))
+           for (const auto& entry :
+                std::filesystem::directory_iterator(Data.path().toStdString() + "/vennicort02/classes"))
              left += entry.path().filename().string() + " ";
            return left;
          }();
@@ -122,10 +129,12 @@ TEST_F(ClassRestartTest, TheClassKeptIsTheUsersAlone) {
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(classes)) {
     ++files;
-    EXPECT_EQ(entry.status().permissions() & std::filesystem::perms::all, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(entry.status().permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   }
   EXPECT_EQ(files, 1);
-  EXPECT_EQ(std::filesystem::status(classes).permissions() & std::filesystem::perms::all, std::filesystem::perms::owner_all);
+  EXPECT_EQ(std::filesystem::status(classes).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_all);
   Kill();
 }
 

@@ -3,11 +3,11 @@
 
 namespace {
 
-
 // A class taken up from what it kept, on the fixture's clock and seeds.
 class ClassStateTest : public ClassFixture {
  protected:
-  std::unique_ptr<TClassroom> TakeUp(const std::string& state, const std::string& now = "2026-12-17T13:30:00+09:00") {
+  std::unique_ptr<TClassroom> TakeUp(const std::string& state,
+                                     const std::string& now = "2026-12-17T13:30:00+09:00") {
     TClassEnvironment environment = Environment();
     environment.Now = [now] { return now; };
     Unkept.clear();
@@ -58,7 +58,8 @@ TEST_F(ClassStateTest, AClassTakenUpTheSameDayGoesOnAsItStood) {
   std::vector<TRoundRecord> records;
   again->OnRecord = [&](const TUnkeptRound& round) { records.push_back(round.Record); };
   // The mark that the page sent before the restart and sends again: taken once.
-  EXPECT_EQ(again->Answer(Post("/k7m2p9x3/api/mark", "{\"step\":1" + Answers(answers) + "}", second)).Body, before2);
+  EXPECT_EQ(again->Answer(Post("/k7m2p9x3/api/mark", "{\"step\":1" + Answers(answers) + "}", second)).Body,
+            before2);
   EXPECT_TRUE(records.empty());
   // And the seats stay their devices': another device is refused.
   THttpRequest thief = Post("/k7m2p9x3/api/join", R"({"seat":1})");
