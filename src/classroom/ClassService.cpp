@@ -1,14 +1,10 @@
 #include "ClassService.h"
 
 #include <iostream>
-#include <system_error>
 #include <thread>
 #include <utility>
 
 #include "LanAddresses.h"
-#include "OneLine.h"
-#include "PrivateFolder.h"
-#include "ReplaceFile.h"
 #include "UiThread.h"
 
 namespace {
@@ -40,30 +36,20 @@ TClassService::TClassService(const TControl& context, std::unique_ptr<TClassroom
           if (standing->Service->OnKept) standing->Service->OnKept(kept);
         });
       }),
-      FWaits(FOptions.WaitBound) {
+      FWaits(FOptions.WaitBound),
+      FKeeping(FKeeper->ClassFile()) {
+  FKeeping.OnFailure = [this](const std::string& why) {
+    if (!FToldNotKept.exchange(true))
+      std::cerr << "vennicort02: " << why << "; the class cannot be taken up again after a restart\n";
+  };
   FClassroom->OnRecord = [this](const TUnkeptRound& round) { FQueue.Add(FKeeper, round.Record, round.Name); };
   FClassroom->OnPassesChange = [this] { TakePasses(); };
   TakePasses();
 }
 
-// Before the page hears of a change: a round shown as marked is then on the disk, if not
-// yet in the class folder.
-void TClassService::KeepClass() {
-  const std::filesystem::path& file = FKeeper->ClassFile();
-  std::string why;
-  if (const int error = MakePrivateFolders(file.parent_path()); error != 0)
-    why = "cannot make " + OneLine(file.parent_path().string()) + ": " + std::generic_category().message(error);
-  else
-    why = ReplaceFileWhole(file, FClassroom->StateText(), 0600);
-  if (why.empty() || std::exchange(FToldNotKept, true)) return;
-  std::cerr << "vennicort02: " << why << "; the class cannot be taken up again after a restart\n";
-}
+void TClassService::KeepClass() { FKeeping.Keep(FClassroom->StateText()); }
 
-void TClassService::ForgetClass() {
-  std::error_code gone;
-  std::filesystem::remove(FKeeper->ClassFile(), gone);
-  RemoveLeftTemporaries(FKeeper->ClassFile());
-}
+void TClassService::ForgetClass() { FKeeping.Forget(); }
 
 void TClassService::TakePasses() {
   const std::vector<std::string> passes = FClassroom->Passes();
@@ -100,7 +86,10 @@ std::string TClassService::Start() {
         RunOnUiThread(FContext, [alive, request = std::move(request), respond = std::move(respond)] {
           const auto standing = alive.lock();
           if (!standing) return respond(Refusal(503, "closed"));
-          respond(standing->Service->FClassroom->Answer(request));
+          // A page hears of a change once it is on the disk: a round shown as marked is
+          // then kept, if not yet in the class folder.
+          standing->Service->FKeeping.AfterKept(
+              [respond, response = standing->Service->FClassroom->Answer(request)] { respond(response); });
         });
       });
   for (const std::string& address : FOptions.Addresses)
@@ -111,7 +100,6 @@ std::string TClassService::Start() {
   FClassroom->OnChange = [this] { KeepClass(); };
   // Those of a class before, or of this one before a restart, each under its own name.
   for (const TUnkeptRound& round : FClassroom->Unkept()) FQueue.Add(FKeeper, round.Record, round.Name);
-  RemoveLeftTemporaries(FKeeper->ClassFile());
   KeepClass();
   server->Start();
   FServer = std::move(server);

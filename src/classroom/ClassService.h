@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ClassKeeping.h"
 #include "Classroom.h"
 #include "HttpServer.h"
 #include "PageWaits.h"
@@ -81,8 +83,9 @@ class TClassService {
   TPageWaits FWaits;
   mutable std::mutex FPassesMutex;
   std::set<std::string, std::less<>> FPasses;
+  TClassKeeping FKeeping;
   // Said once: the class cannot be taken up again after a restart.
-  bool FToldNotKept = false;
+  std::atomic<bool> FToldNotKept = false;
   // Last: its thread ends before the rest goes.
   std::unique_ptr<THttpServer> FServer;
 };
