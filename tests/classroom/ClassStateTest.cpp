@@ -103,7 +103,7 @@ TEST_F(ClassStateTest, WhatIsNotTheSameDaysClassIsNotTakenUp) {
       {"a later version", replaced("\"version\":1", "\"version\":2")},
       {"a seat past the list", replaced("\"seat\":1", "\"seat\":4")},
       {"an exercise unknown", replaced("\"exercise\":0", "\"exercise\":7")},
-      {"a seed too few", replaced("\"seeds\":[\"", "\"seeds\":[\"x")},
+      {"a seed that is no number", replaced("\"seeds\":[\"", "\"seeds\":[\"x")},
       {"a mark no view gives", replaced("{\\\"text\\\":\\\"999\\\"}", "{\\\"set\\\":3}")},
   };
   for (const auto& [name, text] : damaged) EXPECT_FALSE(TakeUp(text)) << name;
