@@ -48,18 +48,29 @@ class ClassRestartTest : public ::testing::Test {
     return Server.exitCode();
   }
 
-  std::string Ask(const std::string& address, const std::string& method, const std::string& api,
-                  const std::string& pass, const std::string& body = {}) {
-    const std::size_t portAt = address.rfind(':') + 1;
-    const auto port = static_cast<unsigned short>(std::stoi(address.substr(portAt)));
-    const std::string path = address.substr(address.find('/', portAt)) + "api/" + api;
-    TRawClient client(port);
-    client.Send(method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
-                "\r\nX-Pupil: " + pass +
-                (body.empty() ? ""
-                              : "\r\nContent-Type: application/json\r\nContent-Length: " +
-                                    std::to_string(body.size())) +
-                "\r\n\r\n" + body);
+  static unsigned short PortOf(const std::string& address) {
+    return static_cast<unsigned short>(std::stoi(address.substr(address.rfind(':') + 1)));
+  }
+  static std::string RequestText(const std::string& address, const std::string& method,
+                                 const std::string& api, const std::string& pass, const std::string& body) {
+    const std::string port = std::to_string(PortOf(address));
+    const std::string path = address.substr(address.find('/', address.rfind(':'))) + "api/" + api;
+    return method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + port + "\r\nX-Pupil: " + pass +
+           (body.empty()
+                ? ""
+                : "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size())) +
+           "\r\n\r\n" + body;
+  }
+  // Sends the request and leaves at once, as a page cut off does.
+  static void Send(const std::string& address, const std::string& method, const std::string& api,
+                   const std::string& pass, const std::string& body) {
+    TRawClient client(PortOf(address));
+    client.Send(RequestText(address, method, api, pass, body));
+  }
+  static std::string Ask(const std::string& address, const std::string& method, const std::string& api,
+                         const std::string& pass, const std::string& body = {}) {
+    TRawClient client(PortOf(address));
+    client.Send(RequestText(address, method, api, pass, body));
     return client.Response(10000);
   }
   int Rounds() const {
@@ -73,51 +84,62 @@ class ClassRestartTest : public ::testing::Test {
     return sitting && sitting->Find("step") ? *sitting->Find("step")->Integer() : -1;
   }
 
+  // A mark sent and the program killed: at once after its answer, or without waiting for
+  // one (the page then sends it again). The class is taken up each time with the mark
+  // taken once, and every round is kept once.
+  void MarkKillAndStartAgain(bool awaitAnswer) {
+    constexpr int kMarks = 20;
+    std::string address = Start();
+    ASSERT_FALSE(address.empty());
+    const std::string code = address.substr(address.rfind('/', address.size() - 2));
+    const auto joined = TJson::Parse(BodyOf(Ask(address, "POST", "join", "", R"({"seat":1})")));
+    ASSERT_TRUE(joined && joined->Find("pass"));
+    const std::string pass = *joined->Find("pass")->String();
+    const std::string wrong =
+        R"(,"responses":[{"text":"999"},{"text":"999"},{"text":"999"},{"text":"999"},{"text":"999"},{"text":"999"}]})";
+    long long step = 0;
+    for (int mark = 0; mark < kMarks; ++mark) {
+      const std::string body = "{\"step\":" + std::to_string(step) + wrong;
+      std::string marked;
+      if (awaitAnswer) {
+        marked = Ask(address, "POST", "mark", pass, body);
+        ASSERT_EQ(StatusOf(marked), 200) << marked;
+      } else {
+        Send(address, "POST", "mark", pass, body);
+      }
+      Kill();
+      address = Start();
+      ASSERT_FALSE(address.empty());
+      EXPECT_EQ(address.substr(address.rfind('/', address.size() - 2)), code) << "the same class";
+      const std::string again = Ask(address, "POST", "mark", pass, body);
+      ASSERT_EQ(StatusOf(again), 200) << again;
+      if (awaitAnswer) {
+        EXPECT_EQ(BodyOf(again), BodyOf(marked)) << "the page is shown the round as it was marked";
+      }
+      const std::string next =
+          Ask(address, "POST", "next", pass, "{\"step\":" + std::to_string(step + 1) + "}");
+      ASSERT_EQ(Step(next), step + 2) << next;
+      step += 2;
+    }
+    EXPECT_EQ(Stop(), 0);
+    EXPECT_EQ(Rounds(), kMarks);
+    const std::filesystem::path classes = Data.path().toStdString() + "/vennicort02/classes";
+    std::string left;
+    for (const auto& entry : std::filesystem::directory_iterator(classes))
+      left += entry.path().filename().string() + " ";
+    EXPECT_EQ(left, "") << "the class ended is forgotten";
+  }
+
   QTemporaryDir Folder, Data;
   QProcess Server;
 };
 
-// Each round whose mark the page was answered is kept once, whenever the program is
-// killed after it: the class is taken up with the mark taken, and the mark sent again by
-// the page changes nothing.
-TEST_F(ClassRestartTest, ARoundShownAsMarkedIsKeptOnceWheneverTheProgramIsKilled) {
-  constexpr int kMarks = 20;
-  std::string address = Start();
-  ASSERT_FALSE(address.empty());
-  const std::string code = address.substr(address.rfind('/', address.size() - 2));
-  const auto joined = TJson::Parse(BodyOf(Ask(address, "POST", "join", "", R"({"seat":1})")));
-  ASSERT_TRUE(joined && joined->Find("pass"));
-  const std::string pass = *joined->Find("pass")->String();
-  const std::string wrong =
-      R"(,"responses":[{"text":"999"},{"text":"999"},{"text":"999"},{"text":"999"},{"text":"999"},{"text":"999"}]})";
-  long long step = 0;
-  for (int mark = 0; mark < kMarks; ++mark) {
-    const std::string marked =
-        Ask(address, "POST", "mark", pass, "{\"step\":" + std::to_string(step) + wrong);
-    ASSERT_EQ(StatusOf(marked), 200) << marked;
-    Kill();
-    address = Start();
-    ASSERT_FALSE(address.empty());
-    EXPECT_EQ(address.substr(address.rfind('/', address.size() - 2)), code) << "the same class";
-    const std::string again = Ask(address, "POST", "mark", pass, "{\"step\":" + std::to_string(step) + wrong);
-    ASSERT_EQ(StatusOf(again), 200) << again;
-    EXPECT_EQ(BodyOf(again), BodyOf(marked)) << "the page is shown the round as it was marked";
-    const std::string next =
-        Ask(address, "POST", "next", pass, "{\"step\":" + std::to_string(step + 1) + "}");
-    ASSERT_EQ(Step(next), step + 2) << next;
-    step += 2;
-  }
-  EXPECT_EQ(Stop(), 0);
-  EXPECT_EQ(Rounds(), kMarks);
-  std::error_code none;
-  EXPECT_TRUE(std::filesystem::is_empty(Data.path().toStdString() + "/vennicort02/classes", none))
-      << "the class ended is forgotten: " << [&] {
-           std::string left;
-           for (const auto& entry :
-                std::filesystem::directory_iterator(Data.path().toStdString() + "/vennicort02/classes"))
-             left += entry.path().filename().string() + " ";
-           return left;
-         }();
+TEST_F(ClassRestartTest, ARoundShownAsMarkedIsKeptOnceWhenTheProgramIsKilledAfterTheAnswer) {
+  MarkKillAndStartAgain(true);
+}
+
+TEST_F(ClassRestartTest, AMarkIsTakenOnceWhenTheProgramIsKilledWhileItIsOnItsWay) {
+  MarkKillAndStartAgain(false);
 }
 
 // What is kept of the class holds its passes: the user's alone.
