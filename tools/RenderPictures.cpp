@@ -154,15 +154,21 @@ bool SaveClass(TFormVennicort02& sheet, const std::string& path) {
   TClassService::TOptions options;
   options.Addresses = {"192.168.1.23"};
   const QTemporaryDir folder;
-  auto service = std::make_unique<TClassService>(sheet, std::move(classroom), TRoundKeeper(folder.path().toStdString()), options);
+  // What the class keeps to be taken up again stays in the picture's folder too.
+  const TRoundKeeper keeper(folder.path().toStdString(), folder.path().toStdString());
+  auto service = std::make_unique<TClassService>(sheet, std::move(classroom), keeper, options);
   if (const std::string why = service->Start(); !why.empty()) {
     std::cerr << "render_pictures: no picture of the class window (" << why << ")\n";
     return true;
   }
   auto& window = sheet.ReplaceOwned<TFormClass>(std::move(service));
   TClassroom& served = window.Service().Class();
+  // Each pupil on a tablet of their own.
+  std::string peer;
   const auto ask = [&](const std::string& path, const std::string& body, const std::string& pass) {
     THttpRequest request;
+    request.Peer = peer;
+    request.UserAgent = "Mozilla/5.0 (iPad; CPU OS 17_0 like Mac OS X) AppleWebKit/605.1.15 Version/17.0 Safari/604.1";
     request.Method = "POST";
     request.Target = "/k7m2p9x3/api/" + path;
     request.ContentType = "application/json";
@@ -174,6 +180,7 @@ bool SaveClass(TFormVennicort02& sheet, const std::string& path) {
   const TAskedValues asked = DrawQuestions(20261217, sheet.SheetSettings().Rule, sheet.SheetSettings().Scale());
   for (int seat : {1, 2, 3, 5, 6}) {
     const std::string pass = "pass" + std::to_string(seat == 6 ? 5 : seat == 5 ? 4 : seat);
+    peer = "192.168.1." + std::to_string(40 + seat);
     ask("join", "{\"seat\":" + std::to_string(seat) + "}", "");
     for (int round = 0; seat != 6 && round < seat % 3 + 1; ++round) {
       std::string answers;

@@ -192,7 +192,7 @@ std::string SittingJson(const TSittingShown& shown, TClassPictures& pictures) {
   }
   out.End();
   out.Member("score", shown.Marked ? ScoreLine(round) : std::string())
-      .Member("tally", TallyLine(session.Tally()))
+      .Member("tally", TallyLine(shown.Tally))
       .Member("canMark", round.AnyOpen())
       .Member("canRetry", round.AnyWrong())
       .Member("allRight", round.AllRight());

@@ -22,6 +22,8 @@ struct TSittingShown {
   bool Marked = false;
   // Said over the round, such as why the day was not drawn; empty for nothing.
   std::string Notice;
+  // The pupil's tally in this class, also from before the server started again.
+  TTally Tally;
 };
 
 std::string SittingJson(const TSittingShown& shown, TClassPictures& pictures);

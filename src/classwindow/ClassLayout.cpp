@@ -47,7 +47,10 @@ const std::vector<TComponentDescription>& ClassComponents() {
       {FORM_MEMBER(F, LabelPupils), "", Text(470, 52, 420, 26, -20)},
       {FORM_MEMBER(F, ButtonHidePupils), "",
        At(904, 46, 180, 34, {{"Caption", std::string("一覧を かくす(&H)")}, {"Font", MakeFont(-16)}, {"TabOrder", 1}})},
-      {FORM_MEMBER(F, TablePupils), "", At(470, 86, 614, 350, {{"Font", MakeFont(-18)}, {"TabOrder", 2}})},
+      {FORM_MEMBER(F, TablePupils), "", At(470, 86, 614, 306, {{"Font", MakeFont(-18)}, {"TabOrder", 2}})},
+      {FORM_MEMBER(F, ButtonFreeSeat), "",
+       At(470, 398, 220, 40,
+          {{"Caption", std::string("せきを あける(&S)")}, {"Font", MakeFont(-16)}, {"TabOrder", 3}})},
       {FORM_MEMBER(F, LabelExercise), "", Text(470, 444, 614, 24, -18, "つぎの もんだいから：")},
       {FORM_MEMBER(F, RadioGroupExercise), "",
        At(470, 470, 614, 48,
@@ -55,12 +58,12 @@ const std::vector<TComponentDescription>& ClassComponents() {
            {"Font", MakeFont(-16)},
            {"Columns", 3},
            {"Items", ExerciseCaptions()},
-           {"TabOrder", 3}})},
+           {"TabOrder", 4}})},
       {FORM_MEMBER(F, LabelNotKept), "",
        At(470, 524, 614, 40,
           {{"Caption", std::string()}, {"Font", MakeFont(-15, kProportionalGothic, false, clRed)}})},
       {FORM_MEMBER(F, ButtonEnd), "",
-       At(924, 590, 160, 44, {{"Caption", std::string("おわる(&E)")}, {"Font", MakeFont(-20)}, {"TabOrder", 4}})},
+       At(924, 590, 160, 44, {{"Caption", std::string("おわる(&E)")}, {"Font", MakeFont(-20)}, {"TabOrder", 5}})},
   };
   return components;
 }
@@ -71,6 +74,8 @@ std::vector<TEventBinding> ClassEvents(TFormClass& form) {
   return {
       {"RadioGroupAddress", "OnClick", bind(&F::RadioGroupAddressClick)},
       {"ButtonHidePupils", "OnClick", bind(&F::ButtonHidePupilsClick)},
+      {"TablePupils", "OnChoose", bind(&F::TablePupilsChoose)},
+      {"ButtonFreeSeat", "OnClick", bind(&F::ButtonFreeSeatClick)},
       {"RadioGroupExercise", "OnClick", bind(&F::RadioGroupExerciseClick)},
       {"ButtonEnd", "OnClick", bind(&F::ButtonEndClick)},
   };

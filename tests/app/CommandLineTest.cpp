@@ -280,6 +280,9 @@ TEST_F(CommandLineProcess, ServingWithoutADisplayEndsCalmlyOnSigterm) {
   QProcess serving;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+  // What the class keeps to be taken up again stays out of the user's own data.
+  const QTemporaryDir data;
+  environment.insert("XDG_DATA_HOME", data.path());
   serving.setProcessEnvironment(environment);
   serving.start(VENNICORT_EXE, {"--serve", "--listen", "127.0.0.1:0", "--class-folder", Folder.path()});
   ASSERT_TRUE(serving.waitForReadyRead(20000));

@@ -216,6 +216,8 @@ TEST_F(SheetClass, TheSheetsSettingsReachEachPupilsNextRoundAndRoundsReachTheRes
                                 std::chrono::seconds(10)))
       << "the results view reads the folder again as the class practises";
   EXPECT_EQ(results.TablePupils->Cell(0, 1), "1番");
+  // Ended as the teacher ends it, so that nothing of the class stays to be taken up.
+  Class().ButtonEndClick(nullptr);
 }
 
 }  // namespace

@@ -579,15 +579,13 @@ try {
     }
   });
 
-  await check("a pass taken by another device goes back to the list and says why", async () => {
+  await check("a name held by a page in use is refused to another device, which stays on the list", async () => {
     const other = await upright.newPage();
     await other.goto(read.address);
     await button(other, "あべ ゆうと").tap();
-    await blank(other, 1).waitFor();
+    await other.getByText("この なまえは つかわれています。せんせいに いってね。").waitFor();
+    assert.equal(await button(other, "あべ ゆうと").isEnabled(), true);
     await readPage.reload();
-    await button(readPage, "あべ ゆうと").waitFor();
-    assert.match(await readPage.locator(".why").textContent(), /もういちど えらんでね/);
-    await button(readPage, "あべ ゆうと").tap();
     await blank(readPage, 1).waitFor();
     await other.close();
   });

@@ -24,12 +24,12 @@ class ClassFixture : public ::testing::Test {
  protected:
   ClassFixture() : Class("k7m2p9x3", {"あべ ゆうと", "いとう はな", "うえだ れん"}, Environment()) {
     Class.SetSettings(Settings());
-    Class.OnRecord = [this](const TRoundRecord& record) { Records.push_back(record); };
+    Class.OnRecord = [this](const TUnkeptRound& round) { Records.push_back(round.Record); };
   }
 
   TClassEnvironment Environment() {
     return {[this] { return ++Seeds; }, [] { return std::string("2026-12-17T10:00:00+09:00"); },
-            [this] { return "pass" + std::to_string(++Passes); }};
+            [this] { return "pass" + std::to_string(++Passes); }, [this] { return Time; }};
   }
 
   static THttpRequest Get(const std::string& path, const std::string& pass = {}) {
@@ -49,11 +49,19 @@ class ClassFixture : public ::testing::Test {
     return request;
   }
 
+  // A device's tap on a seat, from its address, leaving the seat of `leaving` if any.
+  THttpResponse TryJoin(int seat, const std::string& peer = "192.168.1.40", const std::string& leaving = {}) {
+    THttpRequest request = Post("/k7m2p9x3/api/join", "{\"seat\":" + std::to_string(seat) +
+                                                           (leaving.empty() ? "" : ",\"pass\":\"" + leaving + "\"") + "}");
+    request.Peer = peer;
+    return Class.Answer(request);
+  }
   // The pass of a pupil who tapped their seat.
-  std::string Join(int seat) {
-    const THttpResponse joined = Class.Answer(Post("/k7m2p9x3/api/join", "{\"seat\":" + std::to_string(seat) + "}"));
+  std::string Join(int seat, const std::string& peer = "192.168.1.40", const std::string& leaving = {}) {
+    const THttpResponse joined = TryJoin(seat, peer, leaving);
     EXPECT_EQ(joined.Status, 200) << joined.Body;
-    return *TJson::Parse(joined.Body)->Find("pass")->String();
+    const auto answer = TJson::Parse(joined.Body);
+    return answer && answer->Find("pass") ? *answer->Find("pass")->String() : std::string();
   }
   TJson Sitting(const std::string& pass) {
     const THttpResponse shown = Class.Answer(Get("/k7m2p9x3/api/sitting", pass));
@@ -70,6 +78,8 @@ class ClassFixture : public ::testing::Test {
   THttpResponse Send(const std::string& action, const std::string& pass, long long step, const std::string& more = {}) {
     return Class.Answer(Post("/k7m2p9x3/api/" + action, "{\"step\":" + std::to_string(step) + more + "}", pass));
   }
+  // A written answer as a page sends it.
+  static std::string Written(const std::string& text) { return "{\"text\":\"" + text + "\"}"; }
   // The answers as a page sends them: texts for written questions, values for chosen ones.
   static std::string Answers(const std::vector<std::string>& answers) {
     std::string list;
@@ -77,6 +87,7 @@ class ClassFixture : public ::testing::Test {
     return ",\"responses\":[" + list + "]";
   }
 
+  std::chrono::steady_clock::time_point Time{std::chrono::hours(1)};
   std::uint64_t Seeds = 0;
   int Passes = 0;
   TClassroom Class;

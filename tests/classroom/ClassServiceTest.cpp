@@ -25,7 +25,7 @@ class ClassServiceTest : public ::testing::Test {
     options.Port = 0;
     auto classroom = std::make_unique<TClassroom>(
         "k7m2p9x3", std::vector<std::string>{"あべ ゆうと"},
-        TClassEnvironment{[] { return 3u; }, [] { return std::string("2026-12-17T10:00:00+09:00"); }, NewPass});
+        TClassEnvironment{[] { return 3u; }, [] { return std::string("2026-12-17T10:00:00+09:00"); }, NewPass, {}});
     TSheetSettings settings;
     settings.Looks.ValueMin = -20, settings.Looks.ValueMax = 50, settings.Rule = {-20, 50, 1};
     classroom->SetSettings(settings);
@@ -107,6 +107,35 @@ TEST_F(ClassServiceTest, APageWaitingHearsTheEndOfTheClass) {
   EXPECT_EQ(waiting.Response(200), "") << "held while the class goes on";
   Service->StopServing();
   EXPECT_EQ(BodyOf(waiting.Response()), R"({"open":false})");
+}
+
+// The transport asks, on its own thread, whether a pass holds a seat: from the join on,
+// until the teacher frees the seat.
+TEST_F(ClassServiceTest, APassHoldsItsSeatForTheTransportUntilTheSeatIsFreed) {
+  const auto joined = TJson::Parse(BodyOf(Exchange(Post("/k7m2p9x3/api/join", R"({"seat":1})"))));
+  ASSERT_TRUE(joined && joined->Find("pass"));
+  const std::string pass = *joined->Find("pass")->String();
+  const auto heldElsewhere = [&](const std::string& asked) {
+    bool held = false;
+    std::thread transport([&] { held = Service->HoldsPass(asked); });
+    transport.join();
+    return held;
+  };
+  EXPECT_TRUE(heldElsewhere(pass));
+  EXPECT_FALSE(heldElsewhere(""));
+  EXPECT_FALSE(heldElsewhere(pass + "x"));
+  ASSERT_TRUE(Service->Class().FreeSeat(1));
+  EXPECT_FALSE(heldElsewhere(pass));
+}
+
+// Stopped without ending the class (the window closed by mistake), the pages are not told
+// it is over: they wait, as on a dropped network, for the class to be served again.
+TEST_F(ClassServiceTest, StoppedWithoutEndingTheClassThePagesAreNotToldItIsOver) {
+  TRawClient waiting(Port);
+  waiting.Send("GET /k7m2p9x3/api/wait HTTP/1.1\r\nHost: x\r\n\r\n");
+  EXPECT_EQ(waiting.Response(200), "");
+  Service->StopServing(false);
+  EXPECT_EQ(BodyOf(waiting.Response()), "");
 }
 
 }  // namespace

@@ -10,7 +10,6 @@ namespace {
 // The readings that the class's first draw asks, drawn as the sitting draws them.
 TAskedValues FirstAsked() { return DrawQuestions(1, ClassFixture::Settings().Rule, ClassFixture::Settings().Looks.Scale()); }
 
-std::string Written(const std::string& text) { return "{\"text\":\"" + text + "\"}"; }
 std::string Chosen(int value) { return "{\"set\":" + std::to_string(value) + "}"; }
 
 TEST_F(ClassFixture, APupilJoinsFromTheClassListAndSeesTheRoundOfTheirSitting) {
@@ -105,17 +104,138 @@ TEST_F(ClassFixture, AnotherTryAndTheNextRoundGoOnFromTheStepShown) {
   EXPECT_EQ(Text(next, "tally"), "これまで 1かい　6もんちゅう 1もん せいかい");
 }
 
-TEST_F(ClassFixture, APassReadsItsOwnSittingOnlyAndJoiningAgainTakesItFromTheOtherDevice) {
+TEST_F(ClassFixture, APassReadsItsOwnSittingOnly) {
   const std::string first = Join(1);
   const std::string second = Join(2);
   EXPECT_EQ(Text(Sitting(first), "pupil"), "あべ ゆうと");
   EXPECT_EQ(Text(Sitting(second), "pupil"), "いとう はな");
   EXPECT_EQ(Class.Answer(Get("/k7m2p9x3/api/sitting")).Status, 401);
   EXPECT_EQ(Class.Answer(Get("/k7m2p9x3/api/sitting", "pass99")).Status, 401);
-  const std::string again = Join(1);
-  EXPECT_EQ(Class.Answer(Get("/k7m2p9x3/api/sitting", first)).Status, 401);
-  EXPECT_EQ(Text(Sitting(again), "pupil"), "あべ ゆうと");
 }
+
+int Status(const THttpResponse& response) { return response.Status; }
+
+TEST_F(ClassFixture, ASeatHeldByADeviceHeardFromIsRefusedToAnother) {
+  using namespace std::chrono_literals;
+  const std::string held = Join(1, "192.168.1.40");
+  Time += TClassroom::kSeatHeld - 1min;
+  Sitting(held);
+  Time += TClassroom::kSeatHeld - 1min;
+  // The wait for the class's end counts as heard from.
+  Class.Seen(held);
+  Time += TClassroom::kSeatHeld - 1min;
+  const THttpResponse refused = TryJoin(1, "192.168.1.41");
+  EXPECT_EQ(refused.Status, 409);
+  EXPECT_NE(refused.Body.find("taken"), std::string::npos);
+  EXPECT_EQ(Text(Sitting(held), "pupil"), "あべ ゆうと");
+  EXPECT_EQ(Class.Standings()[0].Device, "192.168.1.40 Chrome (ChromeOS)");
+  // The same device tapping its name again keeps its pass.
+  EXPECT_EQ(Join(1, "192.168.1.40", held), held);
+}
+
+TEST_F(ClassFixture, ASeatIsFreedByTheTeacherOrByLongSilence) {
+  using namespace std::chrono_literals;
+  const std::vector<std::string> wrong(6, Written("999"));
+  const std::string old = Join(1, "192.168.1.40");
+  ASSERT_EQ(Send("mark", old, 0, Answers(wrong)).Status, 200);
+  EXPECT_FALSE(Class.FreeSeat(2)) << "no device holds it";
+  EXPECT_TRUE(Class.FreeSeat(1));
+  EXPECT_FALSE(Class.Standings()[0].Joined);
+  EXPECT_TRUE(Class.Standings()[0].Sat);
+  EXPECT_EQ(Class.Answer(Get("/k7m2p9x3/api/sitting", old)).Status, 401);
+  const std::string moved = Join(1, "192.168.1.41");
+  EXPECT_NE(moved, old);
+  const TJson sitting = Sitting(moved);
+  EXPECT_EQ(Step(sitting), 1) << "the sitting and its tally stay the pupil's";
+  EXPECT_EQ(Class.Standings()[0].Tally.Rounds, 1);
+  EXPECT_EQ(Class.Standings()[0].Device, "192.168.1.41 Chrome (ChromeOS)");
+
+  Time += TClassroom::kSeatHeld;
+  const std::string taken = Join(1, "192.168.1.42");
+  EXPECT_EQ(Class.Answer(Get("/k7m2p9x3/api/sitting", moved)).Status, 401);
+  EXPECT_EQ(Step(Sitting(taken)), 1);
+}
+
+TEST_F(ClassFixture, ADeviceThatChoosesAnotherNameLeavesItsSeat) {
+  const std::string first = Join(1, "192.168.1.40");
+  const std::string second = Join(2, "192.168.1.40", first);
+  EXPECT_EQ(Class.Answer(Get("/k7m2p9x3/api/sitting", first)).Status, 401);
+  EXPECT_EQ(Text(Sitting(second), "pupil"), "いとう はな");
+  EXPECT_EQ(Status(TryJoin(1, "192.168.1.41")), 200) << "the seat left is free at once";
+  EXPECT_EQ(Status(TryJoin(3, "192.168.1.40", "{")), 200) << "a pass that holds nothing leaves nothing";
+  EXPECT_EQ(Status(TryJoin(2, "192.168.1.40", "")), 409);
+}
+
+TEST_F(ClassFixture, JoinsFromOneAddressAreBoundedWithRoomForAWholeClass) {
+  using namespace std::chrono_literals;
+  TClassroom seats("k7m2p9x3", {}, Environment());
+  const auto join = [&](int seat, const std::string& peer, const std::string& leaving = {}) {
+    THttpRequest request = Post("/k7m2p9x3/api/join", "{\"seat\":" + std::to_string(seat) +
+                                                           (leaving.empty() ? "" : ",\"pass\":\"" + leaving + "\"") + "}");
+    request.Peer = peer;
+    return seats.Answer(request);
+  };
+  // A class of forty behind one address, each joining twice (a reload, a wrong name).
+  std::vector<std::string> passes;
+  for (int seat = 1; seat <= TClassroom::kSeats; ++seat) {
+    const THttpResponse first = join(seat, "10.0.0.1");
+    ASSERT_EQ(first.Status, 200) << seat;
+    const std::string pass = *TJson::Parse(first.Body)->Find("pass")->String();
+    ASSERT_EQ(join(seat, "10.0.0.1", pass).Status, 200) << seat;
+  }
+  // Refused ones count too: a device tapping a taken name is held up as well.
+  for (int joins = 2 * TClassroom::kSeats; joins < static_cast<int>(TClassroom::kJoinBurst); ++joins)
+    ASSERT_EQ(join(1, "10.0.0.1").Status, 409) << joins;
+  const THttpResponse bounded = join(1, "10.0.0.1");
+  EXPECT_EQ(bounded.Status, 429);
+  EXPECT_GT(bounded.RetryAfterSeconds, 0);
+  EXPECT_EQ(join(1, "10.0.0.2").Status, 409) << "another address is not held up";
+  Time += 1s;
+  EXPECT_EQ(join(1, "10.0.0.1").Status, 409);
+  EXPECT_EQ(join(1, "10.0.0.1").Status, 429);
+}
+
+// A change that the page offers no button for, from where the pupil stands after the
+// changes before it.
+struct TNoButtonCase {
+  const char* Name;
+  std::vector<std::string> Before;
+  std::string Action;
+};
+
+class NoButtonTest : public ClassFixture, public ::testing::WithParamInterface<TNoButtonCase> {};
+
+// Refused, and the sitting, its step and the records stay as they were; the next round,
+// which the page always offers, is still taken.
+TEST_P(NoButtonTest, IsRefusedAndChangesNothing) {
+  const TAskedValues asked = FirstAsked();
+  std::vector<std::string> allRight, allWrong(6, Written("999"));
+  for (int value : asked) allRight.push_back(Written(std::to_string(value)));
+  const auto more = [&](const std::string& action) {
+    if (action == "mark right") return Answers(allRight);
+    if (action == "mark wrong") return Answers(allWrong);
+    return std::string();
+  };
+  const auto sent = [](const std::string& action) { return action.substr(0, action.find(' ')); };
+  const std::string pass = Join(1);
+  long long step = 0;
+  for (const std::string& action : GetParam().Before) ASSERT_EQ(Send(sent(action), pass, step++, more(action)).Status, 200);
+  const std::string before = Class.Answer(Get("/k7m2p9x3/api/sitting", pass)).Body;
+  const std::size_t records = Records.size();
+  EXPECT_EQ(Send(sent(GetParam().Action), pass, step, more(GetParam().Action)).Status, 409);
+  EXPECT_EQ(Class.Answer(Get("/k7m2p9x3/api/sitting", pass)).Body, before);
+  EXPECT_EQ(Records.size(), records);
+  EXPECT_EQ(Send("next", pass, step).Status, 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ChangesNoButtonGives, NoButtonTest,
+    ::testing::Values(TNoButtonCase{"RetryBeforeMarking", {}, "retry"},
+                      TNoButtonCase{"RetryWithAllRight", {"mark right"}, "retry"},
+                      TNoButtonCase{"RetryTwice", {"mark wrong", "retry"}, "retry"},
+                      TNoButtonCase{"MarkWithAllRight", {"mark right"}, "mark right"},
+                      TNoButtonCase{"MarkWithAllWrong", {"mark wrong"}, "mark wrong"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 struct TBadCase {
   const char* Name;

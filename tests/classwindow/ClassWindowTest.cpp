@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QTest>
 #include <QTemporaryDir>
 #include <filesystem>
 
@@ -106,6 +107,29 @@ TEST_F(ClassWindowTest, ThePupilsWhoJoinedStandInTheListWithTheirRoundsAsTheyCom
   Window->ButtonHidePupilsClick(nullptr);
   EXPECT_FALSE(Window->TablePupils->Visible());
   EXPECT_EQ(Window->ButtonHidePupils->Caption(), "一覧を 見せる(&H)");
+}
+
+// The teacher sees which device holds each seat and frees the seat of a pupil whose
+// tablet has gone, by keys alone: the old device then holds nothing, and the pupil joins
+// from another.
+TEST_F(ClassWindowTest, TheTeacherFreesTheSeatOfTheChosenPupil) {
+  const std::string old = Join(1);
+  Join(2);
+  ASSERT_EQ(Window->TablePupils->RowCount(), 2);
+  EXPECT_EQ(Window->TablePupils->Cell(0, 4), "127.0.0.1");
+  EXPECT_FALSE(Window->ButtonFreeSeat->Enabled()) << "no pupil chosen";
+  Window->TablePupils->ChooseKey("1");
+  ASSERT_TRUE(Window->ButtonFreeSeat->Enabled());
+  Window->ButtonFreeSeat->Widget()->setFocus();
+  QTest::keyClick(Window->ButtonFreeSeat->Widget(), Qt::Key_Space);
+  EXPECT_EQ(Class().Answer(Request("GET", "/api/sitting", {}, old)).Status, 401);
+  EXPECT_EQ(Window->TablePupils->Cell(0, 4), "（あいています）");
+  EXPECT_EQ(Window->LabelPupils->Caption(), "つないだ 子：1人");
+  EXPECT_FALSE(Window->ButtonFreeSeat->Enabled()) << "the seat is free already";
+  THttpRequest moved = Request("POST", "/api/join", R"({"seat":1})");
+  moved.Peer = "127.0.0.2";
+  EXPECT_EQ(Class().Answer(moved).Status, 200);
+  EXPECT_EQ(Window->TablePupils->Cell(0, 4), "127.0.0.2");
 }
 
 TEST_F(ClassWindowTest, TheExerciseChosenIsTheClassesNextOne) {

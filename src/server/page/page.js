@@ -14,6 +14,7 @@ const words = {
   chooseName: "じぶんの なまえを えらんでね",
   chooseSeat: "じぶんの ばんごうを えらんでね",
   taken: "ほかの きかいで この なまえが えらばれました。もういちど えらんでね。",
+  inUse: "この なまえは つかわれています。せんせいに いってね。",
   again: "なまえを えらびなおす",
   pupil: "なまえ：",
   mark: "こたえあわせ",
@@ -128,6 +129,12 @@ async function ask(method, path, body, { pupil = false, waitMs = 15000 } = {}) {
   } finally {
     clearTimeout(timer);
   }
+  // The class not found is the teacher's program started again or not back yet: only the
+  // program's own word ends the class.
+  if (response.status === 404) {
+    reached(false);
+    throw new Unreached();
+  }
   reached(true);
   let json = null;
   try {
@@ -158,11 +165,10 @@ async function waitForTheEnd() {
   let tries = 0;
   while (!ended) {
     try {
-      const standing = await ask("GET", "wait", undefined, { waitMs: 30000 });
+      const standing = await ask("GET", "wait", undefined, { pupil: true, waitMs: 30000 });
       tries = 0;
       if (standing && standing.open === false) return finish();
     } catch (error) {
-      if (error instanceof Refused && error.status === 404) return finish();
       await pause(delayAfter(error, tries++));
     }
   }
@@ -192,7 +198,6 @@ async function showList(why = "") {
       const list = await ask("GET", "class");
       return renderList(list, why);
     } catch (error) {
-      if (error instanceof Refused && error.status === 404) return finish();
       if (!main.querySelector(".list")) main.replaceChildren(el("p", { class: "starting", text: words.waiting }));
       await pause(delayAfter(error, tries++));
     }
@@ -224,23 +229,28 @@ function renderList(list, why) {
   );
 }
 
+// The seat this device held before it chose again, which it leaves by joining another.
+let leaving = "";
+
 async function join(seat) {
   if (ended) return;
   for (const button of main.querySelectorAll(".list button")) button.disabled = true;
   try {
-    const joined = await ask("POST", "join", { seat });
+    const joined = await ask("POST", "join", leaving ? { seat, pass: leaving } : { seat });
+    leaving = "";
     kept = { pass: joined.pass };
     keep();
     sitting = null;
     sittingText = "";
     await showSitting();
   } catch (error) {
-    if (error instanceof Refused && error.status === 404) return finish();
+    if (error instanceof Refused && error.status === 409) return showList(words.inUse);
     for (const button of main.querySelectorAll(".list button")) button.disabled = false;
   }
 }
 
 function chooseAgain() {
+  leaving = kept.pass || "";
   kept = {};
   keep();
   sitting = null;
@@ -265,7 +275,6 @@ async function showSitting() {
         break;
       } catch (error) {
         if (error instanceof Refused && error.status === 401) return forgotten();
-        if (error instanceof Refused && error.status === 404) return finish();
         if (!mayRetry(error)) break;
         if (!sitting) main.replaceChildren(el("p", { class: "starting", text: words.waiting }));
         await pause(delayAfter(error, tries++));
@@ -355,7 +364,6 @@ async function sendChange() {
         if (action === "mark") tell(shown.score);
       } catch (error) {
         if (error instanceof Refused && error.status === 401) return forgotten();
-        if (error instanceof Refused && error.status === 404) return finish();
         if (mayRetry(error)) {
           await pause(delayAfter(error, tries++));
           continue;
