@@ -10,7 +10,9 @@
 //     next round, and so on;
 //   ... bytes: one pupil's actions one at a time, with the bytes each costs on its link.
 //
-// Pupil N's namespace is NETNS_PREFIX + N (under /run/netns) and its seat is N.
+// Pupil N's namespace is NETNS_PREFIX + N (under /run/netns) and its seat is N. With
+// CLASS_START_FILE set, the class's start is written there (ms since the epoch) for the real
+// pages that keep the same schedule.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -369,6 +371,12 @@ int main(int argc, char** argv) {
       settled.arrive_and_wait();
       std::call_once(startOnce, [&] {
         classStarts = TClock::now() + 1s;
+        // For the real pages that keep the same schedule.
+        if (const char* file = std::getenv("CLASS_START_FILE")) {
+          const auto wall = std::chrono::system_clock::now() + 1s;
+          std::ofstream(file)
+              << std::chrono::duration_cast<std::chrono::milliseconds>(wall.time_since_epoch()).count();
+        }
         cpuAtStart = ServerCpu(serverPid);
         requestsAtStart = gRequests;
       });

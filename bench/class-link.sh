@@ -8,8 +8,9 @@
 #   bench/class-link.sh [PROGRAM] [CLIENT]
 #
 # PROGRAM: the program serving the class (build/plain/src/app/vennicort02), CLIENT the
-# pupils' devices (build/plain/bench/bench_class_link). BURSTS and PACE_SECONDS in the
-# environment shorten or lengthen a run (4 and 60). Whatever it makes it removes at the end.
+# pupils' devices (build/plain/bench/bench_class_link), beside PAGES real chromium pages
+# (3). BURSTS and PACE_SECONDS in the environment shorten or lengthen a run (4 and 60).
+# Whatever it makes it removes at the end.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 program=$(realpath "${1:-$here/build/plain/src/app/vennicort02}")
@@ -17,6 +18,12 @@ client=$(realpath "${2:-$here/build/plain/bench/bench_class_link}")
 pupils=40
 bursts=${BURSTS:-4}
 pace=${PACE_SECONDS:-60}
+pages=${PAGES:-3}
+pages_script=$here/bench/class-link-pages.mjs
+if ((pages > 0)) && ! [[ -d $here/tests/browser/node_modules/playwright-core ]] || ! command -v node >/dev/null; then
+  echo "class-link.sh: no real pages (npm ci in tests/browser, and Debian's nodejs and chromium)" >&2
+  pages=0
+fi
 [[ $(id -u) == 0 ]] || { echo "class-link.sh: needs root, for network namespaces" >&2; exit 2; }
 for tool in vde_switch wirefilter ip; do
   command -v $tool >/dev/null || { echo "class-link.sh: $tool is missing (Debian's vde2, iproute2)" >&2; exit 2; }
@@ -30,9 +37,11 @@ srv=${tag}s
 net=10.204.40
 work=$(mktemp -d /tmp/class-link.XXXXXX)
 server_pid=
+page_pids=()
 
 cleanup() {
   set +e
+  for pid in "${page_pids[@]}"; do kill "$pid" 2>/dev/null; done
   [[ -n $server_pid ]] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
   stop_wire
   [[ -f $work/switch.pid ]] && kill "$(cat "$work/switch.pid")" 2>/dev/null
@@ -71,7 +80,7 @@ device() {
   ip -n "$hub" link set "d$number" master "$bridge" up
 }
 device "$srv" 1 brs
-for n in $(seq 1 $((pupils + 3))); do
+for n in $(seq 1 $((pupils + pages))); do
   device "${tag}p$n" $((n + 10)) brp
   # Static neighbours: forty devices asking for the server's address at once is no class.
   ip -n "$srv" neigh replace "$net.$((n + 10))" lladdr "$(mac $((n + 10)))" dev eth0 nud permanent
@@ -98,7 +107,7 @@ stop_wire() {
 start_server() {
   rm -rf "$work/class"
   mkdir "$work/class"
-  for n in $(seq 1 $((pupils + 3))); do echo "せいと $n"; done >"$work/class/なまえ.txt"
+  for n in $(seq 1 $((pupils + pages))); do echo "せいと $n"; done >"$work/class/なまえ.txt"
   ip netns exec "$srv" env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
     "$program" --serve --listen "$net.1:8080" --class-folder "$work/class" >"$work/server.out" 2>"$work/server.err" &
   server_pid=$!
@@ -115,17 +124,46 @@ stop_server() {
   server_pid=
 }
 
+# The synthetic pupils, and the real pages beside them on the same schedule.
+pupils_go() {
+  local mode=$1 amount=$2
+  rm -f "$work/start" "$work"/page*.out
+  page_pids=()
+  for n in $(seq 1 "$pages"); do
+    ip netns exec "${tag}p$((pupils + n))" node "$pages_script" "http://$net.1:8080/$code/" $((pupils + n)) \
+      "$work/start" "$mode" "$amount" >"$work/page$n.out" 2>&1 &
+    page_pids+=($!)
+  done
+  local tries=0
+  while (($(cat "$work"/page*.out 2>/dev/null | grep -c "^page joined") < pages)); do
+    ((++tries < 900)) || { echo "class-link.sh: the pages did not join: $(cat "$work"/page*.out)" >&2; exit 1; }
+    sleep 0.1
+  done
+  CLASS_START_FILE=$work/start "$client" "$net.1:8080" "$code" "${tag}p" $pupils "$server_pid" "$mode" "$amount" ||
+    echo "(errors)"
+  for pid in "${page_pids[@]}"; do wait "$pid" || echo "(a page failed: $(tail -3 "$work"/page*.out))"; done
+  page_pids=()
+  ((pages > 0)) || return 0
+  # The pages' times, as the client prints its own.
+  cat "$work"/page*.out | awk '$1 == "page" && $3 ~ /^[0-9]+$/ {print $2, $3}' | sort -k1,1 -k2,2n |
+    awk '{ times[$1] = times[$1] " " $2; count[$1]++ }
+      END { for (kind in times) { n = split(substr(times[kind], 2), t, " ");
+        printf "page %-11s %4d  p50 %7d ms  p95 %7d ms  max %7d ms\n", kind, n, t[int(n * 0.5) + 1],
+          t[(int(n * 0.95) + 1 > n) ? n : int(n * 0.95) + 1], t[n] } }'
+  grep -h "accept-encoding\|failed" "$work"/page*.out | sort | uniq -c
+}
+
 run() {
   local title=$1 rate=$2 loss=$3
   start_wire "$rate" "$loss"
   echo "== $title: round trip $(ip netns exec "${tag}p1" ping -q -c 10 -i 0.2 "$net.1" | tail -1 | cut -d= -f2)"
   start_server
   echo "-- a burst of $pupils marks within 2 s, $bursts times"
-  "$client" "$net.1:8080" "$code" "${tag}p" $pupils "$server_pid" burst "$bursts" || echo "(errors)"
+  pupils_go burst "$bursts"
   stop_server
   start_server
   echo "-- a child's pace, a tap every 1 to 3 s (four requests in 17 taps) for $pace s"
-  "$client" "$net.1:8080" "$code" "${tag}p" $pupils "$server_pid" pace "$pace" || echo "(errors)"
+  pupils_go pace "$pace"
   stop_server
   stop_wire
 }
