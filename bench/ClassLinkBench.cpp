@@ -1,6 +1,6 @@
 // A class's devices over a classroom's Wi-Fi: each pupil a thread in a network namespace
 // of its own (made by bench/class-link.sh, which runs this as root), asking as the page
-// asks, with a browser's Accept-Encoding, and timed from the tap to the whole answer.
+// asks, with the browser's Accept-Encoding, and timed from the tap to the whole answer.
 //
 //   bench_class_link HOST:PORT CODE NETNS_PREFIX PUPILS SERVER_PID burst BURSTS
 //     the class joins, then BURSTS times every pupil marks within 2 s (15 s apart, as
@@ -48,8 +48,12 @@ namespace {
 using TClock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-// As Chromium and Firefox send it.
-constexpr const char* kBrowserEncodings = "gzip, deflate, br, zstd";
+// As Chromium sends it to the class's address on the school's network: brotli and zstd
+// only over HTTPS or to localhost. ACCEPT_ENCODING in the environment says otherwise.
+std::string BrowserEncodings() {
+  const char* given = std::getenv("ACCEPT_ENCODING");
+  return given ? given : "gzip, deflate";
+}
 // How long the page waits for an answer before it gives up and asks again.
 constexpr int kAnswerSeconds = 15;
 
@@ -89,7 +93,7 @@ class TDevice {
     std::string request = method + " " + path + " HTTP/1.1\r\nHost: " + FHost +
                           "\r\nUser-Agent: Mozilla/5.0 (X11; CrOS x86_64) Chrome/120.0 Safari/537.36\r\n"
                           "Accept-Encoding: " +
-                          kBrowserEncodings + "\r\n";
+                          BrowserEncodings() + "\r\n";
     if (!pass.empty()) request += "X-Pupil: " + pass + "\r\n";
     if (!ifNoneMatch.empty()) request += "If-None-Match: " + ifNoneMatch + "\r\n";
     if (method == "POST")

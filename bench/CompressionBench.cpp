@@ -87,7 +87,7 @@ void Gzip(benchmark::State& state) {
   }
   Report(state, answer, size);
 }
-BENCHMARK(Gzip)->ArgsProduct({{exRead, exSet, exDay}, {1, 6, 9}})->Unit(benchmark::kMillisecond);
+BENCHMARK(Gzip)->ArgsProduct({{exRead, exSet, exDay}, {1, 3, 4, 5, 6, 9}})->Unit(benchmark::kMillisecond);
 
 void ServersChoice(benchmark::State& state) {
   const std::string& answer = Answer(static_cast<TExercise>(state.range(0)));

@@ -41,8 +41,12 @@ const browser = await launchChromium(chromium, findChromium());
 try {
   const page = await (await browser.newContext({ viewport: { width: 1024, height: 768 } })).newPage();
   const encodings = [];
-  page.on("request", async (request) => {
-    if (request.url().includes("/api/")) encodings.push((await request.allHeaders())["accept-encoding"] || "");
+  page.on("request", (request) => {
+    if (!request.url().includes("/api/")) return;
+    request.allHeaders().then(
+      (headers) => encodings.push(headers["accept-encoding"] || ""),
+      () => {},
+    );
   });
   await page.goto(url);
   await page.locator(".list button").nth(Number(seat) - 1).click();

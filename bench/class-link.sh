@@ -9,7 +9,9 @@
 #
 # PROGRAM: the program serving the class (build/plain/src/app/vennicort02), CLIENT the
 # pupils' devices (build/plain/bench/bench_class_link), beside PAGES real chromium pages
-# (3). BURSTS and PACE_SECONDS in the environment shorten or lengthen a run (4 and 60).
+# (3). BURSTS and PACE_SECONDS in the environment shorten or lengthen a run (4 and 60);
+# ACCEPT_ENCODING is what the synthetic pupils accept (Chromium's "gzip, deflate" over
+# plain HTTP to a school's address).
 # Whatever it makes it removes at the end.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -141,7 +143,7 @@ pupils_go() {
   done
   CLASS_START_FILE=$work/start "$client" "$net.1:8080" "$code" "${tag}p" $pupils "$server_pid" "$mode" "$amount" ||
     echo "(errors)"
-  for pid in "${page_pids[@]}"; do wait "$pid" || echo "(a page failed: $(tail -3 "$work"/page*.out))"; done
+  for pid in "${page_pids[@]}"; do wait "$pid" || echo "(a page failed: $(tail -q -n 3 "$work"/page*.out))"; done
   page_pids=()
   ((pages > 0)) || return 0
   # The pages' times, as the client prints its own.

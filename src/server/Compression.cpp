@@ -12,13 +12,15 @@ namespace {
 
 // Below this an answer fits in a packet or two whatever its coding.
 constexpr std::size_t kSmallestCompressed = 1024;
-// Measured on a sitting's answer (bench_compression): quality 5 takes most of what 11
-// takes at a few milliseconds an answer; 4 MB of window sees the six pictures repeat
-// each other.
+// Measured on a reading round's answer of 235 KB (bench_compression): quality 5 makes it
+// 6.6 KB in 1.2 ms, 7 and above take 7 ms or more for a few per cent; 4 MB of window
+// sees the six pictures repeat each other.
 constexpr int kBrotliQuality = 5;
 constexpr int kBrotliWindowBits = 22;
-// Only for browsers without brotli: zlib's default, most of its gain at little cost.
-constexpr int kGzipLevel = 6;
+// Browsers offer brotli only over HTTPS or to localhost, so a class on the school's network
+// takes gzip: level 4 makes that answer 46 KB in 2.9 ms, level 6 43.5 KB in 5.9 ms, and
+// every answer of a burst is compressed in turn.
+constexpr int kGzipLevel = 4;
 
 bool Space(char c) { return c == ' ' || c == '\t'; }
 
