@@ -149,8 +149,8 @@ TAcceptedCodings AcceptedCodings(std::string_view acceptEncoding) {
 bool CompressibleType(std::string_view type) {
   const std::string_view media = MediaType(type);
   if (media.size() > 5 && SameWord(media.substr(0, 5), "text/")) return true;
-  for (const std::string_view known : {"application/json", "application/javascript", "image/svg+xml",
-                                       "application/xml", "application/manifest+json"})
+  for (const std::string_view known :
+       {"application/json", "application/javascript", "image/svg+xml", "application/xml"})
     if (SameWord(media, known)) return true;
   return false;
 }
