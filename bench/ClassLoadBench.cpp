@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "Json.h"
+#include "PupilAnswers.h"
 
 extern char** environ;
 
@@ -122,18 +123,9 @@ void Practise(unsigned short port, const std::string& code, int seat, int rounds
     const auto sitting = TJson::Parse(body);
     if (!sitting) break;
     const long long step = *sitting->Find("step")->Integer();
-    std::string responses;
-    for (const TJson& question : *sitting->Find("questions")->Array()) {
-      const std::string view = *question.Find("view")->String();
-      std::string answer = "{\"text\":\"25\"}";
-      if (view == "column") answer = "{\"set\":" + std::to_string(*sitting->Find("column")->Find("values")->Array()->front().Integer()) + "}";
-      if (view == "point") answer = "{\"set\":" + std::to_string(*sitting->Find("graph")->Find("low")->Integer()) + "}";
-      if (view == "choice") answer = "{\"set\":" + std::to_string(*question.Find("choices")->Array()->front().Find("value")->Integer()) + "}";
-      responses += (responses.empty() ? "" : ",") + answer;
-    }
     start = TClock::now();
     std::tie(status, body) =
-        device.Ask("POST", base + "mark", pass, "{\"step\":" + std::to_string(step) + ",\"responses\":[" + responses + "]}");
+        device.Ask("POST", base + "mark", pass, "{\"step\":" + std::to_string(step) + ",\"responses\":" + PupilAnswers(*sitting) + "}");
     times.Add("mark", start);
     if (status != 200) break;
     ++times.Counted;

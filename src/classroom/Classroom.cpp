@@ -75,10 +75,8 @@ THttpResponse TClassroom::Answer(const THttpRequest& request) {
   switch (*routed.Route) {
     case crPage:
     case crScript:
-    case crStyle: {
-      const TPageFile& file = PageFile(*routed.Route);
-      return {200, file.Type, std::string(file.Body)};
-    }
+    case crStyle:
+      return PageResponse(*routed.Route);
     case crClass: {
       TJsonWriter out;
       out.BeginObject().Member("named", FNamed).Key("pupils").BeginArray();

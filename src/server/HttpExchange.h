@@ -18,6 +18,11 @@ struct THttpRequest {
   std::string Body;
   // The device's address, as text.
   std::string Peer;
+
+  // How the answer may travel (Delivered, in Compression.h): the Accept-Encoding and
+  // If-None-Match headers as sent, bounded; empty without them.
+  std::string AcceptEncoding;
+  std::string IfNoneMatch;
 };
 
 struct THttpResponse {
@@ -32,6 +37,16 @@ struct THttpResponse {
   std::string Location;
   // How long a device may wait before it asks again (429); 0 for no such header.
   int RetryAfterSeconds = 0;
+
+  // How it travels (Delivered, in Compression.h); each an empty value for no such header.
+  // The body's coding ("br", "gzip"), and the request header that chose it.
+  std::string ContentEncoding;
+  std::string Vary;
+  // A strong validator of the body, quoted: a browser that holds it asks with
+  // If-None-Match and is answered 304.
+  std::string ETag;
+  // Empty for the transport's "no-store"; what the page's own files may be kept as.
+  std::string CacheControl;
 };
 
 // Answers a request, once, from any thread, now or later.
