@@ -32,6 +32,7 @@ TCount& CountOf(TPupilSummary& summary, TExercise exercise, int question) {
 void AddRecord(TPupilSummary& summary, const TRoundRecord& record) {
   ++summary.Rounds;
   if (record.Time > summary.LastTime) summary.LastTime = record.Time;
+  const auto mistakes = RoundMistakes(record.Exercise, record.Answers, record.Scale);
   for (std::size_t at = 0; at < record.Answers.size(); ++at) {
     const TAnswerRecord& answer = record.Answers[at];
     if (answer.Mark != mkRight && answer.Mark != mkWrong) continue;
@@ -39,8 +40,7 @@ void AddRecord(TPupilSummary& summary, const TRoundRecord& record) {
     const int question = static_cast<int>(at) + 1;
     Count(CountOf(summary, record.Exercise, question), right);
     Count(summary.All, right);
-    if (const auto mistake = MistakeOf(record.Exercise, question, answer, record.Scale))
-      ++summary.Mistakes[*mistake];
+    if (const std::optional<TMistake>& mistake = mistakes[at]) ++summary.Mistakes[*mistake];
   }
 }
 
@@ -79,6 +79,12 @@ TMistakeCounts ClassMistakes(const std::vector<TPupilSummary>& pupils) {
 
 const char* MistakeCaption(TMistake mistake) {
   switch (mistake) {
+    case msEachLineOne:
+      return "1目もり=1度と よんだ";
+    case msNearestNumber:
+      return "近くの 数字を よんだ";
+    case msBelowZeroWrongEnd:
+      return "0の下を 反対から 数えた";
     case msSignMissed:
       return "マイナスの まちがい";
     case msOneLineOff:

@@ -59,11 +59,12 @@ std::vector<std::vector<TTableCell>> WrongAnswerRows(const std::vector<TRoundRec
   std::vector<std::vector<TTableCell>> rows;
   for (auto record = records.rbegin(); record != records.rend(); ++record) {
     if (record->Pupil != pupil) continue;
+    const auto mistakes = RoundMistakes(record->Exercise, record->Answers, record->Scale);
     for (std::size_t i = 0; i < record->Answers.size(); ++i) {
       const TAnswerRecord& answer = record->Answers[i];
       if (answer.Mark != mkWrong) continue;
       const int question = static_cast<int>(i) + 1;
-      const auto mistake = MistakeOf(record->Exercise, question, answer, record->Scale);
+      const std::optional<TMistake>& mistake = mistakes[i];
       // Each sorts by its number; a day's question says what it asks, as a reading and a
       // point of one hour look alike.
       TTableCell number(question);
