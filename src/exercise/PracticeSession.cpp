@@ -23,16 +23,44 @@ bool TPracticeSession::NextRound() { return ChooseExercise(Exercise()); }
 
 bool TPracticeSession::DrawRound(TExercise exercise) {
   const std::uint64_t seed = FEnvironment.Seed();
+  FAimedAt.reset();
   if (exercise == exDay) {
     const std::optional<TDay> day = DrawDayOfWeather(seed, FWeather, FSettings.Rule, FSettings.Scale);
     if (!day) return false;
     FDay = *day;
     FRound = DayRound(FDay);
   } else {
-    FRound = TRound(exercise, DrawQuestions(seed, FSettings.Rule, FSettings.Scale));
+    FRound = TRound(exercise, DrawQuestionsFollowing(seed));
   }
+  FPressesThisRound = 0;
   FResponses.assign(static_cast<std::size_t>(FRound.Count()), TResponse{});
   return true;
+}
+
+namespace {
+
+// Of a round aimed at a misreading, the questions that can show it; the others are drawn
+// as ever, so that the round stays the teacher's.
+constexpr int kAimedQuestions = 5;
+
+}  // namespace
+
+TAskedValues TPracticeSession::DrawQuestionsFollowing(std::uint64_t seed) {
+  const TPracticeSettings& s = FSettings;
+  if (!s.FollowMistakes) return DrawQuestions(seed, s.Rule, s.Scale);
+  FFocus.RoundDrawn();
+  if (const std::optional<TMistake> practising = FFocus.Practising()) {
+    const std::vector<int> showing = QuestionsShowing(*practising, seed, s.Rule, s.Scale, s.NumberInterval);
+    if (!showing.empty()) FAimedAt = practising;
+    return DrawAimedQuestions(seed, s.Rule, s.Scale, showing, kAimedQuestions);
+  }
+  if (const std::optional<TMistake> check = FFocus.CheckDue())
+    return DrawAimedQuestions(seed, s.Rule, s.Scale, QuestionsShowing(*check, seed, s.Rule, s.Scale, s.NumberInterval), 1);
+  return DrawQuestions(seed, s.Rule, s.Scale);
+}
+
+TRecordedScale TPracticeSession::RecordedScale() const {
+  return {FSettings.Scale.Min, FSettings.Scale.Max, FSettings.Scale.LineInterval, FSettings.NumberInterval};
 }
 
 bool TPracticeSession::Respond(int question, const TResponse& response) {
@@ -60,10 +88,13 @@ TMarked TPracticeSession::Mark() {
   for (int i = 1; i <= FRound.Count(); ++i)
     if (FRound.Question(i).MarkedLast) marked.Questions.push_back(i);
   if (marked.Marking.Counted > 0) {
-    const TRecordedScale scale{FSettings.Scale.Min, FSettings.Scale.Max, FSettings.Scale.LineInterval,
-                               FSettings.NumberInterval};
     marked.Record = TRoundRecord{FPupil,    FEnvironment.Now(),     FEnvironment.Machine, Exercise(),
-                                 FSettings.Summary, scale, MarkedAnswers(FRound)};
+                                 FSettings.Summary, RecordedScale(), MarkedAnswers(FRound)};
+    if (FSettings.FollowMistakes) {
+      const auto press = TMistakeFocus::PressOf(Exercise(), marked.Record->Answers, RecordedScale(), FPressesThisRound++ == 0);
+      marked.Record->Aim = FAimedAt;
+      marked.Record->Gone = FFocus.Observe(press);
+    }
   }
   return marked;
 }

@@ -39,6 +39,10 @@ struct TRoundRecord {
   std::string Settings;  // the sheet's summary line
   TRecordedScale Scale;
   std::vector<TAnswerRecord> Answers;  // question 1 first
+  // The misreading that the round was drawn to ask, and the one that this press found
+  // gone, after the pupil read it right in rounds aimed at it.
+  std::optional<TMistake> Aim = std::nullopt;
+  std::optional<TMistake> Gone = std::nullopt;
   bool operator==(const TRoundRecord&) const = default;
 };
 

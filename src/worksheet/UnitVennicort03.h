@@ -142,6 +142,8 @@ class TFormVennicort02 : public TForm {
   TDrawRule RandomRule() const;
   // The settings as they are now, for the windows, pages and keys that follow the sheet.
   TSheetSettings SheetSettings() const;
+  // Whether the practice that follows the sheet asks again what each pupil misread.
+  void SetFollowMistakes(bool follow) { FFollowMistakes = follow; }
 
   // The six gauges, 1 to 6.
   TThermometer* Gauge(int index) const;
@@ -201,6 +203,7 @@ class TFormVennicort02 : public TForm {
   void ShowAnswer(int index, bool show);
   void HideAnswers();
   bool FPanelOpenBeforePresenting = true;
+  bool FFollowMistakes = Settings::FollowMistakes.Items[static_cast<std::size_t>(Settings::FollowMistakes.Start)].Value;
   std::array<bool, kGaugeCount> FAnswerShown{};
   std::array<std::string, kGaugeCount> FBlankCaptions;
 };
