@@ -208,7 +208,8 @@ std::vector<TClassStanding> TClassroom::Standings() const {
     const int seat = static_cast<int>(i + 1);
     const auto sitting = FSittings.find(seat);
     const bool joined = sitting != FSittings.end();
-    standings.push_back({seat, FNames[i], joined, joined ? sitting->second->Session.Tally() : TTally{}});
+    standings.push_back({seat, FNames[i], joined, joined ? sitting->second->Session.Tally() : TTally{},
+                         joined ? sitting->second->Session.Practising() : std::nullopt});
   }
   return standings;
 }

@@ -41,6 +41,8 @@ struct TClassStanding {
   std::string Name;
   bool Joined = false;
   TTally Tally;
+  // The misreading that the pupil's rounds practise now.
+  std::optional<TMistake> Practising;
 };
 
 class TClassroom {

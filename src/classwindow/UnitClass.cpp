@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "ClassLayout.h"
+#include "ResultSummary.h"
 #include "SettingsCatalogue.h"
 #include "UiThread.h"
 
@@ -12,7 +13,7 @@ TFormClass::TFormClass(TComponent* AOwner, std::unique_ptr<TClassService> servic
   SetScaleToFit(kClassContentWidth, kClassContentHeight);
   AddShortcut("F11", [this](TObject*) { SetFullScreen(!FullScreen()); });
   TablePupils->SetAccessibleName("つないだ 子");
-  TablePupils->SetColumns({"番", "名前", "回数", "せいかい"}, {60, 300, 100, 140});
+  TablePupils->SetColumns({"番", "名前", "回数", "せいかい", "練習中"}, {44, 170, 64, 112, 210});
   RadioGroupAddress->SetItems(FAddresses);
   RadioGroupAddress->SetVisible(FAddresses.size() > 1);
   RadioGroupAddress->SetItemIndex(0);
@@ -60,7 +61,8 @@ void TFormClass::ShowPupils() {
     if (!pupil.Joined) continue;
     TTableCell right(pupil.Tally.Right);
     right.Text = std::to_string(pupil.Tally.Right) + " / " + std::to_string(pupil.Tally.Asked);
-    rows.push_back({pupil.Seat, pupil.Name, pupil.Tally.Rounds, right});
+    rows.push_back({pupil.Seat, pupil.Name, pupil.Tally.Rounds, right,
+                    pupil.Practising ? MistakeCaption(*pupil.Practising) : ""});
     keys.push_back(std::to_string(pupil.Seat));
   }
   TablePupils->SetRows(rows, keys);

@@ -1,5 +1,6 @@
 #include "ResultSummary.h"
 
+#include <algorithm>
 #include <map>
 
 int TCount::Percent() const {
@@ -44,16 +45,36 @@ void AddRecord(TPupilSummary& summary, const TRoundRecord& record) {
   }
 }
 
+// The practice that a pupil's records tell, taken in the order they were kept: a round
+// aimed at another misreading, or at one found gone, starts it anew.
+std::optional<TMisreadingPractice> PracticeOf(std::vector<const TRoundRecord*> records) {
+  std::sort(records.begin(), records.end(), [](const auto* a, const auto* b) { return a->Time < b->Time; });
+  std::optional<TMisreadingPractice> practice;
+  for (const TRoundRecord* record : records) {
+    if (record->Aim && (!practice || practice->Kind != *record->Aim || !practice->GoneAt.empty()))
+      practice = TMisreadingPractice{*record->Aim, record->Time, ""};
+    if (record->Gone) {
+      if (!practice || practice->Kind != *record->Gone)
+        practice = TMisreadingPractice{*record->Gone, record->Time, ""};
+      practice->GoneAt = record->Time;
+    }
+  }
+  return practice;
+}
+
 }  // namespace
 
 std::vector<TPupilSummary> SummarizeByPupil(const std::vector<TRoundRecord>& records,
                                             const std::vector<std::string>& classList) {
   std::map<std::string, TPupilSummary> byPupil;
+  std::map<std::string, std::vector<const TRoundRecord*>> practised;
   for (const TRoundRecord& record : records) {
     TPupilSummary& summary = byPupil[record.Pupil];
     summary.Pupil = record.Pupil;
     AddRecord(summary, record);
+    if (record.Aim || record.Gone) practised[record.Pupil].push_back(&record);
   }
+  for (auto& [pupil, aimed] : practised) byPupil[pupil].Practice = PracticeOf(std::move(aimed));
   std::vector<TPupilSummary> summaries;
   summaries.reserve(byPupil.size() + classList.size());
   for (const std::string& pupil : classList) {
@@ -75,6 +96,14 @@ TMistakeCounts ClassMistakes(const std::vector<TPupilSummary>& pupils) {
   for (const TPupilSummary& pupil : pupils)
     for (int kind = 0; kind < kMistakeKinds; ++kind) total[kind] += pupil.Mistakes[kind];
   return total;
+}
+
+TPracticeCounts ClassPractice(const std::vector<TPupilSummary>& pupils) {
+  TPracticeCounts counts;
+  for (const TPupilSummary& pupil : pupils)
+    if (pupil.Practice)
+      ++(pupil.Practice->GoneAt.empty() ? counts.Practising : counts.Gone)[pupil.Practice->Kind];
+  return counts;
 }
 
 const char* MistakeCaption(TMistake mistake) {

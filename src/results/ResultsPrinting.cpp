@@ -18,10 +18,10 @@ constexpr int kClassType = 12;
 constexpr int kFootHeight = 24;
 // The tables: a share of the width for each column.
 // Each as wide as its heading or its widest text takes, in pixels of the page's width.
-const std::vector<int> kPupilColumns{19, 102, 31, 43, 31, 54, 66, 66, 64, 76, 64, 102};
+const std::vector<int> kPupilColumns{19, 92, 28, 38, 28, 48, 56, 56, 56, 64, 56, 92, 190};
 // A slip's summary leaves out the number and the name, which its heading says.
 constexpr std::size_t kSlipFirstColumn = 2;
-const std::vector<int> kSlipColumns{36, 50, 36, 62, 78, 78, 76, 90, 76, 136};
+const std::vector<int> kSlipColumns{36, 50, 36, 62, 78, 78, 76, 90, 76, 136, 250};
 const std::vector<int> kWrongAnswerColumns{19, 16, 15, 8, 11, 19};
 
 void PaintHeading(TCanvas& canvas, const std::string& title, int width) {
@@ -95,12 +95,20 @@ void PrintClassTable(TPrintJob& job, const std::vector<TPupilSummary>& pupils, c
   const int mistakesHeight = (kMistakeKinds + 1) * kRowHeight + 12;
   const int end = PaintTable(canvas, kHeadingHeight, height - mistakesHeight, width, kPupilColumns,
                              PupilHeadings(), rows, kClassType);
+  // Beside each kind, how often the class made it, and how many pupils practise it now or
+  // were found rid of it.
   const TMistakeCounts mistakes = ClassMistakes(pupils);
+  const TPracticeCounts practice = ClassPractice(pupils);
   std::vector<std::vector<TTableCell>> mistakeRows;
-  for (int kind = 0; kind < kMistakeKinds; ++kind)
-    mistakeRows.push_back(
-        {MistakeCaption(static_cast<TMistake>(kind)), mistakes[static_cast<std::size_t>(kind)]});
-  PaintTable(canvas, end + 12, height, width / 2, {3, 1}, {"まちがいの種類", "クラス"}, mistakeRows);
+  for (int kind = 0; kind < kMistakeKinds; ++kind) {
+    const auto i = static_cast<std::size_t>(kind);
+    const bool practised = IsMisconception(static_cast<TMistake>(kind));
+    mistakeRows.push_back({MistakeCaption(static_cast<TMistake>(kind)), mistakes[i],
+                           practised ? TTableCell(practice.Practising[i]) : TTableCell("－"),
+                           practised ? TTableCell(practice.Gone[i]) : TTableCell("－")});
+  }
+  PaintTable(canvas, end + 12, height, width * 2 / 3, {4, 1, 1, 1},
+             {"まちがいの種類", "クラス", "練習中の子", "なおった子"}, mistakeRows);
 }
 
 void PrintPupilSlip(TPrintJob& job, const TPupilSummary& pupil, const std::vector<TRoundRecord>& records,

@@ -27,7 +27,8 @@ const std::vector<std::string>& PupilHeadings() {
                                                  "1日 読み%",
                                                  "1日 グラフ%",
                                                  "1日 問い%",
-                                                 "最後の練習"};
+                                                 "最後の練習",
+                                                 "まちがいの練習"};
   return headings;
 }
 
@@ -46,7 +47,15 @@ std::vector<TTableCell> PupilRow(const TPupilSummary& pupil) {
           PercentCell(pupil.DayReadings),
           PercentCell(pupil.DayPoints),
           PercentCell(pupil.DayQuestions),
-          ShownTime(pupil.LastTime)};
+          ShownTime(pupil.LastTime),
+          PracticeText(pupil.Practice)};
+}
+
+std::string PracticeText(const std::optional<TMisreadingPractice>& practice) {
+  if (!practice) return {};
+  const std::string kind = MistakeCaption(practice->Kind);
+  if (!practice->GoneAt.empty()) return "なおった（" + ShownDate(practice->GoneAt) + "） " + kind;
+  return "練習中（" + ShownDate(practice->Since) + "から） " + kind;
 }
 
 const std::vector<std::string>& WrongAnswerHeadings() {
@@ -79,17 +88,27 @@ std::vector<std::vector<TTableCell>> WrongAnswerRows(const std::vector<TRoundRec
 }
 
 const std::vector<std::string>& MistakeHeadings() {
-  static const std::vector<std::string> headings{"まちがいの種類", "この子", "クラス"};
+  static const std::vector<std::string> headings{"まちがいの種類", "この子", "クラス", "練習中"};
   return headings;
 }
 
-std::vector<std::vector<TTableCell>> MistakeRows(const TMistakeCounts& pupil, const TMistakeCounts& wholeClass) {
+std::vector<std::vector<TTableCell>> MistakeRows(const TMistakeCounts& pupil, const TMistakeCounts& wholeClass,
+                                                 const TMistakeCounts& practising) {
   std::vector<std::vector<TTableCell>> rows;
   for (int kind = 0; kind < kMistakeKinds; ++kind) {
     const auto i = static_cast<std::size_t>(kind);
-    rows.push_back({MistakeCaption(static_cast<TMistake>(kind)), pupil[i], wholeClass[i]});
+    // Only a misreading is practised; a slip has nothing to count there.
+    TTableCell pupils(practising[i]);
+    if (!IsMisconception(static_cast<TMistake>(kind))) pupils = TTableCell("－");
+    rows.push_back({MistakeCaption(static_cast<TMistake>(kind)), pupil[i], wholeClass[i], pupils});
   }
   return rows;
+}
+
+std::string ShownDate(const std::string& stamp) {
+  if (stamp.size() < 10 || stamp[4] != '-' || stamp[7] != '-') return stamp;
+  const auto unpadded = [](std::string two) { return two[0] == '0' ? two.substr(1) : two; };
+  return unpadded(stamp.substr(5, 2)) + "/" + unpadded(stamp.substr(8, 2));
 }
 
 std::string ShownTime(const std::string& stamp) {

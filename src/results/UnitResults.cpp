@@ -103,8 +103,8 @@ TFormResults::TFormResults(TComponent* AOwner, const std::filesystem::path& fold
     button->SetShowHint(true);
   }
   RadioGroupPeriod->SetItemIndex(static_cast<int>(std::size(kPeriodItems)) - 1);
-  TablePupils->SetColumns(PupilHeadings(), {40, 130, 50, 64, 50, 72, 92, 92, 84, 100, 84, 140});
-  TableMistakes->SetColumns(MistakeHeadings(), {150, 70, 80});
+  TablePupils->SetColumns(PupilHeadings(), {36, 112, 40, 54, 40, 62, 74, 74, 70, 82, 70, 122, 232});
+  TableMistakes->SetColumns(MistakeHeadings(), {166, 44, 46, 50});
   TableWrongAnswers->SetColumns(WrongAnswerHeadings(), {140, 130, 120, 70, 100});
   // The class list's order, by its numbers, until the teacher sorts by another column.
   TablePupils->SortBy(0, true);
@@ -215,7 +215,8 @@ const TPupilSummary* TFormResults::ChosenPupil() const {
 void TFormResults::ShowChosenPupil() {
   const TPupilSummary* pupil = ChosenPupil();
   const TMistakeCounts none{};
-  TableMistakes->SetRows(MistakeRows(pupil ? pupil->Mistakes : none, ClassMistakes(FPupils)));
+  TableMistakes->SetRows(
+      MistakeRows(pupil ? pupil->Mistakes : none, ClassMistakes(FPupils), ClassPractice(FPupils).Practising));
   const std::string wrongAnswers = "まちがえた問題";
   LabelWrongAnswers->SetCaption(pupil ? PupilCaption(pupil->Pupil) + "の " + wrongAnswers : std::string());
   TableWrongAnswers->SetAccessibleName(pupil ? LabelWrongAnswers->Caption() : wrongAnswers);

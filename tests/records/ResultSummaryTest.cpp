@@ -129,3 +129,46 @@ TEST(ResultSummary, HasNothingToSayWithoutRecords) {
 }
 
 }  // namespace
+
+namespace practice_summary {
+
+TRoundRecord Aimed(const std::string& pupil, const std::string& time, std::optional<TMistake> aim,
+                   std::optional<TMistake> gone = std::nullopt) {
+  TRoundRecord record = SampleRecord(pupil, "2026-12-" + time + "+09:00");
+  record.Aim = aim;
+  record.Gone = gone;
+  return record;
+}
+
+// The records come in any order; the practice is told in the order they were kept.
+TEST(ResultSummary, TellsTheMisreadingPractisedSinceWhenAndWhenItWasFoundGone) {
+  const std::vector<TRoundRecord> records{
+      Aimed("あおい", "15T10:00:00", msEachLineOne, msEachLineOne),
+      Aimed("あおい", "14T10:00:00", msEachLineOne),
+      Aimed("あおい", "14T10:05:00", msEachLineOne),
+      Aimed("はると", "16T09:00:00", msSignMissed),
+      Aimed("はると", "14T09:00:00", msNearestNumber),
+      Aimed("はると", "15T09:00:00", msNearestNumber, msNearestNumber),
+      Aimed("はると", "16T09:05:00", std::nullopt),
+      Aimed("ゆい", "14T09:00:00", msBelowZeroWrongEnd),
+      Aimed("ゆい", "14T09:10:00", msBelowZeroWrongEnd, msBelowZeroWrongEnd),
+      Aimed("ゆい", "17T09:00:00", msBelowZeroWrongEnd),  // back again after it was gone
+      Aimed("りく", "14T09:00:00", std::nullopt),
+  };
+  const std::vector<TPupilSummary> pupils = SummarizeByPupil(records);
+  ASSERT_EQ(pupils.size(), 4u);
+  EXPECT_EQ(pupils[0].Practice,
+            (TMisreadingPractice{msEachLineOne, "2026-12-14T10:00:00+09:00", "2026-12-15T10:00:00+09:00"}));
+  EXPECT_EQ(pupils[1].Practice, (TMisreadingPractice{msSignMissed, "2026-12-16T09:00:00+09:00", ""}));
+  EXPECT_EQ(pupils[2].Practice, (TMisreadingPractice{msBelowZeroWrongEnd, "2026-12-17T09:00:00+09:00", ""}));
+  EXPECT_EQ(pupils[3].Practice, std::nullopt);
+
+  const TPracticeCounts counts = ClassPractice(pupils);
+  TMistakeCounts practising{}, gone{};
+  practising[msSignMissed] = practising[msBelowZeroWrongEnd] = 1;
+  gone[msEachLineOne] = 1;
+  EXPECT_EQ(counts.Practising, practising);
+  EXPECT_EQ(counts.Gone, gone);
+}
+
+}  // namespace practice_summary

@@ -474,7 +474,7 @@ TEST(MadeUpClass, KeepsOnlyWhatThePracticeWindowKeeps) {
       day.Values[static_cast<std::size_t>(hour)] = asked(hour + 1);
       EXPECT_EQ(asked(kDayFirstPoint + hour), asked(hour + 1)) << "a point asks its hour's reading";
     }
-    EXPECT_TRUE(KeepsWeather(day.Weather, day.Values)) << WeatherName(day.Weather);
+    EXPECT_TRUE(KeepsWeather(day.Weather, day.Values, record.Scale.LineInterval)) << WeatherName(day.Weather);
     EXPECT_EQ(asked(kDayHottestQuestion), HottestHour(day));
     EXPECT_EQ(asked(kDayChangeQuestion), std::abs(DayChange(day)));
     EXPECT_GE(answered(kDayHottestQuestion), kFirstHour);
