@@ -18,10 +18,10 @@ constexpr int kClassType = 12;
 constexpr int kFootHeight = 24;
 // The tables: a share of the width for each column.
 // Each as wide as its heading or its widest text takes, in pixels of the page's width.
-const std::vector<int> kPupilColumns{19, 92, 28, 38, 28, 48, 56, 56, 56, 64, 56, 92, 190};
+const std::vector<int> kPupilColumns{19, 102, 31, 43, 31, 54, 66, 66, 64, 76, 64, 102};
 // A slip's summary leaves out the number and the name, which its heading says.
 constexpr std::size_t kSlipFirstColumn = 2;
-const std::vector<int> kSlipColumns{36, 50, 36, 62, 78, 78, 76, 90, 76, 136, 250};
+const std::vector<int> kSlipColumns{36, 50, 36, 62, 78, 78, 76, 90, 76, 136};
 const std::vector<int> kWrongAnswerColumns{19, 16, 15, 8, 11, 19};
 
 void PaintHeading(TCanvas& canvas, const std::string& title, int width) {
@@ -81,6 +81,12 @@ int PaintSlipSummary(TCanvas& canvas, const TPupilSummary& pupil, int width, int
   for (int kind = 0; kind < kMistakeKinds; ++kind)
     mistakeRows.push_back(
         {MistakeCaption(static_cast<TMistake>(kind)), pupil.Mistakes[static_cast<std::size_t>(kind)]});
+  // Beside the kinds, the misreading that the pupil's rounds practise.
+  if (const std::string practice = PracticeText(pupil.Practice); !practice.empty()) {
+    canvas.Font = TFont{kProportionalGothic, -13, false, clWindowText};
+    canvas.DrawText("まちがいの練習：", -1, {width / 2 + 16, end + 16, width, end + 16 + kRowHeight}, DT_LEFT);
+    canvas.DrawText(practice, -1, {width / 2 + 16, end + 16 + kRowHeight, width, end + 16 + 2 * kRowHeight}, DT_LEFT);
+  }
   return PaintTable(canvas, end + 16, bottom, width / 2, {3, 1}, {"まちがいの種類", "回数"}, mistakeRows);
 }
 
@@ -107,8 +113,8 @@ void PrintClassTable(TPrintJob& job, const std::vector<TPupilSummary>& pupils, c
                            practised ? TTableCell(practice.Practising[i]) : TTableCell("－"),
                            practised ? TTableCell(practice.Gone[i]) : TTableCell("－")});
   }
-  PaintTable(canvas, end + 12, height, width * 2 / 3, {4, 1, 1, 1},
-             {"まちがいの種類", "クラス", "練習中の子", "なおった子"}, mistakeRows);
+  PaintTable(canvas, end + 12, height, width * 3 / 4, {3, 1, 1, 1}, {"まちがいの種類", "クラス", "練習中の子", "なおった子"},
+             mistakeRows);
 }
 
 void PrintPupilSlip(TPrintJob& job, const TPupilSummary& pupil, const std::vector<TRoundRecord>& records,

@@ -27,8 +27,7 @@ const std::vector<std::string>& PupilHeadings() {
                                                  "1日 読み%",
                                                  "1日 グラフ%",
                                                  "1日 問い%",
-                                                 "最後の練習",
-                                                 "まちがいの練習"};
+                                                 "最後の練習"};
   return headings;
 }
 
@@ -47,8 +46,7 @@ std::vector<TTableCell> PupilRow(const TPupilSummary& pupil) {
           PercentCell(pupil.DayReadings),
           PercentCell(pupil.DayPoints),
           PercentCell(pupil.DayQuestions),
-          ShownTime(pupil.LastTime),
-          PracticeText(pupil.Practice)};
+          ShownTime(pupil.LastTime)};
 }
 
 std::string PracticeText(const std::optional<TMisreadingPractice>& practice) {
@@ -88,19 +86,15 @@ std::vector<std::vector<TTableCell>> WrongAnswerRows(const std::vector<TRoundRec
 }
 
 const std::vector<std::string>& MistakeHeadings() {
-  static const std::vector<std::string> headings{"まちがいの種類", "この子", "クラス", "練習中"};
+  static const std::vector<std::string> headings{"まちがいの種類", "この子", "クラス"};
   return headings;
 }
 
-std::vector<std::vector<TTableCell>> MistakeRows(const TMistakeCounts& pupil, const TMistakeCounts& wholeClass,
-                                                 const TMistakeCounts& practising) {
+std::vector<std::vector<TTableCell>> MistakeRows(const TMistakeCounts& pupil, const TMistakeCounts& wholeClass) {
   std::vector<std::vector<TTableCell>> rows;
   for (int kind = 0; kind < kMistakeKinds; ++kind) {
     const auto i = static_cast<std::size_t>(kind);
-    // Only a misreading is practised; a slip has nothing to count there.
-    TTableCell pupils(practising[i]);
-    if (!IsMisconception(static_cast<TMistake>(kind))) pupils = TTableCell("－");
-    rows.push_back({MistakeCaption(static_cast<TMistake>(kind)), pupil[i], wholeClass[i], pupils});
+    rows.push_back({MistakeCaption(static_cast<TMistake>(kind)), pupil[i], wholeClass[i]});
   }
   return rows;
 }

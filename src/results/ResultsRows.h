@@ -25,11 +25,9 @@ const std::vector<std::string>& WrongAnswerHeadings();
 std::vector<std::vector<TTableCell>> WrongAnswerRows(const std::vector<TRoundRecord>& records,
                                                      const std::string& pupil);
 
-// What went wrong: a row per kind, with the pupil's count, the class's, and how many
-// pupils practise it now.
+// What went wrong: a row per kind, with the pupil's count and the class's.
 const std::vector<std::string>& MistakeHeadings();
-std::vector<std::vector<TTableCell>> MistakeRows(const TMistakeCounts& pupil, const TMistakeCounts& wholeClass,
-                                                 const TMistakeCounts& practising);
+std::vector<std::vector<TTableCell>> MistakeRows(const TMistakeCounts& pupil, const TMistakeCounts& wholeClass);
 
 // "2026-12-15T09:40:02+09:00" as a teacher reads it: "2026/12/15 9:40".
 std::string ShownTime(const std::string& stamp);

@@ -52,22 +52,7 @@ TEST(ResultsRows, SaysTheMisreadingPractisedSinceWhenOrWhenItWasGone) {
       {TMisreadingPractice{msBelowZeroWrongEnd, "2026-11-30T09:40:02+09:00", "2026-12-15T10:00:00+09:00"},
        "なおった（12/15） 0の下を 反対から 数えた"},
   };
-  for (const PracticeCase& c : cases) {
-    TPupilSummary pupil;
-    pupil.Practice = c.Practice;
-    EXPECT_EQ(PupilRow(pupil).back().Text, c.Text);
-  }
-  EXPECT_EQ(PupilRow({}).size(), PupilHeadings().size());
-}
-
-TEST(ResultsRows, CountsThePupilsPractisingEachMisreadingAndNoneForASlip) {
-  TMistakeCounts practising{};
-  practising[msSignMissed] = 3;
-  const auto rows = MistakeRows({}, {}, practising);
-  ASSERT_EQ(rows.size(), static_cast<std::size_t>(kMistakeKinds));
-  EXPECT_EQ(rows[msSignMissed][3].Text, "3");
-  EXPECT_EQ(rows[msEachLineOne][3].Text, "0");
-  EXPECT_EQ(rows[msWrongWay][3].Text, "－");
+  for (const PracticeCase& c : cases) EXPECT_EQ(PracticeText(c.Practice), c.Text);
 }
 
 }  // namespace practice_rows

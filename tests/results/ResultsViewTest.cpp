@@ -170,6 +170,25 @@ TEST_F(ResultsView, TheChosenPupilStaysInSightWhenTheTableIsSorted) {
   EXPECT_TRUE(QTest::qWaitFor(inSight, 1000)) << "sorted, it is shown";
 }
 
+// The chosen pupil's line tells the misreading practised, as the records of its rounds
+// tell it; a pupil whose rounds were ordinary has none.
+TEST_F(ResultsView, TellsTheMisreadingTheChosenPupilPractises) {
+  TRoundRecord record = MadeUpClass(1, 1).front();
+  record.Pupil = "れんしゅう する子";
+  record.Time = "2026-12-14T09:00:00+09:00";
+  record.Aim = msNearestNumber;
+  ASSERT_EQ(Store().Record(record), "");
+  TRoundRecord ordinary = record;
+  ordinary.Pupil = "ふつうの 子";
+  ordinary.Aim.reset();
+  ASSERT_EQ(Store().Record(ordinary), "");
+  TFormResults& view = Open();
+  view.TablePupils->ChooseKey(record.Pupil);
+  EXPECT_EQ(view.LabelPractice->Caption(), "まちがいの練習：練習中（12/14から） 近くの 数字を よんだ");
+  view.TablePupils->ChooseKey(ordinary.Pupil);
+  EXPECT_EQ(view.LabelPractice->Caption(), "");
+}
+
 // A damaged record is skipped and counted, never shown as a pupil's.
 TEST_F(ResultsView, ADamagedRecordIsCountedAndSkipped) {
   TRoundRecord record = MadeUpClass(1, 1).front();
