@@ -231,6 +231,9 @@ int main(int argc, char** argv) {
   practice.Show();
   AnswerAndMark(practice);
   if (!Save(practice, folder + "/practice.png")) return 1;
+  // The next round asks the line counted too far again, with its reminder.
+  practice.ButtonNextClick(&practice);
+  if (!Save(practice, folder + "/practice-reminder.png")) return 1;
   // Nothing is left written, so the switch asks nothing.
   for (int i = 1; i <= kGaugeCount; ++i) practice.Answer(i)->SetText("");
   practice.ChooseExercise(exSet);
