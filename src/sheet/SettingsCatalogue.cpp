@@ -70,7 +70,7 @@ const TChoiceSetting<TWeatherChoice> Weather{
 const TChoiceSetting<bool> FollowMistakes{
     "follow-mistakes",
     "in practice, a pupil's next rounds ask again what the pupil misread, until it is gone",
-    {{"まちがいに あわせる(&A)", "on", "", true}, {"いつもと 同じ(&O)", "off", "", false}},
+    {{"れんしゅうを まちがいに あわせる(&A)", "on", "", true}, {"れんしゅうは いつもと 同じ(&O)", "off", "", false}},
     0};
 
 }  // namespace Settings

@@ -101,6 +101,9 @@ class TFormVennicort02 : public TForm {
   // Serves the practice to the pupils' own devices with this sheet's settings; bound by
   // the program.
   TNotifyEvent OnClass;
+  // Checked while the practice follows each pupil's misreadings; choosing it turns that
+  // on or off for the practice's next rounds.
+  TMenuItem* MenuItemFollowMistakes = nullptr;
   TMenuItem* MenuItemResults = nullptr;
   // Opens the pupils' results; bound by the program.
   TNotifyEvent OnResults;
@@ -143,7 +146,8 @@ class TFormVennicort02 : public TForm {
   // The settings as they are now, for the windows, pages and keys that follow the sheet.
   TSheetSettings SheetSettings() const;
   // Whether the practice that follows the sheet asks again what each pupil misread.
-  void SetFollowMistakes(bool follow) { FFollowMistakes = follow; }
+  void SetFollowMistakes(bool follow);
+  bool FollowMistakes() const { return FFollowMistakes; }
 
   // The six gauges, 1 to 6.
   TThermometer* Gauge(int index) const;
