@@ -58,6 +58,7 @@ struct TFigures {
   int ToldRight = 0;
   int Sittings = 0;
   int FoundWithinTwo = 0;
+  int FoundWithinTwoChances = 0;  // within two rounds that could show it
   int Found = 0;
   int CanShowAfterFound = 0;  // questions of the first round after it was found that can show it
   int FourOrMore = 0;         // such rounds with four or more
@@ -77,6 +78,7 @@ void Sit(const TSheet& sheet, std::optional<TMistake> misconception, bool stops,
   TPracticeSession session(sheet.Settings, {[&] { return drawnWith = seed++; }, [] { return std::string("t"); }, ""});
   session.ChooseExercise(exRead);
   std::optional<int> foundIn;
+  int chances = 0;
   int stoppedIn = 0;  // the round it stopped in; 0 while it lasts or was left behind
   bool lasts = true;
   ++figures.Sittings;
@@ -98,6 +100,12 @@ void Sit(const TSheet& sheet, std::optional<TMistake> misconception, bool stops,
       lasts = false;
       stoppedIn = round;
     }
+    if (misconception && !foundIn)
+      for (int q = 1; q <= kGaugeCount; ++q)
+        if (CanShow(*misconception, session.Round().Asked(q), scale)) {
+          ++chances;
+          break;
+        }
     for (int q = 1; q <= kGaugeCount; ++q) {
       const int value = session.Round().Asked(q);
       session.Respond(q, {std::to_string(lasts ? Reading(misconception, value, scale) : value), std::nullopt});
@@ -113,6 +121,7 @@ void Sit(const TSheet& sheet, std::optional<TMistake> misconception, bool stops,
       foundIn = round;
       ++figures.Found;
       if (round <= 2) ++figures.FoundWithinTwo;
+      if (chances <= 2) ++figures.FoundWithinTwoChances;
     }
     if (stoppedIn > 0 && !session.Practising()) {
       // Rounds read right since it stopped, the one about to be drawn ordinary again.
@@ -140,8 +149,8 @@ double Percent(int part, int whole) { return whole ? 100.0 * part / whole : 0.0;
 
 int main() {
   std::printf("%d sittings of %d rounds each, per pupil and sheet\n\n", kSittings, kRounds);
-  std::printf("%-30s %-20s %7s %7s %8s %8s %6s %9s %6s\n", "a pupil who reads by", "sheet", "wrong", "told", "found<=2",
-              "aimed", ">=4", "stops:<=3", "most");
+  std::printf("%-30s %-20s %7s %7s %8s %8s %8s %6s %9s %6s\n", "a pupil who reads by", "sheet", "wrong", "told",
+              "found<=2", "chances", "aimed", ">=4", "stops:<=3", "most");
   for (const TPupilKind& pupil : kPupils) {
     int sheetNumber = 0;
     for (const TSheet& sheet : kSheets) {
@@ -151,8 +160,9 @@ int main() {
         std::printf("%-30s %-20s %7s\n", pupil.Name, sheet.Name, "cannot show");
         continue;
       }
-      std::printf("%-30s %-20s %7d %6.1f%% %7.1f%% %8.2f %5.1f%% %8.1f%% %6d\n", pupil.Name, sheet.Name, figures.Caused,
-                  Percent(figures.ToldRight, figures.Caused), Percent(figures.FoundWithinTwo, figures.Sittings),
+      std::printf("%-30s %-20s %7d %6.1f%% %7.1f%% %7.1f%% %8.2f %5.1f%% %8.1f%% %6d\n", pupil.Name, sheet.Name,
+                  figures.Caused, Percent(figures.ToldRight, figures.Caused),
+                  Percent(figures.FoundWithinTwo, figures.Sittings), Percent(figures.FoundWithinTwoChances, figures.Sittings),
                   figures.Found ? double(figures.CanShowAfterFound) / figures.Found : 0.0,
                   Percent(figures.FourOrMore, figures.Found), Percent(stopping.BackWithinThree, stopping.Stopped),
                   stopping.MostRoundsBack);
@@ -165,7 +175,8 @@ int main() {
     std::printf("%-30s %-20s %8d / %5d\n", "", sheet.Name, figures.OrdinaryRounds, figures.Rounds);
   }
   std::printf("\nwrong: the wrong readings that it caused; told: of them told as its own kind; found<=2: sittings\n"
-              "where practice aimed at it after the first or second round; aimed: questions of the first round\n"
+              "where practice aimed at it after the first or second round (chances: within the first two rounds\n"
+              "that asked a question where it can show); aimed: questions of the first round\n"
               "aimed at it that can show it, of 6 (>=4: such rounds with four or more); stops:<=3: pupils who\n"
               "read right once practice aims at it, back to the ordinary draw within 3 rounds (most: rounds)\n");
   return 0;
