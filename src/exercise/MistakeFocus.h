@@ -27,6 +27,11 @@ class TMistakeFocus {
   std::optional<TMistake> Observe(const TPress& press);
   // A round was drawn.
   void RoundDrawn() { ++FRoundsSinceGone; }
+  // The settings cannot ask the misreading practised: it is no longer practised.
+  void Forget() {
+    FPractising.reset();
+    FCleanRounds = 0;
+  }
 
   // The misconception that the next round aims at.
   std::optional<TMistake> Practising() const { return FPractising; }

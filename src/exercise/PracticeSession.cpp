@@ -51,8 +51,11 @@ TAskedValues TPracticeSession::DrawQuestionsFollowing(std::uint64_t seed) {
   FFocus.RoundDrawn();
   if (const std::optional<TMistake> practising = FFocus.Practising()) {
     const std::vector<int> showing = QuestionsShowing(*practising, seed, s.Rule, s.Scale, s.NumberInterval);
-    if (!showing.empty()) FAimedAt = practising;
-    return DrawAimedQuestions(seed, s.Rule, s.Scale, showing, kAimedQuestions);
+    if (!showing.empty()) {
+      FAimedAt = practising;
+      return DrawAimedQuestions(seed, s.Rule, s.Scale, showing, kAimedQuestions);
+    }
+    FFocus.Forget();
   }
   if (const std::optional<TMistake> check = FFocus.CheckDue())
     return DrawAimedQuestions(seed, s.Rule, s.Scale, QuestionsShowing(*check, seed, s.Rule, s.Scale, s.NumberInterval), 1);

@@ -172,9 +172,11 @@ TEST(FollowingMistakes, OrdinaryRoundsWhereTheSettingsCannotShowItOrTheTeacherTu
   for (int q = 1; q <= kGaugeCount; ++q)
     aboveZero.FSession.Respond(q, {std::to_string(-aboveZero.FSession.Round().Asked(q)), std::nullopt});
   aboveZero.FSession.Mark();
+  EXPECT_EQ(aboveZero.FSession.Practising(), msSignMissed);
   for (int round = 0; round < 3; ++round) {
     aboveZero.FSession.NextRound();
     EXPECT_EQ(aboveZero.FSession.AimedAt(), std::nullopt);
+    EXPECT_EQ(aboveZero.FSession.Practising(), std::nullopt) << "not practised where it cannot be asked";
     EXPECT_EQ(aboveZero.Asked(), aboveZero.Ordinary());
     aboveZero.Answer(std::nullopt);
   }
