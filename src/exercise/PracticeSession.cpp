@@ -46,20 +46,25 @@ constexpr int kAimedQuestions = 5;
 }  // namespace
 
 TAskedValues TPracticeSession::DrawQuestionsFollowing(std::uint64_t seed) {
-  const TPracticeSettings& s = FSettings;
-  if (!s.FollowMistakes) return DrawQuestions(seed, s.Rule, s.Scale);
+  const TPracticeSettings& settings = FSettings;
+  const TAskedValues ordinary = DrawQuestions(seed, settings.Rule, settings.Scale);
+  if (!settings.FollowMistakes) return ordinary;
+  const auto aimedAt = [&](TMistake kind, int questions) {
+    const std::vector<int> showing =
+        QuestionsShowing(kind, seed, settings.Rule, settings.Scale, settings.NumberInterval);
+    return std::pair(showing.empty(), DrawAimedQuestions(seed, settings.Rule, settings.Scale, showing, questions));
+  };
   FFocus.RoundDrawn();
   if (const std::optional<TMistake> practising = FFocus.Practising()) {
-    const std::vector<int> showing = QuestionsShowing(*practising, seed, s.Rule, s.Scale, s.NumberInterval);
-    if (!showing.empty()) {
+    const auto [cannot, asked] = aimedAt(*practising, kAimedQuestions);
+    if (!cannot) {
       FAimedAt = practising;
-      return DrawAimedQuestions(seed, s.Rule, s.Scale, showing, kAimedQuestions);
+      return asked;
     }
     FFocus.Forget();
   }
-  if (const std::optional<TMistake> check = FFocus.CheckDue())
-    return DrawAimedQuestions(seed, s.Rule, s.Scale, QuestionsShowing(*check, seed, s.Rule, s.Scale, s.NumberInterval), 1);
-  return DrawQuestions(seed, s.Rule, s.Scale);
+  if (const std::optional<TMistake> check = FFocus.CheckDue()) return aimedAt(*check, 1).second;
+  return ordinary;
 }
 
 TRecordedScale TPracticeSession::RecordedScale() const {
