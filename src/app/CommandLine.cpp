@@ -64,6 +64,10 @@ const std::vector<TProgramOption>& ProgramOptions() {
        Exercise.Help + " (default " + Exercise.Items[static_cast<std::size_t>(Exercise.Start)].Word + ")",
        kPrinting | kPractice | kServe, kNeedsPrinting},
       {Weather.Option, "", Joined(Weather.Words()), Weather.Help, kPrinting | kPractice | kServe, kNeedsPrinting},
+      {FollowMistakes.Option, "", Joined(FollowMistakes.Words()),
+       FollowMistakes.Help + " (default " + FollowMistakes.Items[static_cast<std::size_t>(FollowMistakes.Start)].Word +
+           "; a seed turns it off)",
+       kWindow | kPractice | kServe, "is for the practice, not for printing"},
       {"seed", "", "S", "repeatable temperatures (0 to 18446744073709551615)", kPrinting | kPractice, kNeedsPrinting},
       {"pupil", "", "NAME", "with --practice: the pupil's name, instead of asking for it", kPractice,
        "needs --practice"},
@@ -224,6 +228,11 @@ void TakeValues(const TGiven& given, TCommandLine& result) {
     if (result.Exercise != exDay) Fail("--weather needs --exercise day");
     result.Weather = Settings::Weather.ItemOfWord(given.at(weather))->Value.Kind;
   }
+  const std::string& follow = Settings::FollowMistakes.Option;
+  if (given.count(follow)) {
+    CheckWord(follow, Settings::FollowMistakes.Words(), given.at(follow));
+    result.FollowMistakes = Settings::FollowMistakes.ItemOfWord(given.at(follow))->Value;
+  }
   if (given.count("class-folder")) result.ClassFolder = NonEmpty(given, "class-folder", "a folder");
   if (given.count("pupil")) result.Pupil = NonEmpty(given, "pupil", "a name");
 }
@@ -297,9 +306,9 @@ std::string UsageText() {
       "       vennicort02 [settings]\n"
       "       vennicort02 --print-to-pdf FILE --exercise day [--weather W] [options]\n"
       "       vennicort02 --practice [--exercise read|set|day] [--weather W] [--seed S] [--pupil NAME]\n"
-      "                  [--class-folder DIR] [settings]\n"
+      "                  [--follow-mistakes on|off] [--class-folder DIR] [settings]\n"
       "       vennicort02 --serve [--listen ADDRESS[:PORT]] [--class-folder DIR] [--exercise read|set|day]\n"
-      "                  [--weather W] [settings]\n"
+      "                  [--weather W] [--follow-mistakes on|off] [settings]\n"
       "       vennicort02 --results [--class-folder DIR]\n"
       "       vennicort02 --results-csv FILE [--class-folder DIR]\n"
       "       vennicort02 --help | --version\n"

@@ -22,6 +22,8 @@ struct TCommandLine {
   TExercise Exercise = exRead;
   // With the day exercise: the weather of every sheet; none: drawn for each.
   std::optional<TWeather> Weather;
+  // False when the practice's rounds are not to follow each pupil's misreadings.
+  bool FollowMistakes = true;
   // With --practice: the pupil's name, not asked then.
   std::optional<std::string> Pupil;
   // Where the pupils' rounds are kept and read; empty: the user's own results folder.

@@ -40,6 +40,8 @@ std::filesystem::path ResultsFolder(const TCommandLine& commandLine) {
 
 TFormVennicort02& CreateSheet(TResultsFolder& results, const TCommandLine& commandLine) {
   FormVennicort02 = Application().CreateForm<TFormVennicort02>();
+  // A seed gives every pupil the same rounds, whatever each misreads.
+  FormVennicort02->SetFollowMistakes(commandLine.FollowMistakes && !commandLine.Seed);
   BindSheetWindows(*FormVennicort02, results, {commandLine.ListenAddress, commandLine.ListenPort});
   return *FormVennicort02;
 }

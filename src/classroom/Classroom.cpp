@@ -46,6 +46,8 @@ struct TClassroom::TSitting {
   std::vector<std::uint64_t> DrawSeeds;
   std::vector<std::pair<TClassRoute, std::string>> Changes;
   std::vector<std::uint64_t> Redrawn;
+  // What the pupil's misreadings had the round open aim at when it was drawn.
+  TMistakeFocus DrawnFocus;
   // The tally that the session does not hold: what was counted before the round open.
   TTally Before;
   // The sheet's settings that the round open was drawn with.
@@ -200,6 +202,7 @@ std::vector<std::string> TClassroom::Passes() const {
 
 void TClassroom::DrawRound(TSitting& sitting) {
   sitting.Before = sitting.Tally();
+  sitting.DrawnFocus = sitting.Session.Focus();
   sitting.Session = TPracticeSession({}, {[&sitting, seed = FEnvironment.Seed] { return sitting.NextSeed(seed); },
                                           FEnvironment.Now, sitting.Device});
   sitting.Session.SetPupil(FNames[static_cast<std::size_t>(sitting.Seat - 1)]);
@@ -214,6 +217,7 @@ void TClassroom::DrawRound(TSitting& sitting) {
 
 void TClassroom::Redraw(TSitting& sitting) {
   sitting.DrawSeeds.clear();
+  sitting.Session.SetFocus(sitting.DrawnFocus);
   sitting.Session.SetSettings(sitting.Settings.Practice());
   sitting.Session.SetWeather(sitting.DrawnWeather);
   sitting.Notice = sitting.Session.ChooseExercise(sitting.DrawnExercise) ? std::string() : kDayRefusedNotice;
@@ -336,7 +340,8 @@ std::vector<TClassStanding> TClassroom::Standings() const {
     const auto found = FSittings.find(seat);
     const TSitting* sitting = found == FSittings.end() ? nullptr : found->second.get();
     standings.push_back({seat, FNames[i], sitting && !sitting->Pass.empty(), sitting != nullptr,
-                         sitting ? sitting->Device : std::string(), sitting ? sitting->Tally() : TTally{}});
+                         sitting ? sitting->Device : std::string(), sitting ? sitting->Tally() : TTally{},
+                         sitting ? sitting->Session.Practising() : std::nullopt});
   }
   return standings;
 }

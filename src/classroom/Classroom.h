@@ -60,6 +60,8 @@ struct TClassStanding {
   // The device that holds the seat, as the records name it ("192.168.1.40 Safari (iPadOS)").
   std::string Device;
   TTally Tally;
+  // The misreading that the pupil's rounds practise now.
+  std::optional<TMistake> Practising;
 };
 
 class TClassroom {

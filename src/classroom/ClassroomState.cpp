@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kStateVersion = 1;
+constexpr int kStateVersion = 2;
 
 // The local date of a record's time stamp ("2026-12-17T10:00:00+09:00"): a class is
 // taken up on the day it was kept, never the day after.
@@ -50,7 +50,28 @@ void WriteSettings(TJsonWriter& out, const TSheetSettings& settings) {
       .Member("high", settings.Rule.Maximum)
       .Member("step", settings.Rule.Step)
       .Member("summary", settings.Summary)
+      .Member("follow", settings.FollowMistakes)
       .End();
+}
+
+// A misreading, or -1 for none.
+int MistakeNumber(const std::optional<TMistake>& mistake) { return mistake ? static_cast<int>(*mistake) : -1; }
+
+std::optional<TMistake> MistakeOf(long long number) {
+  return number < 0 ? std::nullopt : std::optional<TMistake>(static_cast<TMistake>(number));
+}
+
+void WriteFocus(TJsonWriter& out, const TMistakeFocus& focus) {
+  const TMistakeFocus::TState state = focus.State();
+  out.BeginObject()
+      .Member("practising", MistakeNumber(state.Practising))
+      .Member("clean", state.CleanRounds)
+      .Member("gone", MistakeNumber(state.Gone))
+      .Member("sinceGone", state.RoundsSinceGone)
+      .Key("pending")
+      .BeginArray();
+  for (const int count : state.Pending) out.Number(count);
+  out.End().End();
 }
 
 // A whole number of a member within [low, high].
@@ -91,7 +112,8 @@ std::optional<TSheetSettings> ReadSettings(const TJson* value) {
   const auto step = Within(*value, "step", 1, 1'000'000);
   const std::string* unit = Text(*value, "unit");
   const std::string* summary = Text(*value, "summary");
-  if (!min || !max || !numbers || !lines || !unitKind || !unitSign || !bar || !board || !low || !high ||
+  const TJson* follow = value->Find("follow");
+  if (!follow || !follow->Bool() || !min || !max || !numbers || !lines || !unitKind || !unitSign || !bar || !board || !low || !high ||
       !step || !unit || !summary)
     return std::nullopt;
   TSheetSettings settings;
@@ -105,7 +127,28 @@ std::optional<TSheetSettings> ReadSettings(const TJson* value) {
   settings.Unit = {static_cast<TTypeUnitKind>(*unitSign), *unit};
   settings.Rule = {*low, *high, static_cast<int>(*step)};
   settings.Summary = *summary;
+  settings.FollowMistakes = *follow->Bool();
   return settings;
+}
+
+constexpr long long kCountBound = 1'000'000'000;
+
+std::optional<TMistakeFocus> ReadFocus(const TJson* value) {
+  if (!value) return std::nullopt;
+  const auto practising = Within(*value, "practising", -1, kMistakeKinds - 1),
+             gone = Within(*value, "gone", -1, kMistakeKinds - 1);
+  const auto clean = Within(*value, "clean", 0, kCountBound), sinceGone = Within(*value, "sinceGone", 0, kCountBound);
+  const TJson* pending = value->Find("pending");
+  const std::vector<TJson>* counts = pending ? pending->Array() : nullptr;
+  if (!practising || !gone || !clean || !sinceGone || !counts || counts->size() != kMistakeKinds) return std::nullopt;
+  TMistakeFocus::TState state{MistakeOf(*practising), static_cast<int>(*clean), {}, MistakeOf(*gone),
+                              static_cast<int>(*sinceGone)};
+  for (std::size_t kind = 0; kind < counts->size(); ++kind) {
+    const std::optional<long long> count = (*counts)[kind].Integer();
+    if (!count || *count < 0 || *count > kCountBound) return std::nullopt;
+    state.Pending[kind] = static_cast<int>(*count);
+  }
+  return TMistakeFocus(state);
 }
 
 std::vector<TUnkeptRound> ReadUnkept(const TJson* value) {
@@ -147,6 +190,8 @@ std::string TClassroom::StateText() const {
     WriteTally(out, sitting->Before);
     out.Key("settings");
     WriteSettings(out, sitting->Settings);
+    out.Key("focus");
+    WriteFocus(out, sitting->DrawnFocus);
     out.Member("exercise", static_cast<int>(sitting->DrawnExercise))
         .Member("weather", sitting->DrawnWeather ? static_cast<int>(*sitting->DrawnWeather) : -1)
         .Key("seeds")
@@ -199,10 +244,11 @@ bool TClassroom::TakeUpSitting(const TJson& kept) {
   const TJson* marked = kept.Find("marked");
   const std::optional<TTally> before = ReadTally(kept.Find("before"));
   const std::optional<TSheetSettings> settings = ReadSettings(kept.Find("settings"));
+  const std::optional<TMistakeFocus> focus = ReadFocus(kept.Find("focus"));
   const TJson* seeds = kept.Find("seeds");
   const TJson* changes = kept.Find("changes");
   if (!seat || !step || !round || !exercise || !weather || !pass || !device || !marked || !marked->Bool() ||
-      !before || !settings || !seeds || !seeds->Array() || !changes || !changes->Array() ||
+      !before || !settings || !focus || !seeds || !seeds->Array() || !changes || !changes->Array() ||
       FSittings.contains(static_cast<int>(*seat)) || FPasses.contains(*pass) ||
       changes->Array()->size() > kMaxChangesPerRound)
     return false;
@@ -217,6 +263,7 @@ bool TClassroom::TakeUpSitting(const TJson& kept) {
                             FEnvironment.Now, *device});
   sitting->Session.SetPupil(FNames[static_cast<std::size_t>(*seat - 1)]);
   sitting->Settings = *settings;
+  sitting->DrawnFocus = *focus;
   sitting->DrawnExercise = static_cast<TExercise>(*exercise);
   if (*weather >= 0) sitting->DrawnWeather = static_cast<TWeather>(*weather);
   Redraw(*sitting);

@@ -191,7 +191,7 @@ std::string SittingJson(const TSittingShown& shown, TClassPictures& pictures) {
     out.End();
   }
   out.End();
-  out.Member("score", shown.Marked ? ScoreLine(round) : std::string())
+  out.Member("score", shown.Marked ? ScoreLine(round) : session.RoundHint())
       .Member("tally", TallyLine(shown.Tally))
       .Member("canMark", round.AnyOpen())
       .Member("canRetry", round.AnyWrong())

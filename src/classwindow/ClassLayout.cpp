@@ -47,7 +47,7 @@ const std::vector<TComponentDescription>& ClassComponents() {
       {FORM_MEMBER(F, LabelPupils), "", Text(470, 52, 420, 26, -20)},
       {FORM_MEMBER(F, ButtonHidePupils), "",
        At(904, 46, 180, 34, {{"Caption", std::string("一覧を かくす(&H)")}, {"Font", MakeFont(-16)}, {"TabOrder", 1}})},
-      {FORM_MEMBER(F, TablePupils), "", At(470, 86, 614, 306, {{"Font", MakeFont(-18)}, {"TabOrder", 2}})},
+      {FORM_MEMBER(F, TablePupils), "", At(470, 86, 694, 306, {{"Font", MakeFont(-16)}, {"TabOrder", 2}})},
       {FORM_MEMBER(F, ButtonFreeSeat), "",
        At(470, 398, 220, 40,
           {{"Caption", std::string("せきを あける(&S)")}, {"Font", MakeFont(-16)}, {"TabOrder", 3}})},

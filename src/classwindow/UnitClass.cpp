@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "ClassLayout.h"
+#include "ResultSummary.h"
 #include "SettingsCatalogue.h"
 #include "UiThread.h"
 
@@ -12,7 +13,7 @@ TFormClass::TFormClass(TComponent* AOwner, std::unique_ptr<TClassService> servic
   SetScaleToFit(kClassContentWidth, kClassContentHeight);
   AddShortcut("F11", [this](TObject*) { SetFullScreen(!FullScreen()); });
   TablePupils->SetAccessibleName("つないだ 子");
-  TablePupils->SetColumns({"番", "名前", "回数", "せいかい", "きかい"}, {46, 170, 60, 90, 226});
+  TablePupils->SetColumns({"番", "名前", "回数", "せいかい", "練習中", "きかい"}, {40, 124, 50, 84, 186, 204});
   RadioGroupAddress->SetItems(FAddresses);
   RadioGroupAddress->SetVisible(FAddresses.size() > 1);
   RadioGroupAddress->SetItemIndex(0);
@@ -66,7 +67,9 @@ void TFormClass::ShowPupils() {
     joined += pupil.Joined;
     TTableCell right(pupil.Tally.Right);
     right.Text = std::to_string(pupil.Tally.Right) + " / " + std::to_string(pupil.Tally.Asked);
-    rows.push_back({pupil.Seat, pupil.Name, pupil.Tally.Rounds, right, pupil.Joined ? pupil.Device : "（あいています）"});
+    rows.push_back({pupil.Seat, pupil.Name, pupil.Tally.Rounds, right,
+                    pupil.Practising ? MistakeCaption(*pupil.Practising) : "",
+                    pupil.Joined ? pupil.Device : "（あいています）"});
     keys.push_back(std::to_string(pupil.Seat));
   }
   TablePupils->SetRows(rows, keys);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,15 @@ struct TCount {
 
 using TMistakeCounts = std::array<int, kMistakeKinds>;
 
+// The misreading that a pupil's rounds were drawn to ask last: since the first round that
+// asked it (its time), and when it was found gone, if it was.
+struct TMisreadingPractice {
+  TMistake Kind = msOther;
+  std::string Since;
+  std::string GoneAt;  // empty while it is practised
+  bool operator==(const TMisreadingPractice&) const = default;
+};
+
 // A pupil's practice at a glance.
 struct TPupilSummary {
   std::string Pupil;
@@ -32,6 +42,7 @@ struct TPupilSummary {
   TCount All;
   std::string LastTime;  // the newest record's time
   TMistakeCounts Mistakes{};
+  std::optional<TMisreadingPractice> Practice;
 };
 
 // One summary per pupil, from records in any order: the class list's pupils first, in its
@@ -42,6 +53,12 @@ std::vector<TPupilSummary> SummarizeByPupil(const std::vector<TRoundRecord>& rec
 
 // The class's mistakes, every pupil's added.
 TMistakeCounts ClassMistakes(const std::vector<TPupilSummary>& pupils);
+// How many pupils practise each misreading now, and how many were found rid of it last.
+struct TPracticeCounts {
+  TMistakeCounts Practising{};
+  TMistakeCounts Gone{};
+};
+TPracticeCounts ClassPractice(const std::vector<TPupilSummary>& pupils);
 
 // A mistake's caption for the teacher: 「1目もり ずれ」 and the others.
 const char* MistakeCaption(TMistake mistake);

@@ -80,7 +80,8 @@ std::pair<std::string, std::string> LocalTimeAndOffset(const std::string& stamp)
   return {stamp.substr(0, 10) + " " + stamp.substr(11, kDateTime - 11), "UTC" + stamp.substr(kDateTime)};
 }
 
-void AppendRow(std::string& csv, const TRoundRecord& record, int number, const TAnswerRecord& answer) {
+void AppendRow(std::string& csv, const TRoundRecord& record, int number, const TAnswerRecord& answer,
+               const std::optional<TMistake>& mistake) {
   AppendTextField(csv, record.Pupil);
   csv += ',';
   const auto [time, offset] = LocalTimeAndOffset(record.Time);
@@ -102,8 +103,7 @@ void AppendRow(std::string& csv, const TRoundRecord& record, int number, const T
   csv += ',';
   csv += MarkText(answer.Mark);
   csv += ',';
-  if (const std::optional<TMistake> mistake = MistakeOf(record.Exercise, number, answer, record.Scale))
-    csv += MistakeCaption(*mistake);
+  if (mistake) csv += MistakeCaption(*mistake);
   csv += "\r\n";
 }
 
@@ -112,8 +112,10 @@ void AppendRow(std::string& csv, const TRoundRecord& record, int number, const T
 std::string ResultsCsv(const std::vector<TRoundRecord>& records) {
   std::string csv{kCsvByteOrderMark};
   csv += kCsvHeader;
-  for (const TRoundRecord& record : records)
+  for (const TRoundRecord& record : records) {
+    const auto mistakes = RoundMistakes(record.Exercise, record.Answers, record.Scale);
     for (std::size_t at = 0; at < record.Answers.size(); ++at)
-      AppendRow(csv, record, static_cast<int>(at) + 1, record.Answers[at]);
+      AppendRow(csv, record, static_cast<int>(at) + 1, record.Answers[at], mistakes[at]);
+  }
   return csv;
 }

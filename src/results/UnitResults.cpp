@@ -104,8 +104,8 @@ TFormResults::TFormResults(TComponent* AOwner, const std::filesystem::path& fold
   }
   RadioGroupPeriod->SetItemIndex(static_cast<int>(std::size(kPeriodItems)) - 1);
   TablePupils->SetColumns(PupilHeadings(), {40, 130, 50, 64, 50, 72, 92, 92, 84, 100, 84, 140});
-  TableMistakes->SetColumns(MistakeHeadings(), {150, 70, 80});
-  TableWrongAnswers->SetColumns(WrongAnswerHeadings(), {140, 130, 120, 70, 100});
+  TableMistakes->SetColumns(MistakeHeadings(), {190, 70, 80});
+  TableWrongAnswers->SetColumns(WrongAnswerHeadings(), {132, 124, 116, 56, 80});
   // The class list's order, by its numbers, until the teacher sorts by another column.
   TablePupils->SortBy(0, true);
   // Screen readers name each table as the view's headings call it.
@@ -216,6 +216,8 @@ void TFormResults::ShowChosenPupil() {
   const TPupilSummary* pupil = ChosenPupil();
   const TMistakeCounts none{};
   TableMistakes->SetRows(MistakeRows(pupil ? pupil->Mistakes : none, ClassMistakes(FPupils)));
+  const std::string practice = pupil ? PracticeText(pupil->Practice) : std::string();
+  LabelPractice->SetCaption(practice.empty() ? practice : "まちがいの練習：" + practice);
   const std::string wrongAnswers = "まちがえた問題";
   LabelWrongAnswers->SetCaption(pupil ? PupilCaption(pupil->Pupil) + "の " + wrongAnswers : std::string());
   TableWrongAnswers->SetAccessibleName(pupil ? LabelWrongAnswers->Caption() : wrongAnswers);

@@ -33,6 +33,8 @@ class TFormResults : public TForm {
   TButton* ButtonFolder = nullptr;
   TTable* TablePupils = nullptr;
   TLabel* LabelWrongAnswers = nullptr;
+  // The misreading that the chosen pupil practises, since when, or when it was gone.
+  TLabel* LabelPractice = nullptr;
   TTable* TableWrongAnswers = nullptr;
   TTable* TableMistakes = nullptr;
   TLabel* LabelUnreadable = nullptr;

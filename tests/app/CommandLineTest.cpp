@@ -56,6 +56,9 @@ TEST(CommandLine, EveryOptionTakesItsAcceptedValues) {
             (std::vector<std::pair<std::string, std::string>>{{"scale-max", "40"}, {"unit", "celsius"}}));
   EXPECT_EQ(Parse({"--practice", "--seed", "7", "--exercise", "set"}).Seed, 7u)
       << "a class gets the same questions";
+  EXPECT_TRUE(Parse({"--practice"}).FollowMistakes) << "rounds follow each pupil's misreadings";
+  EXPECT_FALSE(Parse({"--serve", "--follow-mistakes", "off"}).FollowMistakes);
+  EXPECT_TRUE(Parse({"--follow-mistakes=on"}).FollowMistakes);
   EXPECT_EQ(Parse({"--practice", "--exercise", "day", "--weather", "rainy"}).Weather, wtRainy)
       << "a class practises the same weather";
   const TCommandLine window = Parse({"--scale-max", "200", "--unit", "celsius"});
@@ -153,6 +156,8 @@ TEST(CommandLine, EachBadInputIsNamedInOneLine) {
       {{"--print-to-pdf=a.pdf", "--lines="}, "--lines takes 1|2|5, not \"\""},
       {{"--print-to-pdf", "a.pdf", "--weather", "sunny"}, "--weather needs --exercise day"},
       {{"--print-to-pdf", "a.pdf", "--exercise", "day", "--weather", "snowy"}, "--weather takes sunny|cloudy|rainy|random"},
+      {{"--practice", "--follow-mistakes", "no"}, "--follow-mistakes takes on|off"},
+      {{"--print-to-pdf", "a.pdf", "--follow-mistakes", "off"}, "--follow-mistakes is for the practice, not for printing"},
       {{"--pupil", "はなこ"}, "--pupil needs --practice"},
       {{"--practice", "--pupil="}, "--pupil needs a name"},
       {{"--results", "--class-folder="}, "--class-folder needs a folder"},

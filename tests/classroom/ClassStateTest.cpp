@@ -73,6 +73,23 @@ TEST_F(ClassStateTest, AClassTakenUpTheSameDayGoesOnAsItStood) {
   EXPECT_EQ(again->Standings()[0].Tally.Rounds, 2);
 }
 
+// A round drawn for a misreading is drawn again as it was, and what the pupil practises
+// goes on after the restart.
+TEST_F(ClassStateTest, ARoundAimedAtAMisreadingIsTakenUpAsDrawn) {
+  const std::string pass = Join(1);
+  std::vector<std::string> answers;
+  for (const int value : DrawQuestions(1, Settings().Rule, Settings().Looks.Scale()))
+    answers.push_back(Written(std::to_string(value == 0 ? 1 : -value)));
+  ASSERT_EQ(Send("mark", pass, 0, Answers(answers)).Status, 200);
+  ASSERT_EQ(Send("next", pass, 1).Status, 200);
+  const std::string aimed = Class.Answer(Get("/k7m2p9x3/api/sitting", pass)).Body;
+
+  const std::unique_ptr<TClassroom> again = TakeUp(Class.StateText());
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->Answer(Get("/k7m2p9x3/api/sitting", pass)).Body, aimed);
+  EXPECT_EQ(again->Standings()[0].Practising, msSignMissed);
+}
+
 TEST_F(ClassStateTest, WithoutAClassListTheSeatsAreTakenUpNumbered) {
   TClassroom seats("k7m2p9x3", {}, Environment());
   THttpRequest join = Post("/k7m2p9x3/api/join", R"({"seat":7})");
@@ -100,7 +117,7 @@ TEST_F(ClassStateTest, WhatIsNotTheSameDaysClassIsNotTakenUp) {
   const std::pair<const char*, std::string> damaged[] = {
       {"empty", ""},
       {"cut off", state.substr(0, state.size() / 2)},
-      {"a later version", replaced("\"version\":1", "\"version\":2")},
+      {"a later version", replaced("\"version\":2", "\"version\":3")},
       {"a seat past the list", replaced("\"seat\":1", "\"seat\":4")},
       {"an exercise unknown", replaced("\"exercise\":0", "\"exercise\":7")},
       {"a seed that is no number", replaced("\"seeds\":[\"", "\"seeds\":[\"x")},

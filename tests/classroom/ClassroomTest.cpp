@@ -85,6 +85,21 @@ TEST_F(ClassFixture, MarkingMarksAsTheWindowDoesAndKeepsOneRecord) {
   EXPECT_EQ(Send("mark", pass, 5, Answers(answers)).Status, 409);
 }
 
+// The same sitting decides for the page as for the window: after the sign was left out, the
+// teacher's window shows it beside the pupil, and the next round's page its reminder.
+TEST_F(ClassFixture, APupilsMisreadingShowsForTheTeacherAndTheNextRoundReminds) {
+  const std::string pass = Join(2);
+  std::vector<std::string> answers;
+  for (const int value : FirstAsked()) answers.push_back(Written(std::to_string(value == 0 ? 1 : -value)));
+  ASSERT_EQ(Send("mark", pass, 0, Answers(answers)).Status, 200);
+  EXPECT_EQ(Class.Standings()[1].Practising, msSignMissed);
+  EXPECT_EQ(Class.Standings()[0].Practising, std::nullopt);
+  const TJson next = *TJson::Parse(Send("next", pass, 1).Body);
+  EXPECT_EQ(Text(next, "score"), "0より したなら マイナスを つけよう");
+  // Each round is a sitting of its own in the class: what the pupil practises goes on.
+  EXPECT_EQ(Class.Standings()[1].Practising, msSignMissed);
+}
+
 TEST_F(ClassFixture, AnotherTryAndTheNextRoundGoOnFromTheStepShown) {
   const std::string pass = Join(3);
   const TAskedValues asked = FirstAsked();

@@ -116,20 +116,20 @@ TEST_F(ClassWindowTest, TheTeacherFreesTheSeatOfTheChosenPupil) {
   const std::string old = Join(1);
   Join(2);
   ASSERT_EQ(Window->TablePupils->RowCount(), 2);
-  EXPECT_EQ(Window->TablePupils->Cell(0, 4), "127.0.0.1");
+  EXPECT_EQ(Window->TablePupils->Cell(0, 5), "127.0.0.1");
   EXPECT_FALSE(Window->ButtonFreeSeat->Enabled()) << "no pupil chosen";
   Window->TablePupils->ChooseKey("1");
   ASSERT_TRUE(Window->ButtonFreeSeat->Enabled());
   Window->ButtonFreeSeat->Widget()->setFocus();
   QTest::keyClick(Window->ButtonFreeSeat->Widget(), Qt::Key_Space);
   EXPECT_EQ(Class().Answer(Request("GET", "/api/sitting", {}, old)).Status, 401);
-  EXPECT_EQ(Window->TablePupils->Cell(0, 4), "（あいています）");
+  EXPECT_EQ(Window->TablePupils->Cell(0, 5), "（あいています）");
   EXPECT_EQ(Window->LabelPupils->Caption(), "つないだ 子：1人");
   EXPECT_FALSE(Window->ButtonFreeSeat->Enabled()) << "the seat is free already";
   THttpRequest moved = Request("POST", "/api/join", R"({"seat":1})");
   moved.Peer = "127.0.0.2";
   EXPECT_EQ(Class().Answer(moved).Status, 200);
-  EXPECT_EQ(Window->TablePupils->Cell(0, 4), "127.0.0.2");
+  EXPECT_EQ(Window->TablePupils->Cell(0, 5), "127.0.0.2");
 }
 
 TEST_F(ClassWindowTest, TheExerciseChosenIsTheClassesNextOne) {
