@@ -214,6 +214,11 @@ bool TResultStore::MayDelete() const {
 }
 
 TResultStore::TClassList TResultStore::ReadClassList() const {
+  const auto refused = [](TClassListProblem problem) {
+    TClassList list;
+    list.Problem = problem;
+    return list;
+  };
   std::string bytes;
   switch (ReadSmallFile(FFolder / kClassListFile, kMaxClassListBytes, bytes)) {
     case frText:
@@ -221,15 +226,16 @@ TResultStore::TClassList TResultStore::ReadClassList() const {
     case frGone:
       return {};
     case frNotRegular:
-      return {{}, cpNotRegular};
+      return refused(cpNotRegular);
     case frTooLarge:
-      return {{}, cpTooLarge};
+      return refused(cpTooLarge);
     case frFailed:
-      return {{}, cpUnreadable};
+      return refused(cpUnreadable);
   }
   const std::optional<std::string> text = TextAsUtf8(bytes);
-  if (!text) return {{}, cpNotText};
-  return {ClassListNames(*text), cpNone};
+  if (!text) return refused(cpNotText);
+  TClassListText list = ClassListNames(*text);
+  return {std::move(list.Names), cpNone, std::move(list.Repeated), std::move(list.ShowingNothing)};
 }
 
 std::vector<std::string> TResultStore::ClassList() const { return ReadClassList().Names; }

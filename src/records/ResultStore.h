@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ClassListText.h"
 #include "RoundRecord.h"
 
 // The pupils' rounds in one folder, one small file per round. A file is written under a
@@ -92,10 +93,13 @@ class TResultStore {
   struct TClassList {
     std::vector<std::string> Names;
     TClassListProblem Problem = cpNone;
+    // Lines left out: a name given again, a line of nothing that shows (ClassListNames).
+    std::vector<TListLine> Repeated;
+    std::vector<int> ShowingNothing;
   };
   // The class list that the teacher keeps in the folder (kClassListFile), one name a
-  // line, blank lines and surrounding spaces left out, in UTF-8 whatever encoding the
-  // file is in (see TextAsUtf8).
+  // line, blank lines left out and names cleaned, in UTF-8 whatever encoding the file is
+  // in (see TextAsUtf8).
   TClassList ReadClassList() const;
   // Its names alone; none when there is no class list or it cannot be read.
   std::vector<std::string> ClassList() const;

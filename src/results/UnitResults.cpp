@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <iostream>
 #include <utility>
 
 #include "ChooseFolder.h"
+#include "ClassListNotice.h"
 #include "Confirm.h"
 #include "ReplaceFile.h"
 #include "ResultsCsv.h"
@@ -18,24 +20,6 @@
 
 namespace {
 
-// What the teacher is told when the class list gives no names; empty when it is read.
-std::string ClassListNotice(TResultStore::TClassListProblem problem) {
-  const std::string file = std::string("「") + kClassListFile + "」";
-  switch (problem) {
-    case TResultStore::cpNotRegular:
-      return file + "が ふつうの ファイルでは ないので、名前の リストを 読みません。";
-    case TResultStore::cpTooLarge:
-      return file + "が 大きすぎて 読めません（1MBまで）。";
-    case TResultStore::cpNotText:
-      return file + "が 文字の ファイルでは ないので 読めません。UTF-8 で 保存してください。";
-    case TResultStore::cpUnreadable:
-      return file + "を 読めません。ファイルの 権限を たしかめてください。";
-    case TResultStore::cpNone:
-      break;
-  }
-  return {};
-}
-
 // What the folder's reading found, for the teacher; empty when all is well.
 std::string FolderNotice(const TFolderContents& contents, const std::filesystem::path& folder) {
   const TResultStore::TLoaded& loaded = contents.Loaded;
@@ -44,7 +28,7 @@ std::string FolderNotice(const TFolderContents& contents, const std::filesystem:
     return "読めない記録が " + std::to_string(loaded.Unreadable) + "件 ありました（とばしました）。";
   if (loaded.Leftovers > 0)
     return "書きこみの とちゅうで 止まった ファイルが " + std::to_string(loaded.Leftovers) + "件 のこっています。";
-  if (std::string problem = ClassListNotice(contents.ClassList.Problem); !problem.empty()) return problem;
+  if (std::string told = ClassListNotice(contents.ClassList); !told.empty()) return told;
   // Only the user's own folder is made; a class folder is the school's to make.
   if (!contents.IsFolder)
     return IsOwnResultsFolder(folder)
@@ -170,6 +154,12 @@ void TFormResults::ShowPupils() {
 
 void TFormResults::ShowContents(TFolderContents contents) {
   FFolderNotice = FolderNotice(contents, FStore.Folder());
+  // Said once for what the list is, not again at each reading as the rounds come.
+  if (std::string warning = ClassListWarning(contents.ClassList, FStore.Folder() / kClassListFile);
+      warning != FClassListWarning) {
+    if (!warning.empty()) std::cerr << "vennicort02: " << warning << '\n';
+    FClassListWarning = std::move(warning);
+  }
   FRecords = std::move(contents.Loaded.Records);
   FMayDelete = contents.MayDelete;
   FAllRead = true;

@@ -102,6 +102,8 @@ class TFormResults : public TForm {
   // Of them, the period's.
   std::vector<TRoundRecord> FInPeriod;
   std::vector<std::string> FClassList;
+  // What stderr was last told of the class list.
+  std::string FClassListWarning;
   // What the folder's reading found to say; empty when all is well.
   std::string FFolderNotice;
   // Deleting is offered only where the user may delete the pupils' files.
