@@ -26,7 +26,7 @@ int ServeWithoutDisplay(const TFormVennicort02& sheet, const TCommandLine& comma
     std::cerr << "vennicort02: " << opened.Why << '\n';
     return 1;
   }
-  if (std::string warning = ClassListWarning(opened.ClassList, ClassOpeningOf(sheet, commandLine).ClassFolder / kClassListFile);
+  if (std::string warning = ClassListWarning(opened.ClassList, ClassOpeningOf(sheet, commandLine).ClassFolder);
       !warning.empty())
     std::cerr << "vennicort02: " << warning << '\n';
   const std::unique_ptr<TClassService> service = std::move(opened.Service);

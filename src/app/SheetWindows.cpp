@@ -17,7 +17,7 @@ namespace {
 
 // Says on stderr what the class list left out, and gives it for the window to say.
 std::string ToldOfClassList(const TResultStore::TClassList& list, const std::filesystem::path& folder) {
-  if (std::string warning = ClassListWarning(list, folder / kClassListFile); !warning.empty())
+  if (std::string warning = ClassListWarning(list, folder); !warning.empty())
     std::cerr << "vennicort02: " << warning << '\n';
   return ClassListNotice(list);
 }

@@ -9,6 +9,8 @@ constexpr std::size_t kNamesToldAtMost = 3;
 
 std::string ProblemText(TResultStore::TClassListProblem problem) {
   switch (problem) {
+    case TResultStore::cpNotRoster:
+      return "名簿の 形に なっていません。学校の 名簿から もう一度 よみこんでください。";
     case TResultStore::cpNotRegular:
       return "ふつうの ファイルでは ありません（リンク、フォルダ など）。ふつうの ファイルに してください。";
     case TResultStore::cpTooLarge:
@@ -25,6 +27,8 @@ std::string ProblemText(TResultStore::TClassListProblem problem) {
 
 std::string ProblemWords(TResultStore::TClassListProblem problem) {
   switch (problem) {
+    case TResultStore::cpNotRoster:
+      return "not a class list's CSV";
     case TResultStore::cpNotRegular:
       return "not a regular file (a link, a folder, a pipe or a device)";
     case TResultStore::cpTooLarge:
@@ -53,7 +57,7 @@ std::string LineNumbers(const std::vector<int>& lines) {
 }  // namespace
 
 std::string ClassListNotice(const TResultStore::TClassList& list) {
-  const std::string file = kClassListFile;
+  const std::string file = list.File.empty() ? kClassListFile : list.File;
   if (list.Problem != TResultStore::cpNone) return file + " が よめません: " + ProblemText(list.Problem);
   std::string notice;
   if (!list.Repeated.empty()) {
@@ -78,8 +82,8 @@ std::string ClassListNotice(const TResultStore::TClassList& list) {
   return notice;
 }
 
-std::string ClassListWarning(const TResultStore::TClassList& list, const std::filesystem::path& file) {
-  const std::string name = file.string();
+std::string ClassListWarning(const TResultStore::TClassList& list, const std::filesystem::path& folder) {
+  const std::string name = (folder / (list.File.empty() ? kClassListFile : list.File)).string();
   if (list.Problem != TResultStore::cpNone)
     return name + " cannot be read as a class list: " + ProblemWords(list.Problem);
   std::vector<std::string> parts;

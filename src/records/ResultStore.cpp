@@ -14,11 +14,13 @@
 
 #include "ClassListText.h"
 #include "Leftovers.h"
+#include "MeiboCsv.h"
 #include "NewFile.h"
 #include "OneLine.h"
 #include "PrivateFolder.h"
 #include "RecordFileName.h"
 #include "RecordFormat.h"
+#include "RosterFile.h"
 #include "SmallFile.h"
 #include "TextDecoding.h"
 
@@ -214,28 +216,50 @@ bool TResultStore::MayDelete() const {
 }
 
 TResultStore::TClassList TResultStore::ReadClassList() const {
-  const auto refused = [](TClassListProblem problem) {
-    TClassList list;
-    list.Problem = problem;
-    return list;
-  };
+  TClassList list;
   std::string bytes;
-  switch (ReadSmallFile(FFolder / kClassListFile, kMaxClassListBytes, bytes)) {
+  TFileRead read = ReadSmallFile(FFolder / kRosterFile, kMaxClassListBytes, bytes);
+  list.File = read == frGone ? kClassListFile : kRosterFile;
+  if (read == frGone) read = ReadSmallFile(FFolder / kClassListFile, kMaxClassListBytes, bytes);
+  switch (read) {
     case frText:
       break;
     case frGone:
-      return {};
+      return list;
     case frNotRegular:
-      return refused(cpNotRegular);
+      list.Problem = cpNotRegular;
+      return list;
     case frTooLarge:
-      return refused(cpTooLarge);
+      list.Problem = cpTooLarge;
+      return list;
     case frFailed:
-      return refused(cpUnreadable);
+      list.Problem = cpUnreadable;
+      return list;
+  }
+  if (list.File == kRosterFile) {
+    const TRosterRead roster = ReadMeiboCsv(bytes);
+    if (!roster.Why.empty()) {
+      list.Problem = cpNotRoster;
+      list.Why = roster.Why;
+      return list;
+    }
+    list.Members = roster.Classes.at(0).Pupils;
+    for (const TRosterPupil& pupil : list.Members)
+      if (!pupil.Left) list.Names.push_back(pupil.Name);
+    return list;
   }
   const std::optional<std::string> text = TextAsUtf8(bytes);
-  if (!text) return refused(cpNotText);
-  TClassListText list = ClassListNames(*text);
-  return {std::move(list.Names), cpNone, std::move(list.Repeated), std::move(list.ShowingNothing)};
+  if (!text) {
+    list.Problem = cpNotText;
+    return list;
+  }
+  TClassListText names = ClassListNames(*text);
+  list.Names = std::move(names.Names);
+  list.Repeated = std::move(names.Repeated);
+  list.ShowingNothing = std::move(names.ShowingNothing);
+  for (const std::string& name : list.Names)
+    list.Members.push_back({static_cast<int>(list.Members.size()) + 1, name, {}, {}, false});
+  return list;
 }
 
 std::vector<std::string> TResultStore::ClassList() const { return ReadClassList().Names; }

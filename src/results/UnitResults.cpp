@@ -64,7 +64,7 @@ TFormResults::TFormResults(TComponent* AOwner, const std::filesystem::path& fold
       Today([] { return LocalDate(std::time(nullptr)); }),
       FStore(folder),
       FLoader([this](std::function<void()> action) { RunOnUiThread(*this, std::move(action)); },
-              {[this](const std::vector<std::string>& names) { FClassList = names; },
+              {[this](const std::vector<TRosterPupil>& members) { FClassList = members; },
                [this](int read, int listed) { ShowProgress(read, listed); },
                [this](const std::vector<TRoundRecord>& first) { ShowFirstRecords(first); },
                [this](TFolderContents contents) { ShowContents(std::move(contents)); }}) {
@@ -155,7 +155,7 @@ void TFormResults::ShowPupils() {
 void TFormResults::ShowContents(TFolderContents contents) {
   FFolderNotice = FolderNotice(contents, FStore.Folder());
   // Said once for what the list is, not again at each reading as the rounds come.
-  if (std::string warning = ClassListWarning(contents.ClassList, FStore.Folder() / kClassListFile);
+  if (std::string warning = ClassListWarning(contents.ClassList, FStore.Folder());
       warning != FClassListWarning) {
     if (!warning.empty()) std::cerr << "vennicort02: " << warning << '\n';
     FClassListWarning = std::move(warning);
@@ -248,7 +248,7 @@ void TFormResults::ButtonCsvClick(TObject*) {
   dialog.SetFileName("せいせき.csv");
   if (!dialog.Execute()) return;
   // A failure leaves a CSV saved before as it was.
-  const std::string failure = ReplaceFileWhole(dialog.FileName(), ResultsCsv(FInPeriod));
+  const std::string failure = ReplaceFileWhole(dialog.FileName(), ResultsCsv(FInPeriod, FClassList));
   if (!failure.empty())
     ShowNotice("「" + dialog.FileName() + "」に保存できませんでした。別の場所を選んでください。");
   else ShowNotice("「" + dialog.FileName() + "」に保存しました。");

@@ -101,7 +101,7 @@ class TFormResults : public TForm {
   std::vector<TRoundRecord> FRecords;
   // Of them, the period's.
   std::vector<TRoundRecord> FInPeriod;
-  std::vector<std::string> FClassList;
+  std::vector<TRosterPupil> FClassList;
   // What stderr was last told of the class list.
   std::string FClassListWarning;
   // What the folder's reading found to say; empty when all is well.

@@ -67,9 +67,17 @@ TEST(ClassListNotice, SaysWhatTheListLeftOutInTheWindowAndOnStderr) {
     list.Problem = problem;
     return list;
   };
+  const auto leftOut = [](std::vector<TListLine> repeated, std::vector<int> showingNothing) {
+    TResultStore::TClassList list;
+    list.Names = {"a"};
+    list.Repeated = std::move(repeated);
+    list.ShowingNothing = std::move(showingNothing);
+    return list;
+  };
   const std::string file = "/class/なまえ.txt";
+  const std::filesystem::path folder = "/class";
   const NoticeCase cases[] = {
-      {"read whole", {{"あべ"}, TResultStore::cpNone, {}, {}}, "", ""},
+      {"read whole", leftOut({}, {}), "", ""},
       {"a link", refused(TResultStore::cpNotRegular),
        "なまえ.txt が よめません: ふつうの ファイルでは ありません（リンク、フォルダ など）。ふつうの "
        "ファイルに してください。",
@@ -81,18 +89,18 @@ TEST(ClassListNotice, SaysWhatTheListLeftOutInTheWindowAndOnStderr) {
        "なまえ.txt が よめません: 文字の ファイルでは ありません。UTF-8 で 保存してください。",
        file + " cannot be read as a class list: not text (binary, or an encoding this system cannot read)"},
       {"repeats and nothing shown",
-       {{"あべ"}, TResultStore::cpNone, {{2, "あべ"}}, {3}},
+       leftOut({{2, "あべ"}}, {3}),
        "なまえ.txt に 同じ 名前が あります: 「あべ」。ちがう 名前に 書き分けてください。 なまえ.txt の "
        "3行目は 見えない 文字だけなので とばしました。",
        file + ": a name given again on line 2; no visible name on line 3 (left out)"},
       {"many repeats",
-       {{"a"}, TResultStore::cpNone, {{2, "a"}, {3, "b"}, {4, "c"}, {5, "d"}, {6, "e"}}, {}},
+       leftOut({{2, "a"}, {3, "b"}, {4, "c"}, {5, "d"}, {6, "e"}}, {}),
        "なまえ.txt に 同じ 名前が あります: 「a」、「b」、「c」 ほか2つ。ちがう 名前に 書き分けてください。",
        file + ": a name given again on lines 2, 3, 4, 5, 6 (left out)"},
   };
   for (const NoticeCase& c : cases) {
     EXPECT_EQ(ClassListNotice(c.List), c.Notice) << c.Name;
-    const std::string warning = ClassListWarning(c.List, file);
+    const std::string warning = ClassListWarning(c.List, folder);
     EXPECT_EQ(warning, c.Warning) << c.Name;
     EXPECT_EQ(warning.find("あべ"), std::string::npos) << "no pupil's name on stderr: " << c.Name;
   }
