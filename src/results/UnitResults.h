@@ -30,6 +30,7 @@ class TFormResults : public TForm {
   TLabel* LabelPeriod = nullptr;
   TRadioGroup* RadioGroupPeriod = nullptr;
   TLabel* LabelFolder = nullptr;
+  TButton* ButtonRoster = nullptr;
   TButton* ButtonFolder = nullptr;
   TTable* TablePupils = nullptr;
   TLabel* LabelWrongAnswers = nullptr;
@@ -50,6 +51,8 @@ class TFormResults : public TForm {
 
   void RadioGroupPeriodClick(TObject* Sender);
   void ButtonFolderClick(TObject* Sender);
+  // Takes the class list from the school's roster: the file, then its class.
+  void ButtonRosterClick(TObject* Sender);
   void TablePupilsChoose(TObject* Sender);
   void ButtonCsvClick(TObject* Sender);
   void ButtonPrintClassClick(TObject* Sender);
