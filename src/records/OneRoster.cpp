@@ -292,6 +292,7 @@ TRosterRead ReadOneRoster(std::string_view zip) {
     for (std::size_t row = 0; row < classes.Rows.size(); ++row)
       if (classes.Get(row, "status") != "tobedeleted")
         read.Classes.push_back(ClassAt(row, classes, orgs, sessions, users, enrollments));
+    if (read.Classes.empty()) Refuse(classes.File, 0, "no class, or every class tobedeleted");
   } catch (const TRefusal& refusal) {
     read.Classes.clear();
     read.Why = refusal.Why;

@@ -64,7 +64,7 @@ struct BrokenCase {
 };
 
 // One broken roster for each way the standard can be broken: the valid roster with one
-// change, refused whole with the file, the row and the problem.
+// change (wherever its text stands), refused whole with the file, the row and the problem.
 TEST(OneRoster, RefusesARosterThatBreaksTheStandardNamingFileRowAndProblem) {
   const BrokenCase cases[] = {
       {"no manifest", "manifest.csv", "", "", "manifest.csv: not in the zip"},
@@ -110,6 +110,8 @@ TEST(OneRoster, RefusesARosterThatBreaksTheStandardNamingFileRowAndProblem) {
        "courses.csv, row 2: a quoted field is not closed"},
       {"a required value empty", "classes.csv", "class-4-1,,,4年1組", "class-4-1,,,",
        "classes.csv, row 2: title is empty"},
+      {"every class tobedeleted", "classes.csv", ",,,4年", ",tobedeleted,,4年",
+       "classes.csv: no class, or every class tobedeleted"},
       {"an unknown role", "enrollments.csv", "u-t1,teacher", "u-t1,sensei",
        "enrollments.csv, row 2: role \"sensei\" is not one the standard names"},
   };
@@ -121,9 +123,9 @@ TEST(OneRoster, RefusesARosterThatBreaksTheStandardNamingFileRowAndProblem) {
     if (c.From.empty()) {
       files.erase(file);
     } else {
-      const std::size_t at = file->Bytes.find(c.From);
-      ASSERT_NE(at, std::string::npos) << c.Name;
-      file->Bytes.replace(at, c.From.size(), c.To);
+      ASSERT_NE(file->Bytes.find(c.From), std::string::npos) << c.Name;
+      for (std::size_t at = 0; (at = file->Bytes.find(c.From, at)) != std::string::npos; at += c.To.size())
+        file->Bytes.replace(at, c.From.size(), c.To);
     }
     const TRosterRead roster = ReadOneRoster(ZipOf(files));
     EXPECT_EQ(roster.Why, c.Why) << c.Name;
