@@ -53,7 +53,7 @@ std::string ZipOf(const std::vector<TZipFile>& files) {
     Put(directory, 0x02014b50, 4);
     Put(directory, 20, 2);
     common(directory);
-    Put(directory, 0, 2 + 2 + 2 + 4);  // comment, disk, attributes
+    for (const int width : {2, 2, 2, 4}) Put(directory, 0, width);  // comment, disk, attributes
     Put(directory, offset, 4);
     directory += file.Name;
   }
