@@ -11,6 +11,8 @@ std::string ProblemText(TResultStore::TClassListProblem problem) {
   switch (problem) {
     case TResultStore::cpNotRoster:
       return "名簿の 形に なっていません。学校の 名簿から もう一度 よみこんでください。";
+    case TResultStore::cpForeign:
+      return "先生の ファイルでは ありません。消してから、学校の 名簿を よみこんでください。";
     case TResultStore::cpNotRegular:
       return "ふつうの ファイルでは ありません（リンク、フォルダ など）。ふつうの ファイルに してください。";
     case TResultStore::cpTooLarge:
@@ -29,6 +31,8 @@ std::string ProblemWords(TResultStore::TClassListProblem problem) {
   switch (problem) {
     case TResultStore::cpNotRoster:
       return "not a class list's CSV";
+    case TResultStore::cpForeign:
+      return "in a drop box, and not the folder owner's (a pupil may have put it there)";
     case TResultStore::cpNotRegular:
       return "not a regular file (a link, a folder, a pipe or a device)";
     case TResultStore::cpTooLarge:

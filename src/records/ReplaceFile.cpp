@@ -62,7 +62,8 @@ void SyncTargetFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::string ReplaceFileWhole(const std::filesystem::path& path, std::string_view bytes) {
+std::string ReplaceFileWhole(const std::filesystem::path& path, std::string_view bytes,
+                             std::optional<mode_t> mode) {
   std::error_code resolved;
   const std::filesystem::path target = WrittenFile(path, resolved);
   if (resolved) return CannotReplace(path, resolved.message());
@@ -79,7 +80,9 @@ std::string ReplaceFileWhole(const std::filesystem::path& path, std::string_view
     if (file < 0 && errno != EEXIST) return CannotReplace(path, ErrorText(errno));
   }
   if (file < 0) return CannotReplace(path, ErrorText(EEXIST));
-  int error = WriteSynced(file, bytes);
+  int error = mode && fchmod(file, *mode) != 0 ? errno : 0;
+  if (error == 0) error = WriteSynced(file, bytes);
+  else close(file);
   if (error == 0 && std::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
   if (error != 0) {
     unlink(temporary.c_str());

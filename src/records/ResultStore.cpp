@@ -218,8 +218,14 @@ bool TResultStore::MayDelete() const {
 TResultStore::TClassList TResultStore::ReadClassList() const {
   TClassList list;
   std::string bytes;
-  TFileRead read = ReadSmallFile(FFolder / kRosterFile, kMaxClassListBytes, bytes);
+  uid_t owner = 0;
+  TFileRead read = ReadSmallFile(FFolder / kRosterFile, kMaxClassListBytes, bytes, &owner);
   list.File = read == frGone ? kClassListFile : kRosterFile;
+  // It stands before the teacher's なまえ.txt, so a pupil's must not.
+  if (read == frText && !MayStandAsClassList(FFolder, owner)) {
+    list.Problem = cpForeign;
+    return list;
+  }
   if (read == frGone) read = ReadSmallFile(FFolder / kClassListFile, kMaxClassListBytes, bytes);
   switch (read) {
     case frText:

@@ -91,6 +91,7 @@ class TResultStore {
     cpNotText,     // binary, or in an encoding this system cannot read
     cpUnreadable,  // its permissions, or the share
     cpNotRoster,   // a roster's class list that breaks its own form (Why)
+    cpForeign,     // a roster's class list in a drop box that its owner did not put there
   };
   struct TClassList {
     // The pupils who are in the class, in its order.

@@ -1,5 +1,7 @@
 #include "RosterFile.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <system_error>
 
@@ -33,6 +35,12 @@ std::string RosterFileText(const std::vector<TRosterPupil>& pupils) {
   return text;
 }
 
+bool MayStandAsClassList(const std::filesystem::path& folder, uid_t owner) {
+  struct stat status {};
+  if (stat(folder.c_str(), &status) != 0 || (status.st_mode & S_ISVTX) == 0) return true;
+  return owner == status.st_uid || owner == 0;
+}
+
 std::vector<TRosterPupil> MergedRoster(const std::vector<TRosterPupil>& before,
                                        std::vector<TRosterPupil> taken) {
   for (const TRosterPupil& pupil : before) {
@@ -57,10 +65,13 @@ std::string TakeRoster(const std::filesystem::path& folder, const TRosterClass& 
   const std::filesystem::path file = folder / kRosterFile;
   std::vector<TRosterPupil> before;
   std::string bytes;
-  switch (ReadSmallFile(file, kMaxRosterFileBytes, bytes)) {
+  uid_t owner = 0;
+  switch (ReadSmallFile(file, kMaxRosterFileBytes, bytes, &owner)) {
     case frGone:
       break;
     case frText: {
+      // One a pupil put in the drop box is replaced, not taken in.
+      if (!MayStandAsClassList(folder, owner)) break;
       const TRosterRead kept = ReadMeiboCsv(bytes);
       if (!kept.Why.empty())
         return file.string() + " cannot be read (" + kept.Why + "); move it away to take a new one";
@@ -70,5 +81,6 @@ std::string TakeRoster(const std::filesystem::path& folder, const TRosterClass& 
     default:
       return file.string() + " is there but cannot be read; move it away to take a new one";
   }
-  return ReplaceFileWhole(file, RosterFileText(MergedRoster(before, taken.Pupils)));
+  // Read by every pupil's practice, whatever the teacher's umask; written by the teacher.
+  return ReplaceFileWhole(file, RosterFileText(MergedRoster(before, taken.Pupils)), 0644);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,6 +15,10 @@
 inline constexpr const char* kRosterFile = "名簿.csv";
 
 std::string RosterFileText(const std::vector<TRosterPupil>& pupils);
+
+// Whether a file of `owner` in `folder` may stand as its class list: any in a plain folder;
+// in a drop box (sticky), where every pupil may add a file, only its owner's or root's.
+bool MayStandAsClassList(const std::filesystem::path& folder, uid_t owner);
 
 // A newer roster's pupils, with those of the list kept before that it no longer has
 // marked as left (matched by their ID where both have one, else by name), so that their
