@@ -6,6 +6,7 @@
 
 #include "CleanName.h"
 #include "CsvRows.h"
+#include "OneLine.h"
 #include "TextDecoding.h"
 
 namespace {
@@ -86,7 +87,8 @@ TRosterRead ReadMeiboCsv(std::string_view bytes) {
     TRosterPupil pupil;
     pupil.Number = NumberOf(Field(row, number));
     if (pupil.Number < 0)
-      return refuse(rowNumber, "出席番号 \"" + Field(row, number) + "\" is no number from 1 to 9999");
+      return refuse(rowNumber,
+                    "出席番号 " + QuotedValue(Field(row, number)) + " is no number from 1 to 9999");
     pupil.Name = CleanedName(Field(row, name));
     if (pupil.Name.empty()) return refuse(rowNumber, "the pupil's name is empty or shows nothing");
     pupil.Kana = CleanedName(Field(row, kana));

@@ -6,6 +6,7 @@
 
 #include "CleanName.h"
 #include "CsvRows.h"
+#include "OneLine.h"
 #include "ZipArchive.h"
 
 namespace {
@@ -103,7 +104,7 @@ TTable ReadTable(const std::map<std::string, std::string>& files, const TFileRul
   table.Header = csv.Rows[0];
   for (std::size_t i = 0; i < table.Header.size(); ++i)
     if (!table.Columns.emplace(table.Header[i], i).second)
-      Refuse(table.File, 1, "the column " + table.Header[i] + " is given twice");
+      Refuse(table.File, 1, "the column " + OneLineCut(table.Header[i]) + " is given twice");
   std::vector<std::string> required = rules.Required;
   required.insert(required.end(), {"status", "dateLastModified"});
   for (const std::string& column : required)
@@ -121,15 +122,15 @@ TTable ReadTable(const std::map<std::string, std::string>& files, const TFileRul
       if (table.Get(i, column).empty()) Refuse(table.File, row, column + " is empty");
     const std::string& status = table.Get(i, "status");
     if (!status.empty() && status != "active" && status != "tobedeleted")
-      Refuse(table.File, row, "status \"" + status + "\" is neither active nor tobedeleted");
+      Refuse(table.File, row, "status " + QuotedValue(status) + " is neither active nor tobedeleted");
     const std::string& modified = table.Get(i, "dateLastModified");
     if (!modified.empty() && !IsDateTime(modified))
-      Refuse(table.File, row, "dateLastModified \"" + modified + "\" is no ISO 8601 date and time");
+      Refuse(table.File, row, "dateLastModified " + QuotedValue(modified) + " is no ISO 8601 date and time");
     for (const std::string& column : rules.Dates)
       if (const std::string& date = table.Get(i, column); !date.empty() && !IsDate(date))
-        Refuse(table.File, row, column + " \"" + date + "\" is no date (YYYY-MM-DD)");
+        Refuse(table.File, row, column + " " + QuotedValue(date) + " is no date (YYYY-MM-DD)");
     if (!table.RowOfId.emplace(table.Get(i, "sourcedId"), i).second)
-      Refuse(table.File, row, "the sourcedId \"" + table.Get(i, "sourcedId") + "\" is given twice");
+      Refuse(table.File, row, "the sourcedId " + QuotedValue(table.Get(i, "sourcedId")) + " is given twice");
   }
   return table;
 }
@@ -147,7 +148,7 @@ void CheckReferences(const TTable& from, const std::string& column, const TTable
       id.erase(0, id.find_first_not_of(' '));
       id.erase(id.find_last_not_of(' ') + 1);
       if (!to.Has(id))
-        Refuse(from.File, RowNumber(i), column + " \"" + id + "\" is no sourcedId in " + to.File);
+        Refuse(from.File, RowNumber(i), column + " " + QuotedValue(id) + " is no sourcedId in " + to.File);
       start = stop + 1;
     } while (list && start <= value.size());
   }
@@ -156,7 +157,7 @@ void CheckReferences(const TTable& from, const std::string& column, const TTable
 void CheckWords(const TTable& table, const std::string& column, const std::set<std::string>& words) {
   for (std::size_t i = 0; i < table.Rows.size(); ++i)
     if (const std::string& word = table.Get(i, column); !word.empty() && !words.count(word))
-      Refuse(table.File, RowNumber(i), column + " \"" + word + "\" is not one the standard names");
+      Refuse(table.File, RowNumber(i), column + " " + QuotedValue(word) + " is not one the standard names");
 }
 
 // The manifest says what the zip holds: every file it calls bulk or delta is there, and
@@ -173,10 +174,11 @@ void CheckManifest(const std::map<std::string, std::string>& files) {
     const auto& row = csv.Rows[i];
     if (row.size() == 1 && row[0].empty()) continue;
     if (row.size() != 2) Refuse(file, i + 1, std::to_string(row.size()) + " fields where the header has 2");
-    if (!properties.emplace(row[0], row[1]).second) Refuse(file, i + 1, row[0] + " is given twice");
+    if (!properties.emplace(row[0], row[1]).second)
+      Refuse(file, i + 1, OneLineCut(row[0]) + " is given twice");
     if (!row[0].starts_with("file.")) continue;
     if (row[1] != "bulk" && row[1] != "delta" && row[1] != "absent")
-      Refuse(file, i + 1, row[0] + " is \"" + row[1] + "\", not bulk, delta or absent");
+      Refuse(file, i + 1, OneLineCut(row[0]) + " is " + QuotedValue(row[1]) + ", not bulk, delta or absent");
     const std::string named = row[0].substr(5) + ".csv";
     if (row[1] != "absent" && !files.count(named))
       Refuse(file, i + 1, "names " + named + ", which is not in the zip");
@@ -238,21 +240,22 @@ TRosterClass ClassAt(std::size_t row, const TTable& classes, const TTable& orgs,
     if (!number.empty()) {
       if (number.size() > 4 || !IsDigits(number, 0, number.size()) || std::stoi(number) == 0)
         Refuse(enrollments.File, RowNumber(i),
-               "metadata.jp.shussekiNo \"" + number + "\" is no number from 1 to 9999");
+               "metadata.jp.shussekiNo " + QuotedValue(number) + " is no number from 1 to 9999");
       pupil.Number = std::stoi(number);
     }
     if (!pupil.Left) {
       if (pupil.Number && !numbers.emplace(pupil.Number, i).second)
         Refuse(enrollments.File, RowNumber(i),
-               "metadata.jp.shussekiNo " + number + " is given twice in the class " + taken.Id);
+               "metadata.jp.shussekiNo " + number + " is given twice in the class " + OneLineCut(taken.Id));
       if (!names.emplace(pupil.Name, user).second)
-        Refuse(
-            users.File, RowNumber(user),
-            "two pupils of the class " + taken.Id + " have one name, which the records could not tell apart");
+        Refuse(users.File, RowNumber(user),
+               "two pupils of the class " + OneLineCut(taken.Id) +
+                   " have one name, which the records could not tell apart");
     }
     taken.Pupils.push_back(std::move(pupil));
   }
-  if (names.empty()) Refuse(classes.File, RowNumber(row), "the class " + taken.Id + " has no pupils");
+  if (names.empty())
+    Refuse(classes.File, RowNumber(row), "the class " + OneLineCut(taken.Id) + " has no pupils");
   SortRoster(taken.Pupils);
   return taken;
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "OneLine.h"
+
 namespace {
 
 constexpr std::uint32_t kEndSignature = 0x06054b50, kCentralSignature = 0x02014b50,
@@ -72,7 +74,7 @@ std::string Inflated(std::string_view packed, std::size_t unpacked, std::string&
 }
 
 std::string EntryWhy(const TEntry& entry, const std::string& why) {
-  return entry.Name + " in the zip: " + why;
+  return OneLineCut(entry.Name) + " in the zip: " + why;
 }
 
 }  // namespace
@@ -124,7 +126,7 @@ TZipRead ReadZip(std::string_view bytes, const TZipLimits& limits) {
     entry.Name = std::string(bytes.substr(at + kCentralBytes, nameLength));
     at += kCentralBytes + nameLength + extra + comment;
     if (!StaysInside(entry.Name))
-      return refuse("an entry named \"" + entry.Name.substr(0, 80) + "\" would lie outside the zip's folder");
+      return refuse("an entry named " + QuotedValue(entry.Name) + " would lie outside the zip's folder");
     if (entry.Name.back() == '/') continue;
     if (entry.Flags & kEncrypted) return refuse(EntryWhy(entry, "encrypted"));
     if (entry.Method != kStored && entry.Method != kDeflated)

@@ -90,6 +90,10 @@ TEST(OneRoster, RefusesARosterThatBreaksTheStandardNamingFileRowAndProblem) {
        "users.csv, row 5: the sourcedId \"u-02\" is given twice"},
       {"a bad status", "enrollments.csv", "e-04,tobedeleted", "e-04,deleted",
        "enrollments.csv, row 6: status \"deleted\" is neither active nor tobedeleted"},
+      {"a bad status on two lines, long", "enrollments.csv", "e-04,tobedeleted",
+       "e-04,\"to\nbe" + std::string(100, 'd') + "\"",
+       "enrollments.csv, row 6: status \"to?be" + std::string(75, 'd') +
+           "…\" is neither active nor tobedeleted"},
       {"a bad date", "enrollments.csv", "e-05,,,class-4-1,org-sakura,u-05,student,false,2026-10-01",
        "e-05,,,class-4-1,org-sakura,u-05,student,false,2026/10/01",
        "enrollments.csv, row 7: beginDate \"2026/10/01\" is no date (YYYY-MM-DD)"},

@@ -47,6 +47,8 @@ TEST(ZipArchive, RefusesWhatCouldReachOutsideUnpackWithoutBoundOrIsDamaged) {
        "an entry named \"..\\evil.csv\" would lie outside the zip's folder"},
       {"a drive", ZipOf({{"C:evil.csv", "x"}}),
        "an entry named \"C:evil.csv\" would lie outside the zip's folder"},
+      {"a line end in a name", ZipOf({{"../a\nb.csv", "x"}}),
+       "an entry named \"../a?b.csv\" would lie outside the zip's folder"},
       {"too many entries", ZipOf(many), "more than 64 entries in the zip"},
       {"a bomb", ZipOf({{"users.csv", std::string(1 << 20, '\0')}}),
        "users.csv in the zip: packed more than 100 to one"},
