@@ -22,6 +22,8 @@ enum : unsigned {
   kResults = 1u << TCommandLine::mResults,
   kCsv = 1u << TCommandLine::mResultsCsv,
   kServe = 1u << TCommandLine::mServe,
+  kListClasses = 1u << TCommandLine::mListClasses,
+  kTakeRoster = 1u << TCommandLine::mTakeRoster,
   kPrinting = kPdf | kPrint,
 };
 
@@ -72,7 +74,16 @@ const std::vector<TProgramOption>& ProgramOptions() {
       {"pupil", "", "NAME", "with --practice: the pupil's name, instead of asking for it", kPractice,
        "needs --practice"},
       {"class-folder", "", "DIR", "keep and read the pupils' results in DIR instead of the user's own folder",
-       kWindow | kPractice | kServe | kResults | kCsv, "is for the practice window and the results, not for printing"},
+       kWindow | kPractice | kServe | kResults | kCsv | kTakeRoster,
+       "is for the practice window and the results, not for printing"},
+      {"roster", "", "FILE",
+       "the school's roster: a OneRoster 1.2 zip (Japan Profile) or a 名簿 CSV; with --class-folder, take its "
+       "class as the folder's class list",
+       kListClasses | kTakeRoster, ""},
+      {"list-classes", "", "", "with --roster FILE.zip: print its classes (school, year, title, pupils, sourcedId)",
+       kListClasses, "needs --roster FILE.zip"},
+      {"class", "", "TITLE_OR_ID", "with --roster FILE.zip: the class to take, by its title or sourcedId", kTakeRoster,
+       "needs --roster FILE.zip and --class-folder DIR"},
       {"results", "", "", "open the pupils' results", kResults, ""},
       {"results-csv", "", "FILE", "write the pupils' results as CSV into FILE (- for standard output)", kCsv, ""},
       {"help", "h", "", "show this text", 0, ""},
@@ -176,6 +187,16 @@ TMode ModeOf(const TGiven& given) {
     if (given.size() > 1) Fail(std::string("--") + (has("help") ? "help" : "version") + " takes no other option");
     return has("help") ? TCommandLine::mHelp : TCommandLine::mVersion;
   }
+  if (has("roster")) {
+    for (const char* other : {"results", "results-csv", "practice", "serve", "print-to-pdf", "print"})
+      if (has(other)) Fail(std::string("--roster cannot be given with --") + other);
+    if (has("list-classes")) {
+      if (has("class") || has("class-folder")) Fail("--list-classes takes only --roster");
+      return TCommandLine::mListClasses;
+    }
+    if (!has("class-folder")) Fail("--roster needs --class-folder DIR (or --list-classes)");
+    return TCommandLine::mTakeRoster;
+  }
   if (has("results") && has("results-csv")) Fail("--results and --results-csv cannot be given together");
   if (has("results")) return TCommandLine::mResults;
   if (has("results-csv")) return TCommandLine::mResultsCsv;
@@ -202,6 +223,8 @@ void CheckOptionsGoWith(TMode mode, const TGiven& given) {
     if (mode == TCommandLine::mResults || mode == TCommandLine::mResultsCsv)
       Fail(std::string(mode == TCommandLine::mResults ? "--results" : "--results-csv") +
            " takes only --class-folder, not --" + name);
+    if (mode == TCommandLine::mListClasses || mode == TCommandLine::mTakeRoster)
+      Fail("--roster takes only --list-classes, --class and --class-folder, not --" + name);
     Fail("--" + name + " " + program->Refusal);
   }
 }
@@ -268,6 +291,11 @@ void TakeModeValues(const TGiven& given, TCommandLine& result) {
     case TCommandLine::mResultsCsv:
       result.CsvPath = NonEmpty(given, "results-csv", "a file name or -");
       break;
+    case TCommandLine::mListClasses:
+    case TCommandLine::mTakeRoster:
+      result.RosterPath = NonEmpty(given, "roster", "a file name");
+      if (given.count("class")) result.RosterClass = NonEmpty(given, "class", "a class's title or sourcedId");
+      break;
     case TCommandLine::mPrintToPdf:
       result.PdfPath = NonEmpty(given, "print-to-pdf", "a file name");
       result.AnswerKey = given.count("answer-key") != 0;
@@ -311,6 +339,9 @@ std::string UsageText() {
       "                  [--weather W] [--follow-mistakes on|off] [settings]\n"
       "       vennicort02 --results [--class-folder DIR]\n"
       "       vennicort02 --results-csv FILE [--class-folder DIR]\n"
+      "       vennicort02 --roster FILE.zip --list-classes\n"
+      "       vennicort02 --roster FILE.zip --class TITLE_OR_ID --class-folder DIR\n"
+      "       vennicort02 --roster FILE.csv --class-folder DIR\n"
       "       vennicort02 --help | --version\n"
       "\n"
       "Without options the worksheet window opens. --print-to-pdf writes the sheet into an\n"

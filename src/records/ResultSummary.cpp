@@ -65,7 +65,7 @@ std::optional<TMisreadingPractice> PracticeOf(std::vector<const TRoundRecord*> r
 }  // namespace
 
 std::vector<TPupilSummary> SummarizeByPupil(const std::vector<TRoundRecord>& records,
-                                            const std::vector<std::string>& classList) {
+                                            const std::vector<TRosterPupil>& classList) {
   std::map<std::string, TPupilSummary> byPupil;
   std::map<std::string, std::vector<const TRoundRecord*>> practised;
   for (const TRoundRecord& record : records) {
@@ -77,18 +77,30 @@ std::vector<TPupilSummary> SummarizeByPupil(const std::vector<TRoundRecord>& rec
   for (auto& [pupil, aimed] : practised) byPupil[pupil].Practice = PracticeOf(std::move(aimed));
   std::vector<TPupilSummary> summaries;
   summaries.reserve(byPupil.size() + classList.size());
-  for (const std::string& pupil : classList) {
+  for (const TRosterPupil& pupil : classList) {
     TPupilSummary summary;
-    if (const auto found = byPupil.find(pupil); found != byPupil.end()) {
+    if (const auto found = byPupil.find(pupil.Name); found != byPupil.end()) {
       summary = std::move(found->second);
       byPupil.erase(found);
+    } else if (std::any_of(summaries.begin(), summaries.end(),
+                           [&](const auto& s) { return s.Pupil == pupil.Name; })) {
+      continue;
     }
-    summary.Pupil = pupil;
-    summary.Number = static_cast<int>(summaries.size()) + 1;
+    summary.Pupil = pupil.Name;
+    summary.Number = pupil.Number;
+    summary.Left = pupil.Left;
     summaries.push_back(std::move(summary));
   }
   for (auto& [pupil, summary] : byPupil) summaries.push_back(std::move(summary));
   return summaries;
+}
+
+std::vector<TPupilSummary> SummarizeByPupil(const std::vector<TRoundRecord>& records,
+                                            const std::vector<std::string>& classList) {
+  std::vector<TRosterPupil> numbered;
+  for (const std::string& name : classList)
+    numbered.push_back({static_cast<int>(numbered.size()) + 1, name, {}, {}, false});
+  return SummarizeByPupil(records, numbered);
 }
 
 TMistakeCounts ClassMistakes(const std::vector<TPupilSummary>& pupils) {

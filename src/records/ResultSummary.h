@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Roster.h"
 #include "RoundRecord.h"
 
 // Questions counted (marked right or wrong) and of them right.
@@ -32,6 +33,8 @@ struct TPupilSummary {
   std::string Pupil;
   // The pupil's place on the class list (the 出席番号), 1 onwards; 0 for one not on it.
   int Number = 0;
+  // On the class list as having left the class (their records stay theirs).
+  bool Left = false;
   int Rounds = 0;
   TCount Read;
   TCount Set;
@@ -46,8 +49,11 @@ struct TPupilSummary {
 };
 
 // One summary per pupil, from records in any order: the class list's pupils first, in its
-// order and numbered, those without a round among them; then the others in name order
-// ("" first).
+// order with their numbers, those without a round among them; then the others in name
+// order ("" first).
+std::vector<TPupilSummary> SummarizeByPupil(const std::vector<TRoundRecord>& records,
+                                            const std::vector<TRosterPupil>& classList);
+// The same with a list of names, numbered in its order.
 std::vector<TPupilSummary> SummarizeByPupil(const std::vector<TRoundRecord>& records,
                                             const std::vector<std::string>& classList = {});
 

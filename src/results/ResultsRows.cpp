@@ -36,7 +36,7 @@ std::vector<TTableCell> PupilRow(const TPupilSummary& pupil) {
   TTableCell number(pupil.Number > 0 ? pupil.Number : std::numeric_limits<int>::max());
   if (pupil.Number <= 0) number.Text.clear();
   return {number,
-          PupilCaption(pupil.Pupil),
+          PupilCaption(pupil.Pupil) + (pupil.Left ? "（転出）" : ""),
           pupil.Rounds,
           pupil.All.Questions,
           pupil.All.Right,

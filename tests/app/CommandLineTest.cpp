@@ -177,6 +177,14 @@ TEST(CommandLine, EachBadInputIsNamedInOneLine) {
       {{"--serve", "--listen", "[::1"}, "--listen needs an IP address"},
       {{"--serve", "--listen", "[::1]8080"}, "--listen needs an IP address"},
       {{"--serve", "--listen", "300.1.1.1"}, "--listen needs an IP address"},
+      {{"--roster", "r.zip"}, "--roster needs --class-folder DIR (or --list-classes)"},
+      {{"--list-classes"}, "--list-classes needs --roster FILE.zip"},
+      {{"--class", "4年2組", "--class-folder", "/srv"}, "--class needs --roster FILE.zip and --class-folder DIR"},
+      {{"--roster", "r.zip", "--list-classes", "--class", "4年2組"}, "--list-classes takes only --roster"},
+      {{"--roster", "r.zip", "--results"}, "--roster cannot be given with --results"},
+      {{"--roster", "r.zip", "--class-folder", "/srv", "--unit", "celsius"},
+       "--roster takes only --list-classes, --class and --class-folder, not --unit"},
+      {{"--roster=", "--class-folder", "/srv"}, "--roster needs a file name"},
   };
   for (const auto& c : cases) {
     try {

@@ -572,8 +572,9 @@ try {
         encoding: "utf8",
         env: { ...process.env, QT_QPA_PLATFORM: "offscreen" },
       });
-      // A row for each question of each round.
-      const rows = csv.trim().split("\n").slice(1);
+      // A row for each question of each round (its time third, after 番 and the name); the
+      // class list's pupils without a round stand on a row each, with no time.
+      const rows = csv.trim().split("\n").slice(1).filter((row) => row.split(",")[2] !== "");
       assert.equal(rows.length, rounds * questions, csv);
       assert.ok(rows.every((row) => row.includes(pupil)), csv);
     }

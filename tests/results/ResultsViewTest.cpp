@@ -227,7 +227,7 @@ TEST_F(ResultsView, AClassListThatIsNoTextIsSaidSo) {
   std::ofstream(Store().Folder() / kClassListFile, std::ios::binary)
       << std::string("\x89PNG\r\n\x1A\n\0\0", 10);
   const std::string notice = Open().LabelUnreadable->Caption();
-  EXPECT_NE(notice.find("文字の ファイルでは ない"), std::string::npos) << notice;
+  EXPECT_TRUE(notice.starts_with("なまえ.txt が よめません: 文字の ファイルでは ありません。")) << notice;
 }
 
 TEST_F(ResultsView, DeletingAsksFirstAndRemovesOnlyWhatWasChosen) {
