@@ -36,7 +36,8 @@ using TClock = std::chrono::steady_clock;
 // (127.0.0.N, as a class's devices each have theirs), a request at a time.
 class TDevice {
  public:
-  TDevice(unsigned short port, int number) : FSocket(socket(AF_INET, SOCK_STREAM, 0)) {
+  TDevice(unsigned short port, int number)
+      : FSocket(socket(AF_INET, SOCK_STREAM, 0)), FHost("Host: 127.0.0.1:" + std::to_string(port) + "\r\n") {
     sockaddr_in own{};
     own.sin_family = AF_INET;
     own.sin_addr.s_addr = htonl(INADDR_LOOPBACK + 1 + static_cast<unsigned>(number));
@@ -57,7 +58,7 @@ class TDevice {
   // The status and the body; 0 when the connection failed.
   std::pair<int, std::string> Ask(const std::string& method, const std::string& path, const std::string& pass,
                                   const std::string& body) {
-    std::string request = method + " " + path + " HTTP/1.1\r\nHost: bench\r\nUser-Agent: Bench/1.0 (CrOS)\r\n";
+    std::string request = method + " " + path + " HTTP/1.1\r\n" + FHost + "User-Agent: Bench/1.0 (CrOS)\r\n";
     if (!pass.empty()) request += "X-Pupil: " + pass + "\r\n";
     if (method == "POST")
       request += "Content-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) + "\r\n";
@@ -86,6 +87,7 @@ class TDevice {
     return true;
   }
   int FSocket;
+  const std::string FHost;
   std::string FPending;
 };
 

@@ -34,6 +34,7 @@ class ClassServiceTest : public ::testing::Test {
     EXPECT_EQ(Service->Start(), "");
     const std::string address = Service->JoinAddresses().at(0);
     Port = static_cast<unsigned short>(std::stoi(address.substr(address.rfind(':') + 1)));
+    HostLine = "Host: 127.0.0.1:" + std::to_string(Port) + "\r\n";
   }
 
   // Sends the bytes from a thread of its own while the UI thread answers.
@@ -53,8 +54,8 @@ class ClassServiceTest : public ::testing::Test {
     TRawClient client(Port);
     return Exchange(client, bytes);
   }
-  static std::string Post(const std::string& path, const std::string& body, const std::string& pass = {}) {
-    return "POST " + path + " HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\nX-Pupil: " + pass +
+  std::string Post(const std::string& path, const std::string& body, const std::string& pass = {}) const {
+    return "POST " + path + " HTTP/1.1\r\n" + HostLine + "Content-Type: application/json\r\nX-Pupil: " + pass +
            "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
   }
 
@@ -62,6 +63,7 @@ class ClassServiceTest : public ::testing::Test {
   TForm Anchor;
   std::unique_ptr<TClassService> Service;
   unsigned short Port = 0;
+  std::string HostLine;
 };
 
 struct TRefusal {
@@ -75,26 +77,26 @@ TEST_F(ClassServiceTest, WhatADeviceMayNotAskIsRefusedAndTheClassGoesOn) {
   const auto answer = TJson::Parse(joined);
   ASSERT_TRUE(answer && answer->Find("pass")) << joined;
   const std::string pass = *answer->Find("pass")->String();
-  const std::string sitting = "GET /k7m2p9x3/api/sitting HTTP/1.1\r\nHost: x\r\nX-Pupil: " + pass + "\r\n\r\n";
+  const std::string sitting = "GET /k7m2p9x3/api/sitting HTTP/1.1\r\n" + HostLine + "X-Pupil: " + pass + "\r\n\r\n";
   const std::string before = BodyOf(Exchange(sitting));
   ASSERT_NE(before.find("\"step\":0"), std::string::npos);
   const TRefusal refusals[] = {
-      {"no code", "GET / HTTP/1.1\r\nHost: x\r\n\r\n", 404},
-      {"a wrong code", "GET /aaaaaaaa/ HTTP/1.1\r\nHost: x\r\n\r\n", 404},
-      {"a file outside", "GET /k7m2p9x3/../../../etc/passwd HTTP/1.1\r\nHost: x\r\n\r\n", 404},
-      {"no pass", "GET /k7m2p9x3/api/sitting HTTP/1.1\r\nHost: x\r\n\r\n", 401},
-      {"a wrong method", "DELETE /k7m2p9x3/api/sitting HTTP/1.1\r\nHost: x\r\n\r\n", 405},
+      {"no code", "GET / HTTP/1.1\r\n" + HostLine + "\r\n", 404},
+      {"a wrong code", "GET /aaaaaaaa/ HTTP/1.1\r\n" + HostLine + "\r\n", 404},
+      {"a file outside", "GET /k7m2p9x3/../../../etc/passwd HTTP/1.1\r\n" + HostLine + "\r\n", 404},
+      {"no pass", "GET /k7m2p9x3/api/sitting HTTP/1.1\r\n" + HostLine + "\r\n", 401},
+      {"a wrong method", "DELETE /k7m2p9x3/api/sitting HTTP/1.1\r\n" + HostLine + "\r\n", 405},
       {"malformed JSON", Post("/k7m2p9x3/api/mark", "{\"step\":", pass), 400},
       {"an answer no control gives", Post("/k7m2p9x3/api/mark", R"({"step":0,"responses":[{"set":5},{},{},{},{},{}]})", pass), 400},
       {"a body too large", Post("/k7m2p9x3/api/mark", std::string(70 * 1024, ' '), pass), 413},
-      {"a header too large", "GET /k7m2p9x3/ HTTP/1.1\r\nHost: x\r\nX-Pad: " + std::string(9000, 'p') + "\r\n\r\n", 431},
+      {"a header too large", "GET /k7m2p9x3/ HTTP/1.1\r\n" + HostLine + "X-Pad: " + std::string(9000, 'p') + "\r\n\r\n", 431},
   };
   for (const TRefusal& refusal : refusals) {
     const std::string response = Exchange(refusal.Request);
     EXPECT_EQ(StatusOf(response), refusal.Status) << refusal.Name << ": " << response.substr(0, 200);
   }
   EXPECT_EQ(BodyOf(Exchange(sitting)), before) << "nothing changed";
-  const std::string page = Exchange("GET /k7m2p9x3/ HTTP/1.1\r\nHost: x\r\n\r\n");
+  const std::string page = Exchange("GET /k7m2p9x3/ HTTP/1.1\r\n" + HostLine + "\r\n");
   EXPECT_EQ(StatusOf(page), 200);
   EXPECT_EQ(HeaderOf(page, "Content-Type"), "text/html; charset=utf-8");
 }
@@ -103,7 +105,7 @@ TEST_F(ClassServiceTest, WhatADeviceMayNotAskIsRefusedAndTheClassGoesOn) {
 // the end is told at once.
 TEST_F(ClassServiceTest, APageWaitingHearsTheEndOfTheClass) {
   TRawClient waiting(Port);
-  waiting.Send("GET /k7m2p9x3/api/wait HTTP/1.1\r\nHost: x\r\n\r\n");
+  waiting.Send("GET /k7m2p9x3/api/wait HTTP/1.1\r\n" + HostLine + "\r\n");
   EXPECT_EQ(waiting.Response(200), "") << "held while the class goes on";
   Service->StopServing();
   EXPECT_EQ(BodyOf(waiting.Response()), R"({"open":false})");

@@ -20,24 +20,31 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
-TRawClient::TRawClient(unsigned short port, const char* from) {
+TRawClient::TRawClient(unsigned short port, const char* from) : TRawClient(from) { Connect(port); }
+
+TRawClient::TRawClient(const char* from) {
   FSocket = socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in own{};
   own.sin_family = AF_INET;
   inet_pton(AF_INET, from, &own.sin_addr);
-  if (bind(FSocket, reinterpret_cast<const sockaddr*>(&own), sizeof own) != 0) {
+  if (FSocket >= 0 && bind(FSocket, reinterpret_cast<const sockaddr*>(&own), sizeof own) != 0) {
     close(FSocket);
     FSocket = -1;
-    return;
   }
+}
+
+bool TRawClient::Connect(unsigned short port) {
+  if (FSocket < 0 || FConnected) return false;
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_port = htons(port);
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (connect(FSocket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+  FConnected = connect(FSocket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  if (!FConnected) {
     close(FSocket);
     FSocket = -1;
   }
+  return FConnected;
 }
 
 TRawClient::~TRawClient() {
