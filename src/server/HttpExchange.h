@@ -57,6 +57,9 @@ struct THttpLimits {
   // The request line and its field lines, counted whatever they hold; and the body.
   std::size_t HeaderBytes = 8 * 1024;
   std::size_t BodyBytes = 64 * 1024;
+  // The field lines of a head: the parser keeps a record for each, far larger than a short
+  // line. A browser sends about twenty.
+  std::size_t HeaderLines = 100;
   // The extensions of a chunked body's chunks, all together: a browser sends none.
   std::size_t ChunkExtensionBytes = 256;
   // To send the request line and the fields (from their first byte), and then the body.

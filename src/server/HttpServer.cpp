@@ -264,6 +264,7 @@ class TSession : public std::enable_shared_from_this<TSession> {
     FParser->on_chunk_header(FOnChunkHeader);
     FExtensionBytes = 0;
     FSearched = 0;
+    FLines = 0;
     if (FBuffer.size() > 0) return ReadHead();
     FStream.expires_after(idle);
     FStream.async_read_some(FBuffer.prepare(kReadChunk), [self = shared_from_this()](beast::error_code error, std::size_t n) {
@@ -281,9 +282,13 @@ class TSession : public std::enable_shared_from_this<TSession> {
     }
     const std::string_view received(static_cast<const char*>(FBuffer.data().data()), FBuffer.size());
     const std::size_t length = HeadLength(received, FSearched);
+    const std::size_t end = length > 0 ? length : received.size();
+    FLines += static_cast<std::size_t>(std::count(received.begin() + FSearched, received.begin() + end, '\n'));
     FSearched = received.size();
     const std::size_t bound = FCore.Limits.HeaderBytes;
-    if (length > bound || (length == 0 && received.size() >= bound)) return Refuse(431);
+    // The request line and the empty line are lines too.
+    if (length > bound || (length == 0 && received.size() >= bound) || FLines > FCore.Limits.HeaderLines + 2)
+      return Refuse(431);
     if (length > 0) return OnHead(length);
     FStream.async_read_some(FBuffer.prepare(kReadChunk), [self = shared_from_this()](beast::error_code error, std::size_t n) {
       self->FBuffer.commit(n);
@@ -432,6 +437,7 @@ class TSession : public std::enable_shared_from_this<TSession> {
   std::size_t FExtensionBytes = 0;
   // How much of the buffer the search for the head's end has seen.
   std::size_t FSearched = 0;
+  std::size_t FLines = 0;
   const TCore::TListener& FListener;
   net::ip::address FLocal;
   const std::string FAddress;

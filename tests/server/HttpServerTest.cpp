@@ -329,6 +329,7 @@ TEST_F(HttpServerTest, HostileRequestsAreRefusedWhole) {
   const TRefusedCase cases[] = {
       {"empty-value lines past the bound", "GET /x HTTP/1.1\r\n" + FHost + Repeated("a:\r\n", 25'000) + "\r\n", 431},
       {"empty-value lines just past the bound", "GET /x HTTP/1.1\r\n" + FHost + Repeated("a:\r\n", 2100) + "\r\n", 431},
+      {"more field lines than a head may have", "GET /x HTTP/1.1\r\n" + FHost + Repeated("a:\r\n", 100) + "\r\n", 431},
       {"one long chunk extension",
        post + "Transfer-Encoding: chunked\r\n\r\n1;" + std::string(100'000, 'e') + "\r\nx\r\n0\r\n\r\n", 400},
       {"many short chunk extensions",
@@ -359,9 +360,10 @@ TEST_F(HttpServerTest, HostileRequestsAreRefusedWhole) {
     EXPECT_TRUE(client.ClosedWithin(3000)) << c.Name;
     EXPECT_EQ(FHandled, 0) << c.Name;
   }
-  // What lies within the bounds is served: a head of empty-value lines just within them, a
-  // chunked body, a change from the server's own page.
-  const std::string within = "GET /x HTTP/1.1\r\n" + FHost + Repeated("a:\r\n", 1900) + "\r\n";
+  // What lies within the bounds is served: a head of as many lines as it may have and as
+  // long as it may be, a chunked body, a change from the server's own page.
+  const std::string within = "GET /x HTTP/1.1\r\n" + FHost + Repeated("a:\r\n", 98) + "X: " +
+                             std::string(THttpLimits().HeaderBytes - 512 - 98 * 4, 'v') + "\r\n\r\n";
   EXPECT_EQ(StatusOf(Exchange(within)), 200);
   EXPECT_EQ(BodyOf(Exchange(post + "Transfer-Encoding: chunked\r\n\r\n2;a=b\r\n{}\r\n0\r\n\r\n")), "POST /x {}");
   EXPECT_EQ(StatusOf(Exchange(post + "Origin: http://127.0.0.1:" + std::to_string(FPort) +
