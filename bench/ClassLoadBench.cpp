@@ -1,8 +1,9 @@
 // A class of pupils on the loopback at once, each doing rounds as fast as the server
 // answers: a join, then a marking and the next round, again and again. Prints the response
 // times (median and 95th percentile, by request kind) and checks that every marked round
-// was kept exactly once in the class folder. `bench_class_load [PUPILS] [ROUNDS]`
-// (40 and 30 by default); not a test.
+// was kept exactly once in the class folder. `bench_class_load [PUPILS] [ROUNDS] [one]`
+// (40 and 30 by default; "one": the whole class from one address, as behind a NAT); not a
+// test.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <signal.h>
@@ -105,8 +106,8 @@ struct TTimes {
 };
 
 // A pupil's rounds: answers written or set for every question, so that each marking counts.
-void Practise(unsigned short port, const std::string& code, int seat, int rounds, TTimes& times) {
-  TDevice device(port, seat);
+void Practise(unsigned short port, const std::string& code, int seat, int rounds, bool oneAddress, TTimes& times) {
+  TDevice device(port, oneAddress ? 0 : seat);
   const std::string base = "/" + code + "/api/";
   auto start = TClock::now();
   auto [status, body] = device.Ask("POST", base + "join", "", "{\"seat\":" + std::to_string(seat) + "}");
@@ -157,6 +158,7 @@ double Percentile(std::vector<double> values, double share) {
 int main(int argc, char** argv) {
   const int pupils = argc > 1 ? std::atoi(argv[1]) : 40;
   const int rounds = argc > 2 ? std::atoi(argv[2]) : 30;
+  const bool oneAddress = argc > 3 && std::string(argv[3]) == "one";
   const char* base = std::getenv("TMPDIR");
   std::string pattern = std::string(base && *base ? base : "/tmp") + "/vennicort02-class-XXXXXX";
   if (!mkdtemp(pattern.data())) return 1;
@@ -191,7 +193,7 @@ int main(int argc, char** argv) {
   TTimes times;
   const TClock::time_point started = TClock::now();
   std::vector<std::thread> devices;
-  for (int seat = 1; seat <= pupils; ++seat) devices.emplace_back(Practise, port, code, seat, rounds, std::ref(times));
+  for (int seat = 1; seat <= pupils; ++seat) devices.emplace_back(Practise, port, code, seat, rounds, oneAddress, std::ref(times));
   for (std::thread& device : devices) device.join();
   const double seconds = std::chrono::duration<double>(TClock::now() - started).count();
   kill(server, SIGTERM);
