@@ -372,6 +372,24 @@ TEST_F(HttpServerTest, HostileRequestsAreRefusedWhole) {
   EXPECT_EQ(FHandled, 3);
 }
 
+// A device that is refused while it still sends is not reset: the server stops sending,
+// reads on for a while, and only then closes, so that the refusal reaches the device
+// before anything that could throw it away.
+TEST_F(HttpServerTest, ARefusalIsSentAndTheRestOfTheRequestReadBeforeTheConnectionCloses) {
+  Serve();
+  const TRefusedCase cases[] = {
+      {"a head past the bound", "GET /x HTTP/1.1\r\n" + FHost + Repeated("a:\r\n", 50'000), 431},
+      {"a body past the bound", "POST /x HTTP/1.1\r\n" + FHost + "Content-Length: 1000000\r\n\r\n" + std::string(200'000, 'b'), 413},
+  };
+  for (const TRefusedCase& c : cases) {
+    TRawClient client(FPort);
+    client.Send(c.Request);
+    EXPECT_EQ(StatusOf(client.Response()), c.Status) << c.Name;
+    EXPECT_FALSE(client.ResetWithin(500)) << c.Name;
+  }
+  EXPECT_EQ(FHandled, 0);
+}
+
 // A kept connection waits for a pupil who thinks far longer than a head may take to come,
 // and goes when the pupil has been away for long.
 TEST_F(HttpServerTest, AKeptConnectionWaitsWhileThePupilThinks) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 
@@ -101,6 +102,17 @@ bool TRawClient::ClosedWithin(int milliseconds) {
     FPending.append(chunk, static_cast<std::size_t>(n));
   }
   return true;
+}
+
+bool TRawClient::ResetWithin(int milliseconds) {
+  // Asking for no event waits for an error or the connection's end alone.
+  pollfd ended{FSocket, 0, 0};
+  if (FSocket < 0 || poll(&ended, 1, milliseconds) <= 0) return false;
+  int error = 0;
+  socklen_t size = sizeof error;
+  getsockopt(FSocket, SOL_SOCKET, SO_ERROR, &error, &size);
+  // A reset after the server's end of sending shows as a broken pipe.
+  return error == ECONNRESET || error == EPIPE;
 }
 
 int StatusOf(const std::string& response) {

@@ -25,6 +25,9 @@ class TRawClient {
   std::string Response(int milliseconds = 3000);
   // Whether the server closes the connection within `milliseconds`, reading what it sends.
   bool ClosedWithin(int milliseconds);
+  // Whether the server resets the connection within `milliseconds`: what it had sent and
+  // the device had not read yet is then lost.
+  bool ResetWithin(int milliseconds);
 
  private:
   int FSocket = -1;
