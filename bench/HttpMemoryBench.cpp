@@ -83,8 +83,8 @@ int Connect(unsigned short port, int address) {
 
 // One address's devices: connections that each send the request and read what comes
 // back, again and again, opening a new connection where the server closed one.
-void Flood(unsigned short port, int address, int connections, const std::string& request, TClock::time_point until,
-           std::atomic<long>& sent, std::atomic<long>& served) {
+void Flood(unsigned short port, int address, int connections, const std::string& request,
+           TClock::time_point until, std::atomic<long>& sent, std::atomic<long>& served) {
   std::vector<int> open(static_cast<std::size_t>(connections), -1);
   char chunk[65536];
   while (TClock::now() < until) {
@@ -140,8 +140,9 @@ int main(int argc, char** argv) {
   const std::string start = "POST /x HTTP/1.1\r\n" + host;
   // A head as large as it may be: as many field lines as it may have, up to the bound.
   const std::size_t lines = limits.HeaderLines - 4;
-  const std::string padding = Repeated("a: " + std::string((limits.HeaderBytes - start.size() - 64) / lines - 5, 'v') + "\r\n",
-                                       limits.HeaderBytes - start.size() - 64);
+  const std::string padding =
+      Repeated("a: " + std::string((limits.HeaderBytes - start.size() - 64) / lines - 5, 'v') + "\r\n",
+               limits.HeaderBytes - start.size() - 64);
   const std::string body(limits.BodyBytes, 'b');
   const std::string chunked = [&] {
     std::string chunks;
@@ -158,10 +159,13 @@ int main(int argc, char** argv) {
     std::string Request;
   };
   const TLoad loads[] = {
-      {"largest head and body", start + padding + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body},
-      {"largest chunked body with extensions", start + padding + "Transfer-Encoding: chunked\r\n\r\n" + chunked},
+      {"largest head and body",
+       start + padding + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body},
+      {"largest chunked body with extensions",
+       start + padding + "Transfer-Encoding: chunked\r\n\r\n" + chunked},
       {"heads of empty-value lines, 1 MB each", start + Repeated("a:\r\n", 1 << 20)},
-      {"bodies past the bound, 1 MB each", start + "Content-Length: 1048576\r\n\r\n" + std::string(1 << 20, 'c')},
+      {"bodies past the bound, 1 MB each",
+       start + "Content-Length: 1048576\r\n\r\n" + std::string(1 << 20, 'c')},
   };
   // Every place of the table, and more, from sixty addresses.
   const int perAddress = limits.Connections / kAddresses + 2;

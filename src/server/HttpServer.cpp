@@ -1,12 +1,12 @@
 #include "HttpServer.h"
 
+#include <algorithm>
+#include <array>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
-#include <algorithm>
-#include <array>
 #include <deque>
 #include <map>
 #include <optional>
@@ -57,8 +57,7 @@ std::string Bounded(beast::string_view text, std::size_t most) {
 
 // An IPv4 address as itself, also where an IPv6 socket shows it mapped.
 net::ip::address Plain(const net::ip::address& address) {
-  if (address.is_v6() && address.to_v6().is_v4_mapped())
-    return address.to_v6().to_v4();
+  if (address.is_v6() && address.to_v6().is_v4_mapped()) return address.to_v6().to_v4();
   return address;
 }
 
@@ -81,15 +80,17 @@ class TLinger : public std::enable_shared_from_this<TLinger> {
     stream.expires_after(kLingerTime);
     std::make_shared<TLinger>(stream, std::move(owner))->Drain();
   }
-  TLinger(beast::tcp_stream& stream, std::shared_ptr<void> owner) : FStream(stream), FOwner(std::move(owner)) {}
+  TLinger(beast::tcp_stream& stream, std::shared_ptr<void> owner)
+      : FStream(stream), FOwner(std::move(owner)) {}
 
  private:
   void Drain() {
-    FStream.async_read_some(net::buffer(FScratch), [self = shared_from_this()](beast::error_code error, std::size_t n) {
-      self->FDrained += n;
-      if (error || self->FDrained > kLingerBytes) return self->FStream.close();
-      self->Drain();
-    });
+    FStream.async_read_some(net::buffer(FScratch),
+                            [self = shared_from_this()](beast::error_code error, std::size_t n) {
+                              self->FDrained += n;
+                              if (error || self->FDrained > kLingerBytes) return self->FStream.close();
+                              self->Drain();
+                            });
   }
   beast::tcp_stream& FStream;
   std::shared_ptr<void> FOwner;
@@ -107,7 +108,9 @@ struct THttpServer::TCore : std::enable_shared_from_this<TCore> {
 
   THolder& Holder(const std::string& key, const THttpBounds& bounds) {
     if (Holders.size() > kHoldersRemembered)
-      std::erase_if(Holders, [](const auto& entry) { return entry.second.Connections == 0 && entry.second.Waiting == 0; });
+      std::erase_if(Holders, [](const auto& entry) {
+        return entry.second.Connections == 0 && entry.second.Waiting == 0;
+      });
     auto [found, added] = Holders.try_emplace(key);
     if (added) {
       found->second.Bounds = &bounds;
@@ -116,14 +119,17 @@ struct THttpServer::TCore : std::enable_shared_from_this<TCore> {
     }
     return found->second;
   }
-  THolder& AddressHolder(const std::string& address) { return Holder("address " + address, Limits.PerAddress); }
+  THolder& AddressHolder(const std::string& address) {
+    return Holder("address " + address, Limits.PerAddress);
+  }
   THolder& PassHolder(const std::string& pass) { return Holder("pass " + pass, Limits.PerPass); }
 
   // Whether the holder may send one more request now.
   bool TakeToken(THolder& holder) {
     const TClock::time_point now = TClock::now();
     const double seconds = std::chrono::duration<double>(now - holder.Refilled).count();
-    holder.Tokens = std::min(holder.Bounds->RequestBurst, holder.Tokens + seconds * holder.Bounds->RequestsPerSecond);
+    holder.Tokens =
+        std::min(holder.Bounds->RequestBurst, holder.Tokens + seconds * holder.Bounds->RequestsPerSecond);
     holder.Refilled = now;
     if (holder.Tokens < 1) return false;
     holder.Tokens -= 1;
@@ -140,8 +146,10 @@ struct THttpServer::TCore : std::enable_shared_from_this<TCore> {
   // could not take one.
   struct TListener {
     explicit TListener(tcp::acceptor acceptor)
-        : Acceptor(std::move(acceptor)), Address(Plain(Acceptor.local_endpoint().address())),
-          Port(Acceptor.local_endpoint().port()), Pause(Acceptor.get_executor()) {}
+        : Acceptor(std::move(acceptor)),
+          Address(Plain(Acceptor.local_endpoint().address())),
+          Port(Acceptor.local_endpoint().port()),
+          Pause(Acceptor.get_executor()) {}
     tcp::acceptor Acceptor;
     const net::ip::address Address;
     const unsigned short Port;
@@ -267,11 +275,12 @@ class TSession : public std::enable_shared_from_this<TSession> {
     FLines = 0;
     if (FBuffer.size() > 0) return ReadHead();
     FStream.expires_after(idle);
-    FStream.async_read_some(FBuffer.prepare(kReadChunk), [self = shared_from_this()](beast::error_code error, std::size_t n) {
-      self->FBuffer.commit(n);
-      if (error) return self->Close();
-      self->ReadHead();
-    });
+    FStream.async_read_some(FBuffer.prepare(kReadChunk),
+                            [self = shared_from_this()](beast::error_code error, std::size_t n) {
+                              self->FBuffer.commit(n);
+                              if (error) return self->Close();
+                              self->ReadHead();
+                            });
   }
 
   // The head is counted here, every line whatever it holds, rather than by the parser.
@@ -283,18 +292,20 @@ class TSession : public std::enable_shared_from_this<TSession> {
     const std::string_view received(static_cast<const char*>(FBuffer.data().data()), FBuffer.size());
     const std::size_t length = HeadLength(received, FSearched);
     const std::size_t end = length > 0 ? length : received.size();
-    FLines += static_cast<std::size_t>(std::count(received.begin() + FSearched, received.begin() + end, '\n'));
+    FLines +=
+        static_cast<std::size_t>(std::count(received.begin() + FSearched, received.begin() + end, '\n'));
     FSearched = received.size();
     const std::size_t bound = FCore.Limits.HeaderBytes;
     // The request line and the empty line are lines too.
     if (length > bound || (length == 0 && received.size() >= bound) || FLines > FCore.Limits.HeaderLines + 2)
       return Refuse(431);
     if (length > 0) return OnHead(length);
-    FStream.async_read_some(FBuffer.prepare(kReadChunk), [self = shared_from_this()](beast::error_code error, std::size_t n) {
-      self->FBuffer.commit(n);
-      if (error) return self->Close();
-      self->ReadHead();
-    });
+    FStream.async_read_some(FBuffer.prepare(kReadChunk),
+                            [self = shared_from_this()](beast::error_code error, std::size_t n) {
+                              self->FBuffer.commit(n);
+                              if (error) return self->Close();
+                              self->ReadHead();
+                            });
   }
 
   // A request that breaks a bound or the protocol is answered and the connection closed;
@@ -319,23 +330,26 @@ class TSession : public std::enable_shared_from_this<TSession> {
     const http::request<http::string_body>& message = FParser->get();
     const http::verb method = message.method();
     if (method != http::verb::get && method != http::verb::post) return Refuse(405);
-    const int framing = TransferCodingRefusal(FieldLines(message, http::field::transfer_encoding), message.version() < 11);
+    const int framing =
+        TransferCodingRefusal(FieldLines(message, http::field::transfer_encoding), message.version() < 11);
     if (framing != 0) return Refuse(framing);
     const auto own = [this](const net::ip::address& address) {
       const net::ip::address plain = Plain(address);
       if (!FListener.Address.is_unspecified()) return plain == FListener.Address;
       return plain == FLocal || IsInterfaceAddress(plain);
     };
-    const int origin = OriginRefusal({std::string_view(message.method_string().data(), message.method_string().size()),
-                                      FieldLines(message, http::field::host), FieldLines(message, http::field::origin),
-                                      std::string_view(message["Sec-Fetch-Site"].data(), message["Sec-Fetch-Site"].size())},
-                                     {FListener.Port, own});
+    const int origin =
+        OriginRefusal({std::string_view(message.method_string().data(), message.method_string().size()),
+                       FieldLines(message, http::field::host), FieldLines(message, http::field::origin),
+                       std::string_view(message["Sec-Fetch-Site"].data(), message["Sec-Fetch-Site"].size())},
+                      {FListener.Port, own});
     if (origin != 0) return Refuse(origin);
     if (!CountFor(Bounded(message["X-Pupil"], kMaxPupilPass))) return Refuse(429);
     FStage = TStage::Body;
     FStream.expires_after(FCore.Limits.BodyTime);
-    http::async_read(FStream, FBuffer, *FParser,
-                     [self = shared_from_this()](beast::error_code error, std::size_t) { self->OnBody(error); });
+    http::async_read(
+        FStream, FBuffer, *FParser,
+        [self = shared_from_this()](beast::error_code error, std::size_t) { self->OnBody(error); });
   }
 
   // Counts the connection for the pass when the class knows it, else for the address,
@@ -396,7 +410,9 @@ class TSession : public std::enable_shared_from_this<TSession> {
   }
 
   void Refuse(int status) {
-    THttpResponse response{status, "text/plain; charset=utf-8", std::string(http::obsolete_reason(http::int_to_status(static_cast<unsigned>(status)))) + "\n"};
+    THttpResponse response{
+        status, "text/plain; charset=utf-8",
+        std::string(http::obsolete_reason(http::int_to_status(static_cast<unsigned>(status)))) + "\n"};
     if (status == 429) response.RetryAfterSeconds = 1;
     Write(response, false);
   }
@@ -408,7 +424,8 @@ class TSession : public std::enable_shared_from_this<TSession> {
     response->result(static_cast<unsigned>(answer.Status));
     response->set(http::field::content_type, answer.ContentType);
     if (!answer.Location.empty()) response->set(http::field::location, answer.Location);
-    if (answer.RetryAfterSeconds > 0) response->set(http::field::retry_after, std::to_string(answer.RetryAfterSeconds));
+    if (answer.RetryAfterSeconds > 0)
+      response->set(http::field::retry_after, std::to_string(answer.RetryAfterSeconds));
     if (answer.Status == 405) response->set(http::field::allow, "GET, POST");
     AddCommonFields(*response);
     response->body() = answer.Body;
@@ -542,7 +559,8 @@ std::string THttpServer::Listen(const std::string& address, unsigned short port)
   if (error) return "\"" + address + "\" is not an IP address";
   tcp::acceptor acceptor(FCore->Io);
   const tcp::endpoint endpoint(ip, port);
-  if (!acceptor.open(endpoint.protocol(), error)) acceptor.set_option(net::socket_base::reuse_address(true), error);
+  if (!acceptor.open(endpoint.protocol(), error))
+    acceptor.set_option(net::socket_base::reuse_address(true), error);
   if (!error) acceptor.bind(endpoint, error);
   if (!error) acceptor.listen(net::socket_base::max_listen_connections, error);
   if (error) return "cannot listen on " + where + ": " + error.message();

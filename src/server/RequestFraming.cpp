@@ -8,7 +8,8 @@ namespace {
 
 bool IsToken(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) {
-    return std::isalnum(c) || std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
+    return std::isalnum(c) ||
+           std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
   });
 }
 
@@ -19,9 +20,8 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 bool IsChunked(std::string_view coding) {
-  return coding.size() == 7 && std::equal(coding.begin(), coding.end(), "chunked", [](unsigned char a, char b) {
-           return std::tolower(a) == b;
-         });
+  return coding.size() == 7 && std::equal(coding.begin(), coding.end(), "chunked",
+                                          [](unsigned char a, char b) { return std::tolower(a) == b; });
 }
 
 }  // namespace

@@ -16,14 +16,16 @@ std::string Lower(std::string_view text) {
 // A Host's value: a name or an IPv4 address, or an IPv6 one in brackets, then a port.
 bool IsHostForm(std::string_view host) {
   return !host.empty() && std::all_of(host.begin(), host.end(), [](unsigned char c) {
-    return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == ':' || c == '[' || c == ']';
+    return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == ':' || c == '[' ||
+           c == ']';
   });
 }
 
 // The port a Host names; the default for none; nullopt for one that is no port.
 std::optional<unsigned> PortOf(std::string_view port, unsigned fallback) {
   if (port.empty()) return fallback;
-  if (port.size() > 5 || !std::all_of(port.begin(), port.end(), [](unsigned char c) { return std::isdigit(c); }))
+  if (port.size() > 5 ||
+      !std::all_of(port.begin(), port.end(), [](unsigned char c) { return std::isdigit(c); }))
     return std::nullopt;
   return static_cast<unsigned>(std::stoul(std::string(port)));
 }

@@ -23,7 +23,8 @@ void Check(bool holds, const char* what) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const std::size_t length = HeadLength(input, size > 0 ? data[0] % (size + 1) : 0);
-  Check(length == 0 || (length >= 4 && length <= size && input.substr(length - 4, 4) == "\r\n\r\n"), "a head's end");
+  Check(length == 0 || (length >= 4 && length <= size && input.substr(length - 4, 4) == "\r\n\r\n"),
+        "a head's end");
   // Fields split at newlines: the first few as Transfer-Encoding lines, then Host, Origin
   // and Sec-Fetch-Site lines, as the first byte says.
   std::vector<std::string_view> fields;

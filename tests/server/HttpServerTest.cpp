@@ -8,8 +8,8 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <map>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -43,7 +43,8 @@ class HttpServerTest : public testing::Test {
     FHost = "Host: 127.0.0.1:" + std::to_string(FPort) + "\r\n";
   }
   std::string Get(const std::string& path, const std::string& pass = {}) const {
-    return "GET " + path + " HTTP/1.1\r\n" + FHost + (pass.empty() ? "" : "X-Pupil: " + pass + "\r\n") + "\r\n";
+    return "GET " + path + " HTTP/1.1\r\n" + FHost + (pass.empty() ? "" : "X-Pupil: " + pass + "\r\n") +
+           "\r\n";
   }
 
   std::string Exchange(TRawClient& client, const std::string& request) {
@@ -70,10 +71,10 @@ class HttpServerTest : public testing::Test {
 TEST_F(HttpServerTest, HandsOverTheRequestAndWritesTheAnswerWithItsSafeguards) {
   Serve();
   TRawClient client(FPort);
-  const std::string response = Exchange(
-      client,
-      "POST /abc/api/mark?x=1 HTTP/1.1\r\n" + FHost + "Content-Type: application/json\r\nX-Pupil: p4ss\r\n"
-      "User-Agent: Tablet/1.0\r\nContent-Length: 7\r\n\r\n{\"a\":1}");
+  const std::string response =
+      Exchange(client, "POST /abc/api/mark?x=1 HTTP/1.1\r\n" + FHost +
+                           "Content-Type: application/json\r\nX-Pupil: p4ss\r\n"
+                           "User-Agent: Tablet/1.0\r\nContent-Length: 7\r\n\r\n{\"a\":1}");
   EXPECT_EQ(StatusOf(response), 200);
   EXPECT_EQ(BodyOf(response), "POST /abc/api/mark?x=1 {\"a\":1}");
   EXPECT_EQ(HeaderOf(response, "Cache-Control"), "no-store");
@@ -112,13 +113,18 @@ TEST_F(HttpServerTest, RefusesWhatBreaksTheProtocolOrTheBoundsWithoutTheHandler)
       {"no version", "GET /x\r\n\r\n", 400},
       {"long line", "GET /" + longTarget + " HTTP/1.1\r\n" + FHost + "\r\n", 431},
       {"long header", "GET /x HTTP/1.1\r\n" + FHost + "X-Long: " + longHeader + "\r\n\r\n", 431},
-      {"body announced too large", "POST /x HTTP/1.1\r\n" + FHost + "Content-Length: 300\r\n\r\n" + bigBody, 413},
+      {"body announced too large", "POST /x HTTP/1.1\r\n" + FHost + "Content-Length: 300\r\n\r\n" + bigBody,
+       413},
       {"chunked body too large",
-       "POST /x HTTP/1.1\r\n" + FHost + "Transfer-Encoding: chunked\r\n\r\n12c\r\n" + bigBody + "\r\n0\r\n\r\n", 413},
+       "POST /x HTTP/1.1\r\n" + FHost + "Transfer-Encoding: chunked\r\n\r\n12c\r\n" + bigBody +
+           "\r\n0\r\n\r\n",
+       413},
       {"length not a number", "POST /x HTTP/1.1\r\n" + FHost + "Content-Length: ten\r\n\r\n", 400},
-      {"two lengths", "POST /x HTTP/1.1\r\n" + FHost + "Content-Length: 1\r\nContent-Length: 2\r\n\r\nab", 400},
+      {"two lengths", "POST /x HTTP/1.1\r\n" + FHost + "Content-Length: 1\r\nContent-Length: 2\r\n\r\nab",
+       400},
       {"length and chunks",
-       "POST /x HTTP/1.1\r\n" + FHost + "Content-Length: 3\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 400},
+       "POST /x HTTP/1.1\r\n" + FHost + "Content-Length: 3\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n",
+       400},
       {"bad chunk", "POST /x HTTP/1.1\r\n" + FHost + "Transfer-Encoding: chunked\r\n\r\nzz\r\n", 400},
       {"body cut short", "POST /x HTTP/1.1\r\n" + FHost + "Content-Length: 10\r\n\r\nabc", 0},
   };
@@ -161,7 +167,8 @@ TEST_F(HttpServerTest, AnAddressHoldsOnlySoManyConnections) {
   Serve(limits);
   TRawClient first(FPort), second(FPort), third(FPort);
   // Each is taken before the next one is, since each is answered in turn.
-  for (TRawClient* client : {&first, &second, &third, &first}) EXPECT_EQ(StatusOf(Exchange(*client, Get("/x"))), 200);
+  for (TRawClient* client : {&first, &second, &third, &first})
+    EXPECT_EQ(StatusOf(Exchange(*client, Get("/x"))), 200);
   TRawClient fourth(FPort);
   EXPECT_EQ(StatusOf(Exchange(fourth, Get("/x"))), 200);
   EXPECT_TRUE(second.ClosedWithin(2000)) << "the one that sent the longest ago made room";
@@ -295,7 +302,8 @@ TEST_F(HttpServerTest, OutOfDescriptorsItWaitsAndGoesOn) {
   getrlimit(RLIMIT_NOFILE, &before);
   rlimit scarce = before;
   scarce.rlim_cur = static_cast<rlim_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
-                                                      std::filesystem::directory_iterator{})) + 8;
+                                                      std::filesystem::directory_iterator{})) +
+                    8;
   ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &scarce), 0);
   std::vector<int> taken;
   for (int descriptor; (descriptor = open("/dev/null", O_RDONLY)) >= 0;) taken.push_back(descriptor);
@@ -307,8 +315,10 @@ TEST_F(HttpServerTest, OutOfDescriptorsItWaitsAndGoesOn) {
   for (const int descriptor : taken) close(descriptor);
   ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &before), 0);
   ASSERT_TRUE(connected);
-  const auto cpu = [](const rusage& usage) { return usage.ru_utime.tv_sec * 1000.0 + usage.ru_utime.tv_usec / 1000.0 +
-                                                     usage.ru_stime.tv_sec * 1000.0 + usage.ru_stime.tv_usec / 1000.0; };
+  const auto cpu = [](const rusage& usage) {
+    return usage.ru_utime.tv_sec * 1000.0 + usage.ru_utime.tv_usec / 1000.0 + usage.ru_stime.tv_sec * 1000.0 +
+           usage.ru_stime.tv_usec / 1000.0;
+  };
   EXPECT_LT(cpu(end) - cpu(start), 250) << "the server kept trying at once";
   EXPECT_EQ(StatusOf(Exchange(waiting, Get("/x"))), 200);
 }
@@ -327,29 +337,36 @@ TEST_F(HttpServerTest, HostileRequestsAreRefusedWhole) {
   const std::string post = "POST /x HTTP/1.1\r\n" + FHost;
   const std::string smuggled = "\r\n\r\n" + Get("/smuggled");
   const TRefusedCase cases[] = {
-      {"empty-value lines past the bound", "GET /x HTTP/1.1\r\n" + FHost + Repeated("a:\r\n", 25'000) + "\r\n", 431},
-      {"empty-value lines just past the bound", "GET /x HTTP/1.1\r\n" + FHost + Repeated("a:\r\n", 2100) + "\r\n", 431},
-      {"more field lines than a head may have", "GET /x HTTP/1.1\r\n" + FHost + Repeated("a:\r\n", 100) + "\r\n", 431},
+      {"empty-value lines past the bound",
+       "GET /x HTTP/1.1\r\n" + FHost + Repeated("a:\r\n", 25'000) + "\r\n", 431},
+      {"empty-value lines just past the bound",
+       "GET /x HTTP/1.1\r\n" + FHost + Repeated("a:\r\n", 2100) + "\r\n", 431},
+      {"more field lines than a head may have",
+       "GET /x HTTP/1.1\r\n" + FHost + Repeated("a:\r\n", 100) + "\r\n", 431},
       {"one long chunk extension",
        post + "Transfer-Encoding: chunked\r\n\r\n1;" + std::string(100'000, 'e') + "\r\nx\r\n0\r\n\r\n", 400},
       {"many short chunk extensions",
-       post + "Transfer-Encoding: chunked\r\n\r\n" + Repeated("1;ext=abcdefgh\r\nx\r\n", 100) + "0\r\n\r\n", 400},
-      {"an extension on the last chunk", post + "Transfer-Encoding: chunked\r\n\r\n0;" + std::string(1000, 'e') + "\r\n\r\n", 400},
+       post + "Transfer-Encoding: chunked\r\n\r\n" + Repeated("1;ext=abcdefgh\r\nx\r\n", 100) + "0\r\n\r\n",
+       400},
+      {"an extension on the last chunk",
+       post + "Transfer-Encoding: chunked\r\n\r\n0;" + std::string(1000, 'e') + "\r\n\r\n", 400},
       {"a trailer past the bound",
        post + "Transfer-Encoding: chunked\r\n\r\n1\r\nx\r\n0\r\n" + Repeated("a:\r\n", 25'000) + "\r\n", 400},
       {"xchunked", post + "Transfer-Encoding: xchunked" + smuggled, 400},
       {"chunked, identity", post + "Transfer-Encoding: chunked, identity" + smuggled, 400},
       {"gzip", post + "Transfer-Encoding: gzip" + smuggled, 400},
-      {"chunked twice", post + "Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 400},
+      {"chunked twice", post + "Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n",
+       400},
       {"gzip, chunked", post + "Transfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n", 501},
-      {"chunked in HTTP/1.0", "POST /x HTTP/1.0\r\n" + FHost + "Transfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 400},
+      {"chunked in HTTP/1.0", "POST /x HTTP/1.0\r\n" + FHost + "Transfer-Encoding: chunked\r\n\r\n0\r\n\r\n",
+       400},
       {"a foreign Host", "GET /x HTTP/1.1\r\nHost: evil.test:" + std::to_string(FPort) + "\r\n\r\n", 421},
       {"another port", "GET /x HTTP/1.1\r\nHost: 127.0.0.1:1\r\n\r\n", 421},
       {"no Host", "GET /x HTTP/1.1\r\n\r\n", 400},
       {"two Hosts", "GET /x HTTP/1.1\r\n" + FHost + FHost + "\r\n", 400},
-      {"a change from another site",
-       post + "Origin: http://evil.test\r\nContent-Length: 2\r\n\r\n{}", 403},
-      {"a change the browser says is cross-site", post + "Sec-Fetch-Site: cross-site\r\nContent-Length: 2\r\n\r\n{}", 403},
+      {"a change from another site", post + "Origin: http://evil.test\r\nContent-Length: 2\r\n\r\n{}", 403},
+      {"a change the browser says is cross-site",
+       post + "Sec-Fetch-Site: cross-site\r\nContent-Length: 2\r\n\r\n{}", 403},
   };
   for (const TRefusedCase& c : cases) {
     TRawClient client(FPort);
@@ -362,10 +379,11 @@ TEST_F(HttpServerTest, HostileRequestsAreRefusedWhole) {
   }
   // What lies within the bounds is served: a head of as many lines as it may have and as
   // long as it may be, a chunked body, a change from the server's own page.
-  const std::string within = "GET /x HTTP/1.1\r\n" + FHost + Repeated("a:\r\n", 98) + "X: " +
-                             std::string(THttpLimits().HeaderBytes - 512 - 98 * 4, 'v') + "\r\n\r\n";
+  const std::string within = "GET /x HTTP/1.1\r\n" + FHost + Repeated("a:\r\n", 98) +
+                             "X: " + std::string(THttpLimits().HeaderBytes - 512 - 98 * 4, 'v') + "\r\n\r\n";
   EXPECT_EQ(StatusOf(Exchange(within)), 200);
-  EXPECT_EQ(BodyOf(Exchange(post + "Transfer-Encoding: chunked\r\n\r\n2;a=b\r\n{}\r\n0\r\n\r\n")), "POST /x {}");
+  EXPECT_EQ(BodyOf(Exchange(post + "Transfer-Encoding: chunked\r\n\r\n2;a=b\r\n{}\r\n0\r\n\r\n")),
+            "POST /x {}");
   EXPECT_EQ(StatusOf(Exchange(post + "Origin: http://127.0.0.1:" + std::to_string(FPort) +
                               "\r\nSec-Fetch-Site: same-origin\r\nContent-Length: 2\r\n\r\n{}")),
             200);
@@ -379,7 +397,8 @@ TEST_F(HttpServerTest, ARefusalIsSentAndTheRestOfTheRequestReadBeforeTheConnecti
   Serve();
   const TRefusedCase cases[] = {
       {"a head past the bound", "GET /x HTTP/1.1\r\n" + FHost + Repeated("a:\r\n", 50'000), 431},
-      {"a body past the bound", "POST /x HTTP/1.1\r\n" + FHost + "Content-Length: 1000000\r\n\r\n" + std::string(200'000, 'b'), 413},
+      {"a body past the bound",
+       "POST /x HTTP/1.1\r\n" + FHost + "Content-Length: 1000000\r\n\r\n" + std::string(200'000, 'b'), 413},
   };
   for (const TRefusedCase& c : cases) {
     TRawClient client(FPort);
@@ -417,7 +436,8 @@ bool IsClassPass(std::string_view pass) {
 
 // Each pupil's page through one address (a NAT): its files without a pass, then its
 // rounds with it, on connections of its own. The statuses answered, counted.
-std::map<int, int> PractiseFromOneAddress(unsigned short port, const std::string& host, const char* passPrefix) {
+std::map<int, int> PractiseFromOneAddress(unsigned short port, const std::string& host,
+                                          const char* passPrefix) {
   std::mutex mutex;
   std::map<int, int> statuses;
   std::vector<std::thread> pupils;
@@ -431,7 +451,8 @@ std::map<int, int> PractiseFromOneAddress(unsigned short port, const std::string
       }
       const std::string pass = passPrefix + std::to_string(pupil);
       for (int round = 0; round < 30; ++round) {
-        rounds.Send("POST /api/mark HTTP/1.1\r\n" + host + "X-Pupil: " + pass + "\r\nContent-Length: 2\r\n\r\n{}");
+        rounds.Send("POST /api/mark HTTP/1.1\r\n" + host + "X-Pupil: " + pass +
+                    "\r\nContent-Length: 2\r\n\r\n{}");
         seen.push_back(StatusOf(rounds.Response()));
       }
       std::lock_guard lock(mutex);
@@ -459,7 +480,8 @@ TEST_F(HttpServerTest, APassHoldsOnlySoManyConnections) {
   limits.PerPass.Connections = 2;
   Serve(limits, IsClassPass);
   TRawClient first(FPort), second(FPort), third(FPort);
-  for (TRawClient* client : {&first, &second, &third}) EXPECT_EQ(StatusOf(Exchange(*client, Get("/x", "pass1"))), 200);
+  for (TRawClient* client : {&first, &second, &third})
+    EXPECT_EQ(StatusOf(Exchange(*client, Get("/x", "pass1"))), 200);
   EXPECT_TRUE(first.ClosedWithin(2000));
   EXPECT_EQ(StatusOf(Exchange(second, Get("/x", "pass1"))), 200);
   EXPECT_EQ(StatusOf(Exchange(third, Get("/x", "pass1"))), 200);
@@ -511,7 +533,9 @@ TEST(HttpServer, SaysWhyItCannotListen) {
   ASSERT_EQ(first.Listen("127.0.0.1", 0), "");
   const unsigned short taken = first.Ports().front();
   THttpServer second({}, [](THttpRequest, THttpRespond respond) { respond({}); });
-  EXPECT_EQ(second.Listen("127.0.0.1", taken).rfind("cannot listen on 127.0.0.1:" + std::to_string(taken) + ": ", 0), 0u);
+  EXPECT_EQ(second.Listen("127.0.0.1", taken)
+                .rfind("cannot listen on 127.0.0.1:" + std::to_string(taken) + ": ", 0),
+            0u);
   EXPECT_EQ(second.Listen("school", 8080), "\"school\" is not an IP address");
 }
 

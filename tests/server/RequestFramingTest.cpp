@@ -41,7 +41,8 @@ TEST(RequestFraming, OnlyASingleFinalChunkedFramesABody) {
       {"empty", {""}, false, 400},
       {"only commas", {" , ,"}, false, 400},
   };
-  for (const TCodingCase& c : cases) EXPECT_EQ(TransferCodingRefusal(c.Fields, c.Http10), c.Refusal) << c.Name;
+  for (const TCodingCase& c : cases)
+    EXPECT_EQ(TransferCodingRefusal(c.Fields, c.Http10), c.Refusal) << c.Name;
 }
 
 }  // namespace
