@@ -4,6 +4,7 @@
 #include <thread>
 #include <utility>
 
+#include "Compression.h"
 #include "LanAddresses.h"
 #include "UiThread.h"
 
@@ -71,7 +72,7 @@ std::string TClassService::Start() {
   if (FServer) return {};
   const TClassroom& classroom = *FClassroom;
   auto server = std::make_unique<THttpServer>(
-      FOptions.Limits, [this, &classroom, alive = std::weak_ptr<TAlive>(FAlive)](THttpRequest request, THttpRespond respond) {
+      FOptions.Limits, Delivering([this, &classroom, alive = std::weak_ptr<TAlive>(FAlive)](THttpRequest request, THttpRespond respond) {
         // On the server's thread: only the routes, which hold the class's code alone.
         const TRouted routed = classroom.Route(request);
         if (routed.Route == crWait) {
@@ -91,7 +92,9 @@ std::string TClassService::Start() {
           standing->Service->FKeeping.AfterKept(
               [respond, response = standing->Service->FClassroom->Answer(request)] { respond(response); });
         });
-      });
+      }),
+      // A joined page is bounded as itself, whatever address it shares with its class.
+      [this](std::string_view pass) { return HoldsPass(pass); });
   for (const std::string& address : FOptions.Addresses)
     if (std::string why = server->Listen(address, FOptions.Port); !why.empty()) return why;
   FPorts = server->Ports();

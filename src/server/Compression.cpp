@@ -4,9 +4,10 @@
 #include <zlib.h>
 
 #include <array>
-#include <cctype>
 #include <optional>
 #include <utility>
+
+#include "FieldText.h"
 
 namespace {
 
@@ -21,22 +22,6 @@ constexpr int kBrotliWindowBits = 22;
 // takes gzip: level 4 makes that answer 46 KB in 2.9 ms, level 6 43.5 KB in 5.9 ms, and
 // every answer of a burst is compressed in turn.
 constexpr int kGzipLevel = 4;
-
-bool Space(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && Space(text.front())) text.remove_prefix(1);
-  while (!text.empty() && Space(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-bool SameWord(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
 
 // "0", "0.5", "1.000": thousandths; none for anything else.
 std::optional<int> Weight(std::string_view value) {

@@ -145,7 +145,7 @@ TEST_F(ClassWindowTest, EndingTheClassTellsThePagesAndKeepsTheRounds) {
             200);
   const unsigned short port = ChosenPort();
   TRawClient waiting(port);
-  ASSERT_TRUE(waiting.Send("GET /k7m2p9x3/api/wait HTTP/1.1\r\nHost: x\r\n\r\n"));
+  ASSERT_TRUE(waiting.Send("GET /k7m2p9x3/api/wait HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\n\r\n"));
   // The wait reached the server before the end.
   WaitWhilePainting([] { return false; }, 200ms);
   Window->ButtonEndClick(nullptr);
