@@ -13,7 +13,7 @@ TFormClass::TFormClass(TComponent* AOwner, std::unique_ptr<TClassService> servic
   SetScaleToFit(kClassContentWidth, kClassContentHeight);
   AddShortcut("F11", [this](TObject*) { SetFullScreen(!FullScreen()); });
   TablePupils->SetAccessibleName("つないだ 子");
-  TablePupils->SetColumns({"番", "名前", "回数", "せいかい", "練習中", "きかい"}, {40, 124, 50, 84, 186, 204});
+  TablePupils->SetColumns({"番", "名前", "回数", "せいかい", "練習中", "きかい"}, {36, 112, 46, 70, 164, 200});
   RadioGroupAddress->SetItems(FAddresses);
   RadioGroupAddress->SetVisible(FAddresses.size() > 1);
   RadioGroupAddress->SetItemIndex(0);
