@@ -174,7 +174,7 @@ bool SaveClass(TFormVennicort02& sheet, const std::string& path) {
     request.ContentType = "application/json";
     request.Body = body;
     request.Pupil = pass;
-    return served.Answer(request);
+    return TClassProtocol(served).Answer(request);
   };
   // Every round is drawn from one seed: its readings are known, and each pupil gets a few wrong.
   const TAskedValues asked = DrawQuestions(20261217, sheet.SheetSettings().Rule, sheet.SheetSettings().Scale());

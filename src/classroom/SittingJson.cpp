@@ -1,5 +1,6 @@
 #include "SittingJson.h"
 
+#include "ChosenAnswers.h"
 #include "DayRound.h"
 #include "DaySheet.h"
 #include "Hint.h"
@@ -52,19 +53,20 @@ void Response(TJsonWriter& out, const TResponse& response) {
 // How a question is answered on the page, where, and its words.
 void QuestionView(TJsonWriter& out, const TSittingShown& shown, int question) {
   const TExercise exercise = shown.Session.Exercise();
+  const TAnswerControl control = AnswerControlOf(exercise, question);
   const std::string gauge = "温度計 " + std::to_string(question);
   // A column's or a point's unit, for the temperature that a screen reader says it shows.
-  if (exercise == exSet) {
+  if (control == acColumn) {
     out.Member("view", "column").Member("at", question - 1).Member("page", 0).Member("name", gauge);
     out.Member("unit", shown.Settings.UnitText(utAlone));
     return;
   }
-  if (exercise == exRead || question < kDayFirstPoint) {
+  if (control == acBlank && question <= kGaugeCount) {
     out.Member("view", "blank").Member("at", question - 1).Member("page", 0).Member("name", gauge + " の こたえ");
     out.Member("unit", shown.Settings.UnitText(utAlone));
     return;
   }
-  if (question < kDayHottestQuestion) {
+  if (control == acPoint) {
     const int hour = question - kDayFirstPoint;
     out.Member("view", "point").Member("at", hour).Member("page", 1).Member("name", HourName(hour) + "の てん");
     out.Member("unit", shown.Settings.UnitText(utAlone));
@@ -72,17 +74,16 @@ void QuestionView(TJsonWriter& out, const TSittingShown& shown, int question) {
   }
   const std::string asked = DayQuestion(question, shown.Session.Day(), shown.Settings.Unit.Text);
   out.Member("page", 1).Member("name", asked).Member("ask", asked);
-  if (question == kDayChangeQuestion) {
+  if (control == acBlank) {
     out.Member("view", "blank").Member("unit", shown.Settings.UnitText(utAlone));
     return;
   }
   out.Member("view", "choice").Key("choices").BeginArray();
-  if (question == kDayHottestQuestion) {
-    for (int hour = 0; hour < kGaugeCount; ++hour)
-      out.BeginObject().Member("value", kFirstHour + hour).Member("text", HourName(hour)).End();
-  } else {
-    for (int weather = 0; weather < kWeatherCount; ++weather)
-      out.BeginObject().Member("value", weather).Member("text", WeatherName(static_cast<TWeather>(weather))).End();
+  const TChosenRange range = ChosenRange(exercise, question, {}, {});
+  for (int value = range.Low; value <= range.High; ++value) {
+    const std::string text = question == kDayHottestQuestion ? HourName(value - kFirstHour)
+                                                             : WeatherName(static_cast<TWeather>(value));
+    out.BeginObject().Member("value", value).Member("text", text).End();
   }
   out.End();
 }

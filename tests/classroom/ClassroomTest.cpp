@@ -13,7 +13,7 @@ TAskedValues FirstAsked() { return DrawQuestions(1, ClassFixture::Settings().Rul
 std::string Chosen(int value) { return "{\"set\":" + std::to_string(value) + "}"; }
 
 TEST_F(ClassFixture, APupilJoinsFromTheClassListAndSeesTheRoundOfTheirSitting) {
-  const THttpResponse list = Class.Answer(Get("/k7m2p9x3/api/class"));
+  const THttpResponse list = Protocol.Answer(Get("/k7m2p9x3/api/class"));
   ASSERT_EQ(list.Status, 200);
   const TJson pupils = *TJson::Parse(list.Body);
   EXPECT_EQ(pupils.Find("named")->Bool(), true);
@@ -42,7 +42,7 @@ TEST_F(ClassFixture, APupilJoinsFromTheClassListAndSeesTheRoundOfTheirSitting) {
 
 TEST_F(ClassFixture, WithoutAClassListTheSeatsAreNumbered) {
   TClassroom seats("k7m2p9x3", {}, Environment());
-  const TJson list = *TJson::Parse(seats.Answer(Get("/k7m2p9x3/api/class")).Body);
+  const TJson list = *TJson::Parse(TClassProtocol(seats).Answer(Get("/k7m2p9x3/api/class")).Body);
   EXPECT_EQ(list.Find("named")->Bool(), false);
   ASSERT_EQ(list.Find("pupils")->Array()->size(), static_cast<std::size_t>(TClassroom::kSeats));
   EXPECT_EQ(Text(list.Find("pupils")->Array()->at(2), "name"), "3番");
@@ -109,11 +109,11 @@ TEST_F(ClassFixture, APassReadsItsOwnSittingOnly) {
   const std::string second = Join(2);
   EXPECT_EQ(Text(Sitting(first), "pupil"), "あべ ゆうと");
   EXPECT_EQ(Text(Sitting(second), "pupil"), "いとう はな");
-  EXPECT_EQ(Class.Answer(Get("/k7m2p9x3/api/sitting")).Status, 401);
-  EXPECT_EQ(Class.Answer(Get("/k7m2p9x3/api/sitting", "pass99")).Status, 401);
+  EXPECT_EQ(Protocol.Answer(Get("/k7m2p9x3/api/sitting")).Status, 401);
+  EXPECT_EQ(Protocol.Answer(Get("/k7m2p9x3/api/sitting", "pass99")).Status, 401);
 }
 
-int Status(const THttpResponse& response) { return response.Status; }
+TClassRefusal Refused(const TJoined& joined) { return joined.Refused; }
 
 TEST_F(ClassFixture, ASeatHeldByADeviceHeardFromIsRefusedToAnother) {
   using namespace std::chrono_literals;
@@ -124,9 +124,7 @@ TEST_F(ClassFixture, ASeatHeldByADeviceHeardFromIsRefusedToAnother) {
   // The wait for the class's end counts as heard from.
   Class.Seen(held);
   Time += TClassroom::kSeatHeld - 1min;
-  const THttpResponse refused = TryJoin(1, "192.168.1.41");
-  EXPECT_EQ(refused.Status, 409);
-  EXPECT_NE(refused.Body.find("taken"), std::string::npos);
+  EXPECT_EQ(Refused(TryJoin(1, "192.168.1.41")), cfTaken);
   EXPECT_EQ(Text(Sitting(held), "pupil"), "あべ ゆうと");
   EXPECT_EQ(Class.Standings()[0].Device, "192.168.1.40 Chrome (ChromeOS)");
   // The same device tapping its name again keeps its pass.
@@ -142,7 +140,7 @@ TEST_F(ClassFixture, ASeatIsFreedByTheTeacherOrByLongSilence) {
   EXPECT_TRUE(Class.FreeSeat(1));
   EXPECT_FALSE(Class.Standings()[0].Joined);
   EXPECT_TRUE(Class.Standings()[0].Sat);
-  EXPECT_EQ(Class.Answer(Get("/k7m2p9x3/api/sitting", old)).Status, 401);
+  EXPECT_EQ(Protocol.Answer(Get("/k7m2p9x3/api/sitting", old)).Status, 401);
   const std::string moved = Join(1, "192.168.1.41");
   EXPECT_NE(moved, old);
   const TJson sitting = Sitting(moved);
@@ -152,18 +150,18 @@ TEST_F(ClassFixture, ASeatIsFreedByTheTeacherOrByLongSilence) {
 
   Time += TClassroom::kSeatHeld;
   const std::string taken = Join(1, "192.168.1.42");
-  EXPECT_EQ(Class.Answer(Get("/k7m2p9x3/api/sitting", moved)).Status, 401);
+  EXPECT_EQ(Protocol.Answer(Get("/k7m2p9x3/api/sitting", moved)).Status, 401);
   EXPECT_EQ(Step(Sitting(taken)), 1);
 }
 
 TEST_F(ClassFixture, ADeviceThatChoosesAnotherNameLeavesItsSeat) {
   const std::string first = Join(1, "192.168.1.40");
   const std::string second = Join(2, "192.168.1.40", first);
-  EXPECT_EQ(Class.Answer(Get("/k7m2p9x3/api/sitting", first)).Status, 401);
+  EXPECT_EQ(Protocol.Answer(Get("/k7m2p9x3/api/sitting", first)).Status, 401);
   EXPECT_EQ(Text(Sitting(second), "pupil"), "いとう はな");
-  EXPECT_EQ(Status(TryJoin(1, "192.168.1.41")), 200) << "the seat left is free at once";
-  EXPECT_EQ(Status(TryJoin(3, "192.168.1.40", "{")), 200) << "a pass that holds nothing leaves nothing";
-  EXPECT_EQ(Status(TryJoin(2, "192.168.1.40", "")), 409);
+  EXPECT_EQ(Refused(TryJoin(1, "192.168.1.41")), cfNone) << "the seat left is free at once";
+  EXPECT_EQ(Refused(TryJoin(3, "192.168.1.40", "{")), cfNone) << "a pass that holds nothing leaves nothing";
+  EXPECT_EQ(Refused(TryJoin(2, "192.168.1.40", "")), cfTaken);
 }
 
 TEST_F(ClassFixture, JoinsFromOneAddressAreBoundedWithRoomForAWholeClass) {
@@ -173,7 +171,7 @@ TEST_F(ClassFixture, JoinsFromOneAddressAreBoundedWithRoomForAWholeClass) {
     THttpRequest request = Post("/k7m2p9x3/api/join", "{\"seat\":" + std::to_string(seat) +
                                                            (leaving.empty() ? "" : ",\"pass\":\"" + leaving + "\"") + "}");
     request.Peer = peer;
-    return seats.Answer(request);
+    return TClassProtocol(seats).Answer(request);
   };
   // A class of forty behind one address, each joining twice (a reload, a wrong name).
   std::vector<std::string> passes;
@@ -220,10 +218,10 @@ TEST_P(NoButtonTest, IsRefusedAndChangesNothing) {
   const std::string pass = Join(1);
   long long step = 0;
   for (const std::string& action : GetParam().Before) ASSERT_EQ(Send(sent(action), pass, step++, more(action)).Status, 200);
-  const std::string before = Class.Answer(Get("/k7m2p9x3/api/sitting", pass)).Body;
+  const std::string before = Protocol.Answer(Get("/k7m2p9x3/api/sitting", pass)).Body;
   const std::size_t records = Records.size();
   EXPECT_EQ(Send(sent(GetParam().Action), pass, step, more(GetParam().Action)).Status, 409);
-  EXPECT_EQ(Class.Answer(Get("/k7m2p9x3/api/sitting", pass)).Body, before);
+  EXPECT_EQ(Protocol.Answer(Get("/k7m2p9x3/api/sitting", pass)).Body, before);
   EXPECT_EQ(Records.size(), records);
   EXPECT_EQ(Send("next", pass, step).Status, 200);
 }
@@ -245,7 +243,7 @@ struct TBadCase {
 
 TEST_F(ClassFixture, EveryBadRequestIsRefusedAndChangesNothing) {
   const std::string pass = Join(1);
-  const std::string before = Class.Answer(Get("/k7m2p9x3/api/sitting", pass)).Body;
+  const std::string before = Protocol.Answer(Get("/k7m2p9x3/api/sitting", pass)).Body;
   const auto post = [&](const std::string& path, const std::string& body) { return Post(path, body, pass); };
   THttpRequest notJson = post("/k7m2p9x3/api/mark", "{\"step\":0}");
   notJson.ContentType = "text/plain";
@@ -280,23 +278,23 @@ TEST_F(ClassFixture, EveryBadRequestIsRefusedAndChangesNothing) {
       {"a seat too large", post("/k7m2p9x3/api/join", "{\"seat\":99999999999999999999}"), 400},
   };
   for (const TBadCase& c : cases) {
-    const THttpResponse refused = Class.Answer(c.Request);
+    const THttpResponse refused = Protocol.Answer(c.Request);
     EXPECT_EQ(refused.Status, c.Status) << c.Name << ": " << refused.Body;
     EXPECT_EQ(refused.ContentType.rfind("application/json", 0), 0u) << c.Name;
   }
-  EXPECT_EQ(Class.Answer(Get("/k7m2p9x3/api/sitting", pass)).Body, before);
+  EXPECT_EQ(Protocol.Answer(Get("/k7m2p9x3/api/sitting", pass)).Body, before);
   EXPECT_TRUE(Records.empty());
 }
 
 TEST_F(ClassFixture, TheBareAddressLeadsToThePageAndThePageIsTheProgramsOwn) {
-  const THttpResponse bare = Class.Answer(Get("/k7m2p9x3"));
+  const THttpResponse bare = Protocol.Answer(Get("/k7m2p9x3"));
   EXPECT_EQ(bare.Status, 308);
   EXPECT_EQ(bare.Location, "/k7m2p9x3/");
-  const THttpResponse page = Class.Answer(Get("/k7m2p9x3/"));
+  const THttpResponse page = Protocol.Answer(Get("/k7m2p9x3/"));
   EXPECT_EQ(page.Status, 200);
   EXPECT_EQ(page.ContentType, "text/html; charset=utf-8");
   EXPECT_NE(page.Body.find("page.js"), std::string::npos);
-  EXPECT_EQ(Class.Answer(Get("/k7m2p9x3/page.js?v=2")).ContentType, "text/javascript; charset=utf-8");
+  EXPECT_EQ(Protocol.Answer(Get("/k7m2p9x3/page.js?v=2")).ContentType, "text/javascript; charset=utf-8");
 }
 
 TEST_F(ClassFixture, TheTeachersChoicesReachEachPupilAtTheirNextRound) {
