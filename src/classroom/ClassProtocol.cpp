@@ -9,6 +9,9 @@
 
 namespace {
 
+// A picture never changes at its address; only the pupil's browser keeps it.
+constexpr const char* kKeptForGood = "private, max-age=31536000, immutable";
+
 THttpResponse Json(const std::string& body) { return {200, "application/json; charset=utf-8", body}; }
 
 THttpResponse Refused(TClassRefusal refusal) {
@@ -69,6 +72,8 @@ THttpResponse TClassProtocol::Answer(TClassRoute route, const THttpRequest& requ
       return Json(R"({"open":true})");
     case crSitting:
       return Sitting(request.Pupil);
+    case crPicture:
+      return Picture(request);
     case crMark:
     case crRetry:
     case crNext:
@@ -105,11 +110,20 @@ THttpResponse TClassProtocol::Change(TClassRoute route, const THttpRequest& requ
     change.Responses = std::move(*responses);
   }
   if (const TClassRefusal refused = FClass.Change(request.Pupil, change); refused != cfNone) return Refused(refused);
-  return Sitting(request.Pupil);
+  // A page that marks or tries again has the round: it is told what changed.
+  return Sitting(request.Pupil, change.Kind == scNext);
 }
 
-THttpResponse TClassProtocol::Sitting(const std::string& pass) {
+THttpResponse TClassProtocol::Sitting(const std::string& pass, bool whole) {
   const std::optional<TSittingShown> shown = FClass.Shown(pass);
   if (!shown) return Refused(cfPupil);
-  return Json(SittingJson(*shown, FPictures));
+  return Json(whole ? SittingJson(*shown, FPictures) : MarksJson(*shown, FPictures));
+}
+
+THttpResponse TClassProtocol::Picture(const THttpRequest& request) const {
+  const std::string* svg = FPictures.Picture(PictureNameOf(request));
+  if (!svg) return Refusal(404, "picture");
+  THttpResponse picture(200, "image/svg+xml", *svg);
+  picture.CacheControl = kKeptForGood;
+  return picture;
 }

@@ -6,8 +6,10 @@
 #include "HttpExchange.h"
 
 // The class's face to the pupils' pages: each request read into a call of the class (a
-// seat, a pass, a change of a sitting) and the class's state written as the answer. The
-// page and its files, the class list and the sitting's pictures are answered here too.
+// seat, a pass, a change of a sitting) and the class's state written as the answer: the
+// whole sitting where a page may not have it, only what a mark or a try changed where it
+// does, each picture by its address, which serves it to be kept for good. The page and
+// its files and the class list are answered here too.
 //
 //   TClassProtocol protocol(classroom);
 //   const TRouted routed = protocol.Route(request);          // from any thread
@@ -28,7 +30,9 @@ class TClassProtocol {
  private:
   THttpResponse Join(const THttpRequest& request);
   THttpResponse Change(TClassRoute route, const THttpRequest& request);
-  THttpResponse Sitting(const std::string& pass);
+  // The sitting of `pass`, whole or as a mark changes it.
+  THttpResponse Sitting(const std::string& pass, bool whole = true);
+  THttpResponse Picture(const THttpRequest& request) const;
 
   TClassroom& FClass;
   const std::string FCode;

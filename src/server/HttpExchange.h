@@ -32,6 +32,8 @@ struct THttpResponse {
   std::string Location;
   // How long a device may wait before it asks again (429); 0 for no such header.
   int RetryAfterSeconds = 0;
+  // Who may keep the answer, and for how long: nobody, but for what never changes.
+  std::string CacheControl = "no-store";
 };
 
 // Answers a request, once, from any thread, now or later.

@@ -325,6 +325,13 @@ try {
   });
 
   await check("another try: right, wrong and empty, by pad and by keyboard", async () => {
+    // Their answers carry what changed, and the pictures that the page has are not fetched again.
+    const pictures = [];
+    const changes = [];
+    const onRequest = (request) => request.url().includes("/picture/") && pictures.push(request.url());
+    const onResponse = (response) => /\/api\/(mark|retry)$/.test(response.url()) && changes.push(response.text());
+    readPage.on("request", onRequest);
+    readPage.on("response", onResponse);
     await button(readPage, "まちがえたもんだいを もういちど").tap();
     await until("the wrong ones reopened", async () => (await blank(readPage, 1).isEditable()) && !(await blank(readPage, 1).inputValue()));
     assert.equal(await button(readPage, "まちがえたもんだいを もういちど").isDisabled(), true);
@@ -356,6 +363,15 @@ try {
     assert.match(colors[0], /rgb\(2\d\d, 0, 0\)/, "○ is red");
     assert.match(colors[2], /rgb\(0, \d+, 2\d\d\)/, "× is blue");
     await until("the round kept", () => read.rounds().length === 2);
+    readPage.off("request", onRequest);
+    readPage.off("response", onResponse);
+    const bodies = await Promise.all(changes);
+    assert.equal(bodies.length, 2, "another try and a mark");
+    for (const body of bodies) {
+      assert.ok(Buffer.byteLength(body) < 1536, `${Buffer.byteLength(body)} bytes: ${body}`);
+      assert.ok(!body.includes("<svg") && !body.includes('"titles"'), body);
+    }
+    assert.deepEqual(pictures, [], "no picture fetched again");
     await looked(readPage, "read-marked", everyScreen);
   });
 

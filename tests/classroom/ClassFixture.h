@@ -65,6 +65,8 @@ class ClassFixture : public ::testing::Test {
     EXPECT_EQ(shown.Status, 200) << shown.Body;
     return *TJson::Parse(shown.Body);
   }
+  // A picture as the page fetches it, by its address under the class's page.
+  THttpResponse Picture(const std::string& address) { return Protocol.Answer(Get("/k7m2p9x3/" + address)); }
   static long long Step(const TJson& sitting) { return *sitting.Find("step")->Integer(); }
   static const TJson& Question(const TJson& sitting, int question) {
     return sitting.Find("questions")->Array()->at(static_cast<std::size_t>(question - 1));

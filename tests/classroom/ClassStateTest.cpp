@@ -32,7 +32,8 @@ TEST_F(ClassStateTest, AClassTakenUpTheSameDayGoesOnAsItStood) {
   ASSERT_EQ(Send("retry", first, 1).Status, 200);
   const std::string second = Join(2, "192.168.1.41");
   ASSERT_EQ(Send("next", second, 0).Status, 200);
-  ASSERT_EQ(Send("mark", second, 1, Answers(answers)).Status, 200);
+  const THttpResponse markedBefore = Send("mark", second, 1, Answers(answers));
+  ASSERT_EQ(markedBefore.Status, 200);
   Join(3, "192.168.1.42");
   ASSERT_TRUE(Class.FreeSeat(3));
   Class.RoundKept();
@@ -59,7 +60,7 @@ TEST_F(ClassStateTest, AClassTakenUpTheSameDayGoesOnAsItStood) {
   again->OnRecord = [&](const TUnkeptRound& round) { records.push_back(round.Record); };
   // The mark that the page sent before the restart and sends again: taken once.
   EXPECT_EQ(TClassProtocol(*again).Answer(Post("/k7m2p9x3/api/mark", "{\"step\":1" + Answers(answers) + "}", second)).Body,
-            before2);
+            markedBefore.Body);
   EXPECT_TRUE(records.empty());
   // And the seats stay their devices': another device is refused.
   THttpRequest thief = Post("/k7m2p9x3/api/join", R"({"seat":1})");

@@ -26,7 +26,7 @@ TEST_F(ClassFixture, APupilJoinsFromTheClassListAndSeesTheRoundOfTheirSitting) {
   EXPECT_EQ(*sitting.Find("titles")->Array()->at(0).String(), "おんどけいを よみましょう");
   const auto& gauges = *sitting.Find("gauges")->Array();
   ASSERT_EQ(gauges.size(), 6u);
-  for (const TJson& gauge : gauges) EXPECT_NE(Text(gauge, "svg").find("<svg"), std::string::npos);
+  for (const TJson& gauge : gauges) EXPECT_NE(Picture(Text(gauge, "picture")).Body.find("<svg"), std::string::npos);
   EXPECT_EQ(Text(Question(sitting, 1), "view"), "blank");
   EXPECT_EQ(Text(Question(sitting, 1), "name"), "温度計 1 の こたえ");
   EXPECT_EQ(Text(Question(sitting, 6), "state"), "open");
@@ -83,6 +83,72 @@ TEST_F(ClassFixture, MarkingMarksAsTheWindowDoesAndKeepsOneRecord) {
   EXPECT_EQ(Records.size(), 1u);
   // From a step the sitting never reached.
   EXPECT_EQ(Send("mark", pass, 5, Answers(answers)).Status, 409);
+}
+
+// A mark is answered with what it changed: the marks and their words, the score, the
+// tally and the pictures' addresses, no picture and nothing that stands for the round.
+TEST_F(ClassFixture, AMarksAnswerCarriesTheMarksAndThePicturesAddressesOnly) {
+  const std::string pass = Join(1);
+  const TJson whole = Sitting(pass);
+  const TAskedValues asked = FirstAsked();
+  std::vector<std::string> answers(6, Written("999"));
+  answers[0] = Written(std::to_string(asked[0]));
+  for (const auto& [action, step] : {std::pair{"mark", 0}, std::pair{"retry", 1}}) {
+    const THttpResponse changed = Send(action, pass, step, step == 0 ? Answers(answers) : std::string());
+    ASSERT_EQ(changed.Status, 200) << changed.Body;
+    EXPECT_LT(changed.Body.size(), 1536u) << action << ": " << changed.Body;
+    EXPECT_EQ(changed.Body.find("<svg"), std::string::npos) << action;
+    const TJson shown = *TJson::Parse(changed.Body);
+    EXPECT_EQ(shown.Find("titles"), nullptr) << action;
+    EXPECT_EQ(Question(shown, 1).Find("view"), nullptr) << action;
+    EXPECT_EQ(Text(Question(shown, 1), "state"), "right") << action;
+    EXPECT_EQ(*shown.Find("round")->Integer(), 1);
+    const auto& gauges = *shown.Find("gauges")->Array();
+    ASSERT_EQ(gauges.size(), 6u);
+    for (std::size_t i = 0; i < gauges.size(); ++i) {
+      EXPECT_EQ(gauges[i].Keys(), std::vector<std::string>{"picture"});
+      // A reading's thermometer does not change when it is marked.
+      EXPECT_EQ(Text(gauges[i], "picture"), Text(whole.Find("gauges")->Array()->at(i), "picture"));
+    }
+  }
+  EXPECT_EQ(Text(Question(Sitting(pass), 2), "view"), "blank") << "the whole sitting is still asked for";
+}
+
+// A picture travels once: at an address named by its content, served to be kept for good;
+// equal pictures share one address, so that a round of empty tubes costs one picture.
+TEST_F(ClassFixture, APictureIsServedAtTheAddressOfItsContent) {
+  Class.SetExercise(exSet);
+  const std::string pass = Join(1);
+  const TJson first = Sitting(pass);
+  const auto& gauges = *first.Find("gauges")->Array();
+  const std::string address = Text(gauges.at(0), "picture");
+  for (const TJson& gauge : gauges) EXPECT_EQ(Text(gauge, "picture"), address) << "six empty tubes, one picture";
+  EXPECT_EQ(address.rfind("picture/", 0), 0u);
+  const THttpResponse picture = Picture(address);
+  EXPECT_EQ(picture.Status, 200);
+  EXPECT_EQ(picture.ContentType, "image/svg+xml");
+  EXPECT_EQ(picture.CacheControl, "private, max-age=31536000, immutable");
+  EXPECT_NE(picture.Body.find("<svg"), std::string::npos);
+  EXPECT_EQ(Protocol.Answer(Get("/k7m2p9x3/api/sitting", pass)).CacheControl, "no-store");
+  const TJson next = *TJson::Parse(Send("next", pass, 0).Body);
+  EXPECT_EQ(Text(next.Find("gauges")->Array()->at(3), "picture"), address) << "the same settings, the same picture";
+
+  const std::string name = address.substr(8, 32);
+  THttpRequest posted = Post("/k7m2p9x3/" + address, "{}");
+  const struct {
+    const char* Name;
+    THttpRequest Request;
+    int Status;
+  } refused[] = {
+      {"a name the class did not make", Get("/k7m2p9x3/picture/" + std::string(32, '0') + ".svg"), 404},
+      {"under another class's code", Get("/k7m2p9x4/" + address), 404},
+      {"in capitals", Get("/k7m2p9x3/picture/" + std::string(32, 'A') + ".svg"), 404},
+      {"a name too short", Get("/k7m2p9x3/picture/" + name.substr(1) + ".svg"), 404},
+      {"another type", Get("/k7m2p9x3/picture/" + name + ".png"), 404},
+      {"a path past it", Get("/k7m2p9x3/picture/" + name + ".svg/x"), 404},
+      {"posted", posted, 405},
+  };
+  for (const auto& c : refused) EXPECT_EQ(Protocol.Answer(c.Request).Status, c.Status) << c.Name;
 }
 
 TEST_F(ClassFixture, AnotherTryAndTheNextRoundGoOnFromTheStepShown) {

@@ -49,6 +49,9 @@ let columnMoves = new Map();
 let chosenHour = 0;
 let ended = false;
 let focusAfter = null;
+// The program's pictures by their addresses, each fetched and read once: an address names
+// its content, so a picture never changes at its address.
+const pictures = new Map();
 
 function loadKept() {
   try {
@@ -146,6 +149,49 @@ async function ask(method, path, body, { pupil = false, waitMs = 15000 } = {}) {
     throw new Refused(response.status, json && json.error, Number(response.headers.get("Retry-After")) || 0);
   }
   return json;
+}
+
+// The pictures of a sitting that the page has not yet, each fetched once; a picture that the
+// server no longer keeps is drawn again when the sitting is asked again.
+async function fetchPictures(shown) {
+  const addresses = shown.gauges.map((gauge) => gauge.picture);
+  if (shown.graph) addresses.push(shown.graph.picture);
+  // One after another: the server holds few requests of one device at once.
+  for (const address of new Set(addresses)) {
+    if (pictures.has(address)) continue;
+    const controller = new AbortController();
+    const timer = setTimeout(() => controller.abort(), 15000);
+    // With the pass, so that the server bounds each device's pictures as the rest of its asking.
+    const headers = kept.pass ? { "X-Pupil": kept.pass } : {};
+    let response, text;
+    try {
+      response = await fetch(base + address, { headers, signal: controller.signal });
+      text = await response.text();
+    } catch {
+      reached(false);
+      throw new Unreached();
+    } finally {
+      clearTimeout(timer);
+    }
+    // One that the server keeps no more is drawn again when the sitting is asked again.
+    if (!response.ok)
+      throw new Refused(response.status === 404 ? 503 : response.status, "picture", Number(response.headers.get("Retry-After")) || 0);
+    pictures.set(address, readPicture(text));
+  }
+}
+
+// A mark's or a try's answer carries what it changed; the rest stands as the page has it.
+// None when the page has not the round that it changed.
+function wholeOf(shown) {
+  if (shown.titles) return shown;
+  if (!sitting || sitting.round !== shown.round) return null;
+  return {
+    ...sitting,
+    ...shown,
+    gauges: sitting.gauges.map((gauge, i) => ({ ...gauge, ...shown.gauges[i] })),
+    graph: sitting.graph && { ...sitting.graph, ...shown.graph },
+    questions: sitting.questions.map((question, i) => ({ ...question, ...shown.questions[i] })),
+  };
 }
 
 // How long to wait before asking again: the server's word when it is busy, else a little
@@ -270,6 +316,7 @@ async function showSitting() {
       const pass = kept.pass;
       try {
         const shown = await ask("GET", "sitting", undefined, { pupil: true });
+        await fetchPictures(shown);
         // The pupil may have chosen another name meanwhile.
         if (kept.pass === pass) takeSitting(shown, false);
         break;
@@ -355,10 +402,19 @@ async function sendChange() {
       const asked = kept.change;
       const { action, body } = asked;
       try {
-        const shown = await ask("POST", action, body, { pupil: true });
+        const answered = await ask("POST", action, body, { pupil: true });
+        const shown = wholeOf(answered);
+        if (shown) await fetchPictures(shown);
         // The pupil may have chosen another name meanwhile.
         if (kept.change !== asked) continue;
         kept.change = null;
+        // Taken where the page stood no more (another tab of the pupil's went on): shown as it stands.
+        if (!shown) {
+          keep();
+          sittingText = "";
+          await showSitting();
+          continue;
+        }
         focusAfter = focusAfterChange(action, shown);
         takeSitting(shown, true);
         if (action === "mark") tell(shown.score);
@@ -419,8 +475,14 @@ function setProps(node, props) {
   }
 }
 
-// The program's own picture, inline so that the page may draw on it; sized by the page.
-function picture(svgText) {
+// The program's own picture at its address, inline so that the page may draw on it; sized
+// by the page.
+function picture(address) {
+  const read = pictures.get(address);
+  return read ? read.cloneNode(true) : svgEl("svg", { viewBox: "0 0 1 1" });
+}
+
+function readPicture(svgText) {
   const parsed = new DOMParser().parseFromString(svgText, "image/svg+xml");
   const root = parsed.documentElement;
   if (!root || root.localName !== "svg") return svgEl("svg", { viewBox: "0 0 1 1" });
@@ -578,7 +640,7 @@ function readingsRow(withGauges) {
 
 // A thermometer to read tells nothing of its value.
 function readFigure(gauge, at) {
-  return el("div", { class: "figure", role: "img", "aria-label": "温度計 " + (at + 1) }, picture(gauge.svg));
+  return el("div", { class: "figure", role: "img", "aria-label": "温度計 " + (at + 1) }, picture(gauge.picture));
 }
 
 function markOf(question) {
@@ -709,7 +771,7 @@ function press(key) {
 function columnFigure(gauge, question, i) {
   const column = sitting.column;
   const [width, height] = sitting.gaugeSize;
-  const svg = picture(gauge.svg);
+  const svg = picture(gauge.picture);
   const open = question.state === "open";
   const holder = el(
     "div",
@@ -823,7 +885,7 @@ function nudgePad() {
 function graphView() {
   const graph = sitting.graph;
   const [width, height] = graph.size;
-  const svg = picture(graph.svg);
+  const svg = picture(graph.picture);
   svg.setAttribute("preserveAspectRatio", "xMidYMid meet");
   // The hour that the keys move, lightly shaded as the window shades it: a column wide round
   // its points, from a little above its top point to its foot.
