@@ -434,6 +434,30 @@ try {
     assert.equal(await scoreOf(readPage), "");
   });
 
+  await check("a server that does not answer is said, the answers stay, and the mark lands when it answers", async () => {
+    const slow = readPage.locator("#slow");
+    assert.equal(await slow.isVisible(), false);
+    let release;
+    const released = new Promise((resolve) => (release = resolve));
+    await readPage.route("**/api/mark", async (route) => {
+      await released;
+      await route.continue();
+    });
+    await padType(readPage, 1, "5");
+    await button(readPage, "こたえあわせ").tap();
+    // Said by the page itself after its own wait, with the answer still in its blank.
+    await slow.waitFor({ state: "visible", timeout: 8000 });
+    assert.equal(await slow.textContent(), "せんせいの コンピューターを まっています…");
+    assert.equal(await blank(readPage, 1).inputValue(), "5");
+    assert.equal(await readPage.locator("#offline").isVisible(), false, "not taken for a dropped network");
+    await looked(readPage, "slow", ["landscape"]);
+    release();
+    await until("the marks", async () => (await markOf(readPage, 1)) !== "");
+    await slow.waitFor({ state: "hidden" });
+    await readPage.unroute("**/api/mark");
+    assert.equal(await blank(readPage, 1).inputValue(), "5");
+  });
+
   await check("the seats are numbered without a class list; columns are set by dragging", async () => {
     await setPage.goto(set.address);
     await button(setPage, "2番").waitFor();
@@ -578,7 +602,7 @@ try {
 
   await check("the rounds are in the class folders and in the results' CSV", async () => {
     for (const [server, pupil, rounds, questions] of [
-      [read, "あべ ゆうと", 4, 6],
+      [read, "あべ ゆうと", 5, 6],
       [set, "2番", 1, 6],
       [day, "えのもと さくら", 2, 15],
     ]) {

@@ -102,6 +102,22 @@ function wakeAll() {
   for (const wake of [...wakers]) wake();
 }
 
+// A request that has had no answer for a while is said, until every such one has its answer.
+const slowAfterMs = 3000;
+let slowOnes = 0;
+function watchSlow() {
+  let said = false;
+  const timer = setTimeout(() => {
+    said = true;
+    ++slowOnes;
+    document.getElementById("slow").hidden = ended;
+  }, slowAfterMs);
+  return () => {
+    clearTimeout(timer);
+    if (said && --slowOnes === 0) document.getElementById("slow").hidden = true;
+  };
+}
+
 function reached(yes) {
   const banner = document.getElementById("offline");
   const hidden = yes || ended;
@@ -116,6 +132,8 @@ async function ask(method, path, body, { pupil = false, waitMs = 15000 } = {}) {
   const headers = {};
   if (pupil && kept.pass) headers["X-Pupil"] = kept.pass;
   if (body !== undefined) headers["Content-Type"] = "application/json";
+  // The wait for the class's end is held by the server on purpose.
+  const answered = path === "wait" ? () => {} : watchSlow();
   let response, text;
   try {
     response = await fetch(base + "api/" + path, {
@@ -131,6 +149,7 @@ async function ask(method, path, body, { pupil = false, waitMs = 15000 } = {}) {
     throw new Unreached();
   } finally {
     clearTimeout(timer);
+    answered();
   }
   // The class not found is the teacher's program started again or not back yet: only the
   // program's own word ends the class.
@@ -163,6 +182,7 @@ async function fetchPictures(shown) {
     const timer = setTimeout(() => controller.abort(), 15000);
     // With the pass, so that the server bounds each device's pictures as the rest of its asking.
     const headers = kept.pass ? { "X-Pupil": kept.pass } : {};
+    const answered = watchSlow();
     let response, text;
     try {
       response = await fetch(base + address, { headers, signal: controller.signal });
@@ -172,6 +192,7 @@ async function fetchPictures(shown) {
       throw new Unreached();
     } finally {
       clearTimeout(timer);
+      answered();
     }
     // One that the server keeps no more is drawn again when the sitting is asked again.
     if (!response.ok)
@@ -229,6 +250,7 @@ function finish() {
     // Nothing kept to forget.
   }
   reached(true);
+  document.getElementById("slow").hidden = true;
   wakeAll();
   main.replaceChildren(
     el("div", { class: "over" }, el("p", { class: "over-said", text: words.over }), el("p", { text: words.thanks })),
