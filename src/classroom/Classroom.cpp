@@ -76,7 +76,7 @@ std::chrono::steady_clock::time_point TClassroom::Clock() const {
 // A seat is its device's while the device is heard from: another device is refused it
 // until the teacher frees it or the device has been silent for long (a tablet that died).
 // A device that chooses another name leaves the seat it held.
-TJoined TClassroom::Join(int seat, const TDevice& device) {
+TJoined TClassroom::Join(int seat, const TJoiningDevice& device) {
   if (seat < 1 || seat > static_cast<int>(FNames.size())) return {cfSeat, {}};
   if (!MayJoinFrom(device.Address)) return {cfJoins, {}};
   const int chosen = seat;

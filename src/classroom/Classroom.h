@@ -85,8 +85,9 @@ enum TClassRefusal : unsigned char {
   cfResponses,
 };
 
-// A device as its request tells it: the pass it holds (or leaves), its address and browser.
-struct TDevice {
+// A device that taps a name, as its request tells it: the pass it holds (and leaves), its
+// address and browser.
+struct TJoiningDevice {
   std::string Pass;
   std::string Address;
   std::string UserAgent;
@@ -147,7 +148,7 @@ class TClassroom {
   bool Named() const { return FNamed; }
   const std::vector<std::string>& Names() const { return FNames; }
   // A device taps seat `seat` (1 onwards), leaving the seat of `device.Pass` if any; its pass.
-  TJoined Join(int seat, const TDevice& device);
+  TJoined Join(int seat, const TJoiningDevice& device);
   // The sitting of the pupil who holds `pass`, heard from; none for a pass that holds no
   // seat. Stands until the next change.
   std::optional<TSittingShown> Shown(const std::string& pass);
