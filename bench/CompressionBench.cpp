@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "ClassProtocol.h"
 #include "Classroom.h"
 #include "Compression.h"
 #include "UnitVennicort03.h"
@@ -38,8 +39,9 @@ const std::string& Answer(TExercise exercise) {
       sitting.Method = "GET";
       sitting.Target = "/k7m2p9x3/api/sitting";
       sitting.Pupil = "pass" + std::to_string(1 + static_cast<int>(each));
-      classroom.Answer(join);
-      made[each] = classroom.Answer(sitting).Body;
+      TClassProtocol protocol(classroom);
+      protocol.Answer(join);
+      made[each] = protocol.Answer(sitting).Body;
     }
     return made;
   }();

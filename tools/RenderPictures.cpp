@@ -176,7 +176,7 @@ bool SaveClass(TFormVennicort02& sheet, const std::string& path) {
     request.ContentType = "application/json";
     request.Body = body;
     request.Pupil = pass;
-    return served.Answer(request);
+    return TClassProtocol(served).Answer(request);
   };
   // The first round is drawn from one seed: its readings are known, and each pupil who
   // marked misreads them in a way of their own (the fourth not at all), which the next

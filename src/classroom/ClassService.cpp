@@ -26,6 +26,7 @@ TClassService::TClassService(const TControl& context, std::unique_ptr<TClassroom
                              TOptions options)
     : FContext(context),
       FClassroom(std::move(classroom)),
+      FProtocol(*FClassroom),
       FKeeper(std::make_shared<const TRoundKeeper>(keeper)),
       FOptions(std::move(options)),
       FAlive(std::make_shared<TAlive>(TAlive{this})),
@@ -70,11 +71,10 @@ TClassService::~TClassService() {
 
 std::string TClassService::Start() {
   if (FServer) return {};
-  const TClassroom& classroom = *FClassroom;
   auto server = std::make_unique<THttpServer>(
-      FOptions.Limits, Delivering([this, &classroom, alive = std::weak_ptr<TAlive>(FAlive)](THttpRequest request, THttpRespond respond) {
+      FOptions.Limits, Delivering([this, alive = std::weak_ptr<TAlive>(FAlive)](THttpRequest request, THttpRespond respond) {
         // On the server's thread: only the routes, which hold the class's code alone.
-        const TRouted routed = classroom.Route(request);
+        const TRouted routed = FProtocol.Route(request);
         if (routed.Route == crWait) {
           // A page that waits is there: its seat stays its own.
           if (HoldsPass(request.Pupil))
@@ -84,13 +84,13 @@ std::string TClassService::Start() {
           return FWaits.Add(std::move(respond));
         }
         if (!routed.Route) return respond(routed.Refusal);
-        RunOnUiThread(FContext, [alive, request = std::move(request), respond = std::move(respond)] {
+        RunOnUiThread(FContext, [alive, route = *routed.Route, request = std::move(request), respond = std::move(respond)] {
           const auto standing = alive.lock();
           if (!standing) return respond(Refusal(503, "closed"));
           // A page hears of a change once it is on the disk: a round shown as marked is
           // then kept, if not yet in the class folder.
           standing->Service->FKeeping.AfterKept(
-              [respond, response = standing->Service->FClassroom->Answer(request)] { respond(response); });
+              [respond, response = standing->Service->FProtocol.Answer(route, request)] { respond(response); });
         });
       }),
       // A joined page is bounded as itself, whatever address it shares with its class.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ClassKeeping.h"
+#include "ClassProtocol.h"
 #include "Classroom.h"
 #include "HttpServer.h"
 #include "PageWaits.h"
@@ -75,6 +76,7 @@ class TClassService {
   void KeepClass();
   const TControl& FContext;
   std::unique_ptr<TClassroom> FClassroom;
+  TClassProtocol FProtocol;
   std::shared_ptr<const TRoundKeeper> FKeeper;
   TOptions FOptions;
   std::shared_ptr<TAlive> FAlive;

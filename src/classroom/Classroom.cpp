@@ -3,21 +3,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "ChosenAnswers.h"
 #include "DeviceName.h"
-#include "Json.h"
-#include "PageFiles.h"
 #include "PracticeTexts.h"
 #include "RecordFileName.h"
-#include "SittingJson.h"
 
 namespace {
 
-// A written answer longer than this is no child's reading.
-constexpr std::size_t kMaxWrittenBytes = 64;
 // A class list longer than this is no class.
 constexpr std::size_t kMaxSeats = 100;
-
-THttpResponse Json(const std::string& body) { return {200, "application/json; charset=utf-8", body}; }
 
 }  // namespace
 
@@ -44,7 +38,7 @@ struct TClassroom::TSitting {
   TExercise DrawnExercise = exRead;
   std::optional<TWeather> DrawnWeather;
   std::vector<std::uint64_t> DrawSeeds;
-  std::vector<std::pair<TClassRoute, std::string>> Changes;
+  std::vector<TChange> Changes;
   std::vector<std::uint64_t> Redrawn;
   // What the pupil's misreadings had the round open aim at when it was drawn.
   TMistakeFocus DrawnFocus;
@@ -71,38 +65,6 @@ TClassroom::TClassroom(std::string code, const std::vector<std::string>& names, 
 
 TClassroom::~TClassroom() = default;
 
-THttpResponse TClassroom::Answer(const THttpRequest& request) {
-  const TRouted routed = Route(request);
-  if (!routed.Route) return routed.Refusal;
-  switch (*routed.Route) {
-    case crPage:
-    case crScript:
-    case crStyle:
-      return PageResponse(*routed.Route);
-    case crClass: {
-      TJsonWriter out;
-      out.BeginObject().Member("named", FNamed).Key("pupils").BeginArray();
-      for (std::size_t i = 0; i < FNames.size(); ++i)
-        out.BeginObject().Member("seat", static_cast<int>(i + 1)).Member("name", FNames[i]).End();
-      return Json(out.End().End().Text());
-    }
-    case crJoin:
-      return Join(request);
-    case crWait:
-      return Json(R"({"open":true})");
-    case crSitting:
-    case crMark:
-    case crRetry:
-    case crNext:
-      break;
-  }
-  TSitting* sitting = SittingOf(request.Pupil);
-  if (!sitting) return Refusal(401, "pupil");
-  sitting->Seen = Clock();
-  if (*routed.Route == crSitting) return Shown(*sitting);
-  return Change(*routed.Route, *sitting, request);
-}
-
 TClassroom::TSitting* TClassroom::SittingOf(const std::string& pass) {
   const auto held = FPasses.find(pass);
   if (pass.empty() || held == FPasses.end()) return nullptr;
@@ -116,24 +78,14 @@ std::chrono::steady_clock::time_point TClassroom::Clock() const {
 // A seat is its device's while the device is heard from: another device is refused it
 // until the teacher frees it or the device has been silent for long (a tablet that died).
 // A device that chooses another name leaves the seat it held.
-THttpResponse TClassroom::Join(const THttpRequest& request) {
-  const std::optional<TJson> body = TJson::Parse(request.Body);
-  const TJson* seatValue = body ? body->Find("seat") : nullptr;
-  const std::optional<long long> seat = seatValue ? seatValue->Integer() : std::nullopt;
-  if (!seat || *seat < 1 || *seat > static_cast<long long>(FNames.size())) return Refusal(400, "seat");
-  const TJson* leftValue = body->Find("pass");
-  if (leftValue && !leftValue->String()) return Refusal(400, "pass");
-  if (!MayJoinFrom(request.Peer)) {
-    THttpResponse busy = Refusal(429, "joins");
-    busy.RetryAfterSeconds = 1;
-    return busy;
-  }
-  const int chosen = static_cast<int>(*seat);
-  TSitting* own = SittingOf(leftValue ? *leftValue->String() : std::string());
+TJoined TClassroom::Join(int seat, const TJoiningDevice& device) {
+  if (seat < 1 || seat > static_cast<int>(FNames.size())) return {cfSeat, {}};
+  if (!MayJoinFrom(device.Address)) return {cfJoins, {}};
+  const int chosen = seat;
+  TSitting* own = SittingOf(device.Pass);
   const auto found = FSittings.find(chosen);
   TSitting* wanted = found == FSittings.end() ? nullptr : found->second.get();
-  if (wanted && wanted != own && !wanted->Pass.empty() && Clock() - wanted->Seen < kSeatHeld)
-    return Refusal(409, "taken");
+  if (wanted && wanted != own && !wanted->Pass.empty() && Clock() - wanted->Seen < kSeatHeld) return {cfTaken, {}};
   if (own && own != wanted) Release(*own);
   if (!wanted) {
     auto& made = FSittings[chosen];
@@ -141,7 +93,7 @@ THttpResponse TClassroom::Join(const THttpRequest& request) {
     wanted = made.get();
     DrawRound(*wanted);
   }
-  wanted->Device = DeviceName(request.Peer, request.UserAgent);
+  wanted->Device = DeviceName(device.Address, device.UserAgent);
   wanted->Session.SetMachine(wanted->Device);
   wanted->Seen = Clock();
   if (wanted != own) {
@@ -151,8 +103,7 @@ THttpResponse TClassroom::Join(const THttpRequest& request) {
     if (OnPassesChange) OnPassesChange();
   }
   Changed();
-  TJsonWriter out;
-  return Json(out.BeginObject().Member("pass", wanted->Pass).End().Text());
+  return {cfNone, wanted->Pass};
 }
 
 // So that no device can churn through the seats, while a class behind one address joins
@@ -190,8 +141,10 @@ bool TClassroom::FreeSeat(int seat) {
   return true;
 }
 
-void TClassroom::Seen(const std::string& pass) {
-  if (TSitting* sitting = SittingOf(pass)) sitting->Seen = Clock();
+bool TClassroom::Seen(const std::string& pass) {
+  TSitting* sitting = SittingOf(pass);
+  if (sitting) sitting->Seen = Clock();
+  return sitting != nullptr;
 }
 
 std::vector<std::string> TClassroom::Passes() const {
@@ -223,95 +176,51 @@ void TClassroom::Redraw(TSitting& sitting) {
   sitting.Notice = sitting.Session.ChooseExercise(sitting.DrawnExercise) ? std::string() : kDayRefusedNotice;
 }
 
-namespace {
-
-// The answers a page sent for the round's questions, each as the question takes it: a
-// written one as text, a chosen one as a value that its view can give; none when any is
-// not.
-std::optional<std::vector<TResponse>> Responses(const TJson& body, const TRound& round, const TScale& scale,
-                                                const TDayGraphRange& graph) {
-  const TJson* given = body.Find("responses");
-  const std::vector<TJson>* items = given ? given->Array() : nullptr;
-  if (!items || static_cast<int>(items->size()) != round.Count()) return std::nullopt;
-  std::vector<TResponse> responses;
-  for (int question = 1; question <= round.Count(); ++question) {
-    const TJson& item = (*items)[static_cast<std::size_t>(question - 1)];
-    if (item.Kind() != TJson::jObject) return std::nullopt;
-    const TJson* text = item.Find("text");
-    const TJson* set = item.Find("set");
-    if (item.Keys().size() != static_cast<std::size_t>((text != nullptr) + (set != nullptr))) return std::nullopt;
-    TResponse response;
-    if (AnswerKindOf(round.Exercise(), question) == akWritten) {
-      if (set || (text && (!text->String() || text->String()->size() > kMaxWrittenBytes))) return std::nullopt;
-      if (text) response.Text = *text->String();
-    } else if (set) {
-      const std::optional<long long> value = set->Integer();
-      if (text || !value) return std::nullopt;
-      long long low = 0, high = 0;
-      if (round.Exercise() == exSet) {
-        if (*value < scale.Min || *value > scale.Max || scale.NearestLine(static_cast<long double>(*value)) != *value)
-          return std::nullopt;
-        low = scale.Min, high = scale.Max;
-      } else if (DayPartOf(question) == dpPoint) {
-        low = graph.Low, high = graph.High;
-      } else if (question == kDayHottestQuestion) {
-        low = kFirstHour, high = kFirstHour + kGaugeCount - 1;
-      } else {
-        low = 0, high = kWeatherCount - 1;
-      }
-      if (*value < low || *value > high) return std::nullopt;
-      response.Set = static_cast<int>(*value);
-    } else if (text) {
-      return std::nullopt;
-    }
-    responses.push_back(std::move(response));
-  }
-  return responses;
-}
-
-}  // namespace
-
-THttpResponse TClassroom::Change(TClassRoute route, TSitting& sitting, const THttpRequest& request) {
-  const std::optional<TJson> body = TJson::Parse(request.Body);
-  const TJson* stepValue = body ? body->Find("step") : nullptr;
-  const std::optional<long long> step = stepValue ? stepValue->Integer() : std::nullopt;
-  if (!step) return Refusal(400, "step");
+TClassRefusal TClassroom::Change(const std::string& pass, const TChange& change) {
+  TSitting* found = SittingOf(pass);
+  if (!found) return cfPupil;
+  TSitting& sitting = *found;
+  sitting.Seen = Clock();
   // Sent again after it was taken: the page is shown where the sitting stands.
-  if (*step < sitting.Step) return Shown(sitting);
-  if (*step > sitting.Step) return Refusal(409, "step");
+  if (change.Step < sitting.Step) return cfNone;
+  if (change.Step > sitting.Step) return cfStep;
   // What no button on the page gives: a mark with every question closed, another try
   // with none wrong; and more tries at one round than any child makes, which would only
   // grow what is kept of the class.
-  if ((route == crMark && !sitting.Session.Round().AnyOpen()) || (route == crRetry && !sitting.Session.Round().AnyWrong()) ||
-      (route != crNext && sitting.Changes.size() >= kMaxChangesPerRound))
-    return Refusal(409, "state");
-  if (route == crNext) {
+  if ((change.Kind == scMark && !sitting.Session.Round().AnyOpen()) ||
+      (change.Kind == scRetry && !sitting.Session.Round().AnyWrong()) ||
+      (change.Kind != scNext && sitting.Changes.size() >= kMaxChangesPerRound))
+    return cfState;
+  if (change.Kind == scNext) {
     DrawRound(sitting);
   } else {
-    const std::optional<TMarked> marked = Apply(sitting, route, *body);
-    if (!marked) return Refusal(400, "responses");
-    sitting.Changes.emplace_back(route, request.Body);
+    const std::optional<TMarked> marked = Apply(sitting, change);
+    if (!marked) return cfResponses;
+    sitting.Changes.push_back(change);
     if (marked->Record) KeepRound(*marked->Record);
   }
   ++sitting.Step;
   Changed();
-  return Shown(sitting);
+  return cfNone;
 }
 
-// A mark or another try, as the page asked it or as it is made again from what was kept;
-// what the mark did (none for a mark whose answers no view gives).
-std::optional<TMarked> TClassroom::Apply(TSitting& sitting, TClassRoute route, const TJson& body) {
-  if (route == crRetry) {
+// A mark or another try, as the page asked it or as it is made again from what was kept.
+std::optional<TMarked> TClassroom::Apply(TSitting& sitting, const TChange& change) {
+  if (change.Kind == scRetry) {
     sitting.Session.Retry();
     sitting.Marked = false;
     return TMarked{};
   }
   const TPracticeSession& session = sitting.Session;
+  const TRound& round = session.Round();
   const TDayGraphRange graph = session.Exercise() == exDay ? DayGraphRange(session.Day()) : TDayGraphRange{};
-  const auto responses = Responses(body, session.Round(), sitting.Settings.Scale(), graph);
-  if (!responses) return std::nullopt;
-  for (int question = 1; question <= session.Round().Count(); ++question)
-    sitting.Session.Respond(question, (*responses)[static_cast<std::size_t>(question - 1)]);
+  if (static_cast<int>(change.Responses.size()) != round.Count()) return std::nullopt;
+  for (int question = 1; question <= round.Count(); ++question)
+    if (!GivenByControl(round.Exercise(), question, change.Responses[static_cast<std::size_t>(question - 1)],
+                        sitting.Settings.Scale(), graph))
+      return std::nullopt;
+  for (int question = 1; question <= round.Count(); ++question)
+    sitting.Session.Respond(question, change.Responses[static_cast<std::size_t>(question - 1)]);
   sitting.Marked = true;
   return sitting.Session.Mark();
 }
@@ -327,10 +236,12 @@ void TClassroom::RoundKept() {
   if (OnChange) OnChange();
 }
 
-THttpResponse TClassroom::Shown(const TSitting& sitting) {
-  return Json(SittingJson({sitting.Session, sitting.Settings, sitting.Step, sitting.Round, sitting.Marked, sitting.Notice,
-                           sitting.Tally()},
-                          FPictures));
+std::optional<TSittingShown> TClassroom::Shown(const std::string& pass) {
+  TSitting* sitting = SittingOf(pass);
+  if (!sitting) return std::nullopt;
+  sitting->Seen = Clock();
+  return TSittingShown{sitting->Session, sitting->Settings, sitting->Step,  sitting->Round,
+                       sitting->Marked,  sitting->Notice,   sitting->Tally()};
 }
 
 std::vector<TClassStanding> TClassroom::Standings() const {

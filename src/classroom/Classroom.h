@@ -9,9 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "ClassPictures.h"
-#include "ClassRoutes.h"
-#include "HttpExchange.h"
 #include "PracticeSession.h"
 #include "RoundRecord.h"
 #include "SheetSettings.h"
@@ -21,13 +18,16 @@
 // next rounds. A page joins as one pupil of the list and from then on reads and changes
 // that pupil's sitting alone, with the pass it was given; a change is taken only from
 // where the page saw the sitting stand, so that a request sent again (a dropped network)
-// changes nothing twice. Runs on one thread, the pictures' (the UI thread).
+// changes nothing twice. Runs on one thread (the UI thread); the pages' requests reach it
+// through TClassProtocol.
 //
 //   TClassroom classroom(code, names, {seeds, clock, passes});
 //   classroom.SetSettings(sheet.SheetSettings());
 //   classroom.OnRecord = [&](const TUnkeptRound& round) { queue.Add(keeper, round.Record, round.Name); };
 //   classroom.OnChange = [&] { save(classroom.StateText()); };
-//   respond(classroom.Answer(request));      // for every request but the wait (IsWait)
+//   const TJoined joined = classroom.Join(seat, {leaving, address, userAgent});
+//   classroom.Change(joined.Pass, {scMark, step, responses});
+//   show(*classroom.Shown(joined.Pass));
 //   classroom.RoundKept();                   // as each round leaves the queue, in order
 
 class TJson;
@@ -47,6 +47,64 @@ struct TClassEnvironment {
 struct TUnkeptRound {
   std::string Name;
   TRoundRecord Record;
+};
+
+// A pupil's sitting as it stands: the round and its marks, the settings it was drawn with.
+struct TSittingShown {
+  const TPracticeSession& Session;
+  // The sheet's settings that the round was drawn with.
+  const TSheetSettings& Settings;
+  // Changes made to the sitting so far: a page's change is taken only from where it stands.
+  int Step = 0;
+  // Rounds drawn, so that a page knows a new one.
+  int Round = 0;
+  // Whether the round was marked since it was drawn or its wrong answers asked again.
+  bool Marked = false;
+  // Said over the round, such as why the day was not drawn; empty for nothing.
+  std::string Notice;
+  // The pupil's tally in this class, also from before the server started again.
+  TTally Tally;
+};
+
+// Why the class refused a page's request; it then changed nothing.
+enum TClassRefusal : unsigned char {
+  cfNone,
+  // No seat of the class.
+  cfSeat,
+  // Too many joins from one address of late.
+  cfJoins,
+  // Held by another device.
+  cfTaken,
+  // A pass that holds no seat.
+  cfPupil,
+  // From a step the sitting never reached.
+  cfStep,
+  // What no button of the page gives now.
+  cfState,
+  // Answers that the round's controls do not give.
+  cfResponses,
+};
+
+// A device that taps a name, as its request tells it: the pass it holds (and leaves), its
+// address and browser.
+struct TJoiningDevice {
+  std::string Pass;
+  std::string Address;
+  std::string UserAgent;
+};
+
+struct TJoined {
+  TClassRefusal Refused = cfNone;
+  std::string Pass;
+};
+
+// What a page asks of its pupil's sitting, from the step where it saw the sitting stand.
+enum TSittingChange : unsigned char { scMark, scRetry, scNext };
+struct TChange {
+  TSittingChange Kind = scMark;
+  long long Step = 0;
+  // A mark's answers, one for each question of the round.
+  std::vector<TResponse> Responses;
 };
 
 // A pupil of the class as the teacher sees them.
@@ -88,19 +146,24 @@ class TClassroom {
   void SetWeather(std::optional<TWeather> weather) { FWeather = weather; }
   TExercise Exercise() const { return FExercise; }
 
-  // The answer to a page's request, or its refusal (4xx, and nothing changed); not for the
-  // wait for the class's end, which the server holds.
-  THttpResponse Answer(const THttpRequest& request);
-  // The request's route in this class, or its refusal.
-  TRouted Route(const THttpRequest& request) const { return RouteOf(FCode, request); }
+  // The class list: its names, or numbered seats where there is none.
+  bool Named() const { return FNamed; }
+  const std::vector<std::string>& Names() const { return FNames; }
+  // A device taps seat `seat` (1 onwards), leaving the seat of `device.Pass` if any; its pass.
+  TJoined Join(int seat, const TJoiningDevice& device);
+  // The sitting of the pupil who holds `pass`, heard from; none for a pass that holds no
+  // seat. Stands until the next change.
+  std::optional<TSittingShown> Shown(const std::string& pass);
+  // A change of the sitting of `pass`. One sent again from a step already passed changes
+  // nothing and is no refusal: the page is shown where the sitting stands.
+  TClassRefusal Change(const std::string& pass, const TChange& change);
 
   std::vector<TClassStanding> Standings() const;
   // The teacher frees the seat: the device that held it is shown the class list, and the
   // pupil joins again from any device. False for a seat that no device holds.
   bool FreeSeat(int seat);
-  // A request of the device that holds `pass` arrived (the wait for the class's end, which
-  // the server holds).
-  void Seen(const std::string& pass);
+  // A request of the device that holds `pass` arrived; false for a pass that holds no seat.
+  bool Seen(const std::string& pass);
   // The passes that hold a seat now.
   std::vector<std::string> Passes() const;
 
@@ -132,16 +195,14 @@ class TClassroom {
 
  private:
   struct TSitting;
-  THttpResponse Join(const THttpRequest& request);
-  THttpResponse Change(TClassRoute route, TSitting& sitting, const THttpRequest& request);
-  std::optional<TMarked> Apply(TSitting& sitting, TClassRoute route, const TJson& body);
+  // A mark or another try; what the mark did (none for answers that no control gives).
+  std::optional<TMarked> Apply(TSitting& sitting, const TChange& change);
   void KeepRound(const TRoundRecord& record);
   void DrawRound(TSitting& sitting);
   // Draws the sitting's round from what it was drawn with (its settings, exercise,
   // weather and the seeds in Redrawn, else new ones).
   void Redraw(TSitting& sitting);
   bool TakeUpSitting(const TJson& kept);
-  THttpResponse Shown(const TSitting& sitting);
   TSitting* SittingOf(const std::string& pass);
   bool MayJoinFrom(const std::string& address);
   void Release(TSitting& sitting);
@@ -164,5 +225,4 @@ class TClassroom {
   };
   std::map<std::string, TJoinBucket> FJoins;
   std::vector<TUnkeptRound> FUnkept;
-  TClassPictures FPictures;
 };

@@ -9,6 +9,7 @@
 #include "Json.h"
 #include "RecordFileName.h"
 #include "RecordFormat.h"
+#include "ResponsesJson.h"
 
 namespace {
 
@@ -198,8 +199,8 @@ std::string TClassroom::StateText() const {
         .BeginArray();
     for (const std::uint64_t seed : sitting->DrawSeeds) out.String(Hex(seed));
     out.End().Key("changes").BeginArray();
-    for (const auto& [route, body] : sitting->Changes)
-      out.BeginObject().Member(route == crMark ? "mark" : "retry", body).End();
+    for (const TChange& change : sitting->Changes)
+      out.BeginObject().Member(change.Kind == scMark ? "mark" : "retry", ResponsesText(change.Responses)).End();
     out.End().End();
   }
   out.End().Key("unkept").BeginArray();
@@ -272,10 +273,12 @@ bool TClassroom::TakeUpSitting(const TJson& kept) {
   for (const TJson& change : *changes->Array()) {
     const std::string* mark = Text(change, "mark");
     const std::string* retry = Text(change, "retry");
-    const TClassRoute route = mark ? crMark : crRetry;
     const std::optional<TJson> body = TJson::Parse(mark ? *mark : retry ? *retry : std::string());
-    if (change.Keys().size() != 1 || !body || !Apply(*sitting, route, *body)) return false;
-    sitting->Changes.emplace_back(route, mark ? *mark : *retry);
+    std::optional<std::vector<TResponse>> responses = mark && body ? ReadResponses(*body) : std::vector<TResponse>{};
+    if (change.Keys().size() != 1 || !body || !responses) return false;
+    const TChange made{mark ? scMark : scRetry, 0, std::move(*responses)};
+    if (!Apply(*sitting, made)) return false;
+    sitting->Changes.push_back(made);
   }
   sitting->Pass = *pass;
   sitting->Device = *device;

@@ -46,8 +46,9 @@ struct THttpResponse {
   // A strong validator of the body, quoted: a browser that holds it asks with
   // If-None-Match and is answered 304.
   std::string ETag;
-  // Empty for the transport's "no-store"; what the page's own files may be kept as.
-  std::string CacheControl;
+  // Who may keep the answer, and for how long: nobody, but the page's own files (kept and
+  // asked after) and the pictures (which never change).
+  std::string CacheControl = "no-store";
 };
 
 // Answers a request, once, from any thread, now or later.

@@ -209,7 +209,7 @@ class SheetClass : public WorksheetFixture {
     request.ContentType = "application/json";
     request.Body = body;
     request.Pupil = pass;
-    return Class().Service().Class().Answer(request);
+    return TClassProtocol(Class().Service().Class()).Answer(request);
   }
   ScopedValue<std::chrono::milliseconds> Delay;
   QTemporaryDir Folder;

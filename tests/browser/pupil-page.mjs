@@ -325,6 +325,13 @@ try {
   });
 
   await check("another try: right, wrong and empty, by pad and by keyboard", async () => {
+    // Their answers carry what changed, and the pictures that the page has are not fetched again.
+    const pictures = [];
+    const changes = [];
+    const onRequest = (request) => request.url().includes("/picture/") && pictures.push(request.url());
+    const onResponse = (response) => /\/api\/(mark|retry)$/.test(response.url()) && changes.push(response.text());
+    readPage.on("request", onRequest);
+    readPage.on("response", onResponse);
     await button(readPage, "まちがえたもんだいを もういちど").tap();
     await until("the wrong ones reopened", async () => (await blank(readPage, 1).isEditable()) && !(await blank(readPage, 1).inputValue()));
     assert.equal(await button(readPage, "まちがえたもんだいを もういちど").isDisabled(), true);
@@ -356,6 +363,15 @@ try {
     assert.match(colors[0], /rgb\(2\d\d, 0, 0\)/, "○ is red");
     assert.match(colors[2], /rgb\(0, \d+, 2\d\d\)/, "× is blue");
     await until("the round kept", () => read.rounds().length === 2);
+    readPage.off("request", onRequest);
+    readPage.off("response", onResponse);
+    const bodies = await Promise.all(changes);
+    assert.equal(bodies.length, 2, "another try and a mark");
+    for (const body of bodies) {
+      assert.ok(Buffer.byteLength(body) < 1536, `${Buffer.byteLength(body)} bytes: ${body}`);
+      assert.ok(!body.includes("<svg") && !body.includes('"titles"'), body);
+    }
+    assert.deepEqual(pictures, [], "no picture fetched again");
     await looked(readPage, "read-marked", everyScreen);
   });
 
@@ -416,6 +432,30 @@ try {
     await until("a new round", async () => (await sittingOf(readPage)).round === round + 1);
     await until("empty blanks", async () => (await blank(readPage, 1).inputValue()) === "" && (await blank(readPage, 1).isEditable()));
     assert.equal(await scoreOf(readPage), "");
+  });
+
+  await check("a server that does not answer is said, the answers stay, and the mark lands when it answers", async () => {
+    const slow = readPage.locator("#slow");
+    assert.equal(await slow.isVisible(), false);
+    let release;
+    const released = new Promise((resolve) => (release = resolve));
+    await readPage.route("**/api/mark", async (route) => {
+      await released;
+      await route.continue();
+    });
+    await padType(readPage, 1, "5");
+    await button(readPage, "こたえあわせ").tap();
+    // Said by the page itself after its own wait, with the answer still in its blank.
+    await slow.waitFor({ state: "visible", timeout: 8000 });
+    assert.equal(await slow.textContent(), "せんせいの コンピューターを まっています…");
+    assert.equal(await blank(readPage, 1).inputValue(), "5");
+    assert.equal(await readPage.locator("#offline").isVisible(), false, "not taken for a dropped network");
+    await looked(readPage, "slow", ["landscape"]);
+    release();
+    await until("the marks", async () => (await markOf(readPage, 1)) !== "");
+    await slow.waitFor({ state: "hidden" });
+    await readPage.unroute("**/api/mark");
+    assert.equal(await blank(readPage, 1).inputValue(), "5");
   });
 
   await check("the seats are numbered without a class list; columns are set by dragging", async () => {
@@ -562,7 +602,7 @@ try {
 
   await check("the rounds are in the class folders and in the results' CSV", async () => {
     for (const [server, pupil, rounds, questions] of [
-      [read, "あべ ゆうと", 4, 6],
+      [read, "あべ ゆうと", 5, 6],
       [set, "2番", 1, 6],
       [day, "えのもと さくら", 2, 15],
     ]) {

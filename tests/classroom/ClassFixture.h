@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ClassProtocol.h"
 #include "Classroom.h"
 #include "Json.h"
 
@@ -50,24 +51,22 @@ class ClassFixture : public ::testing::Test {
   }
 
   // A device's tap on a seat, from its address, leaving the seat of `leaving` if any.
-  THttpResponse TryJoin(int seat, const std::string& peer = "192.168.1.40", const std::string& leaving = {}) {
-    THttpRequest request = Post("/k7m2p9x3/api/join", "{\"seat\":" + std::to_string(seat) +
-                                                           (leaving.empty() ? "" : ",\"pass\":\"" + leaving + "\"") + "}");
-    request.Peer = peer;
-    return Class.Answer(request);
+  TJoined TryJoin(int seat, const std::string& peer = "192.168.1.40", const std::string& leaving = {}) {
+    return Class.Join(seat, {leaving, peer, Get({}).UserAgent});
   }
   // The pass of a pupil who tapped their seat.
   std::string Join(int seat, const std::string& peer = "192.168.1.40", const std::string& leaving = {}) {
-    const THttpResponse joined = TryJoin(seat, peer, leaving);
-    EXPECT_EQ(joined.Status, 200) << joined.Body;
-    const auto answer = TJson::Parse(joined.Body);
-    return answer && answer->Find("pass") ? *answer->Find("pass")->String() : std::string();
+    const TJoined joined = TryJoin(seat, peer, leaving);
+    EXPECT_EQ(joined.Refused, cfNone) << seat;
+    return joined.Pass;
   }
   TJson Sitting(const std::string& pass) {
-    const THttpResponse shown = Class.Answer(Get("/k7m2p9x3/api/sitting", pass));
+    const THttpResponse shown = Protocol.Answer(Get("/k7m2p9x3/api/sitting", pass));
     EXPECT_EQ(shown.Status, 200) << shown.Body;
     return *TJson::Parse(shown.Body);
   }
+  // A picture as the page fetches it, by its address under the class's page.
+  THttpResponse Picture(const std::string& address) { return Protocol.Answer(Get("/k7m2p9x3/" + address)); }
   static long long Step(const TJson& sitting) { return *sitting.Find("step")->Integer(); }
   static const TJson& Question(const TJson& sitting, int question) {
     return sitting.Find("questions")->Array()->at(static_cast<std::size_t>(question - 1));
@@ -76,7 +75,7 @@ class ClassFixture : public ::testing::Test {
 
   // A change sent as the page sends it.
   THttpResponse Send(const std::string& action, const std::string& pass, long long step, const std::string& more = {}) {
-    return Class.Answer(Post("/k7m2p9x3/api/" + action, "{\"step\":" + std::to_string(step) + more + "}", pass));
+    return Protocol.Answer(Post("/k7m2p9x3/api/" + action, "{\"step\":" + std::to_string(step) + more + "}", pass));
   }
   // A written answer as a page sends it.
   static std::string Written(const std::string& text) { return "{\"text\":\"" + text + "\"}"; }
@@ -91,5 +90,6 @@ class ClassFixture : public ::testing::Test {
   std::uint64_t Seeds = 0;
   int Passes = 0;
   TClassroom Class;
+  TClassProtocol Protocol{Class};
   std::vector<TRoundRecord> Records;
 };

@@ -14,7 +14,7 @@ class ClassStateTest : public ClassFixture {
     return TClassroom::TakeUp(state, environment, Unkept);
   }
   static TJson SittingOf(TClassroom& classroom, const std::string& pass) {
-    THttpResponse shown = classroom.Answer(Get("/k7m2p9x3/api/sitting", pass));
+    THttpResponse shown = TClassProtocol(classroom).Answer(Get("/k7m2p9x3/api/sitting", pass));
     EXPECT_EQ(shown.Status, 200) << shown.Body;
     return *TJson::Parse(shown.Body);
   }
@@ -32,24 +32,25 @@ TEST_F(ClassStateTest, AClassTakenUpTheSameDayGoesOnAsItStood) {
   ASSERT_EQ(Send("retry", first, 1).Status, 200);
   const std::string second = Join(2, "192.168.1.41");
   ASSERT_EQ(Send("next", second, 0).Status, 200);
-  ASSERT_EQ(Send("mark", second, 1, Answers(answers)).Status, 200);
+  const THttpResponse markedBefore = Send("mark", second, 1, Answers(answers));
+  ASSERT_EQ(markedBefore.Status, 200);
   Join(3, "192.168.1.42");
   ASSERT_TRUE(Class.FreeSeat(3));
   Class.RoundKept();
-  const std::string before1 = Class.Answer(Get("/k7m2p9x3/api/sitting", first)).Body;
-  const std::string before2 = Class.Answer(Get("/k7m2p9x3/api/sitting", second)).Body;
+  const std::string before1 = Protocol.Answer(Get("/k7m2p9x3/api/sitting", first)).Body;
+  const std::string before2 = Protocol.Answer(Get("/k7m2p9x3/api/sitting", second)).Body;
 
   const std::unique_ptr<TClassroom> again = TakeUp(Class.StateText());
   ASSERT_TRUE(again);
   EXPECT_EQ(again->Code(), "k7m2p9x3");
-  EXPECT_EQ(again->Answer(Get("/k7m2p9x3/api/sitting", first)).Body, before1);
-  EXPECT_EQ(again->Answer(Get("/k7m2p9x3/api/sitting", second)).Body, before2);
+  EXPECT_EQ(TClassProtocol(*again).Answer(Get("/k7m2p9x3/api/sitting", first)).Body, before1);
+  EXPECT_EQ(TClassProtocol(*again).Answer(Get("/k7m2p9x3/api/sitting", second)).Body, before2);
   const std::vector<TClassStanding> standings = again->Standings();
   EXPECT_EQ(standings[0].Device, "192.168.1.40 Chrome (ChromeOS)");
   EXPECT_EQ(standings[1].Tally, Class.Standings()[1].Tally);
   EXPECT_FALSE(standings[2].Joined) << "a seat freed stays free";
   EXPECT_TRUE(standings[2].Sat);
-  EXPECT_EQ(again->Answer(Get("/k7m2p9x3/api/sitting", "pass3")).Status, 401);
+  EXPECT_EQ(TClassProtocol(*again).Answer(Get("/k7m2p9x3/api/sitting", "pass3")).Status, 401);
   ASSERT_EQ(Unkept.size(), 1u) << "the second mark's round, not known to be kept";
   EXPECT_EQ(Unkept[0].Record.Pupil, "いとう はな");
   EXPECT_EQ(Unkept[0].Name, Class.Unkept()[0].Name);
@@ -58,16 +59,16 @@ TEST_F(ClassStateTest, AClassTakenUpTheSameDayGoesOnAsItStood) {
   std::vector<TRoundRecord> records;
   again->OnRecord = [&](const TUnkeptRound& round) { records.push_back(round.Record); };
   // The mark that the page sent before the restart and sends again: taken once.
-  EXPECT_EQ(again->Answer(Post("/k7m2p9x3/api/mark", "{\"step\":1" + Answers(answers) + "}", second)).Body,
-            before2);
+  EXPECT_EQ(TClassProtocol(*again).Answer(Post("/k7m2p9x3/api/mark", "{\"step\":1" + Answers(answers) + "}", second)).Body,
+            markedBefore.Body);
   EXPECT_TRUE(records.empty());
   // And the seats stay their devices': another device is refused.
   THttpRequest thief = Post("/k7m2p9x3/api/join", R"({"seat":1})");
   thief.Peer = "192.168.1.99";
-  EXPECT_EQ(again->Answer(thief).Status, 409);
+  EXPECT_EQ(TClassProtocol(*again).Answer(thief).Status, 409);
   // The round asked again goes on: marked, it is counted and kept.
   const THttpResponse marked =
-      again->Answer(Post("/k7m2p9x3/api/mark", "{\"step\":2" + Answers(answers) + "}", first));
+      TClassProtocol(*again).Answer(Post("/k7m2p9x3/api/mark", "{\"step\":2" + Answers(answers) + "}", first));
   ASSERT_EQ(marked.Status, 200) << marked.Body;
   EXPECT_EQ(records.size(), 1u);
   EXPECT_EQ(again->Standings()[0].Tally.Rounds, 2);
@@ -82,18 +83,18 @@ TEST_F(ClassStateTest, ARoundAimedAtAMisreadingIsTakenUpAsDrawn) {
     answers.push_back(Written(std::to_string(value == 0 ? 1 : -value)));
   ASSERT_EQ(Send("mark", pass, 0, Answers(answers)).Status, 200);
   ASSERT_EQ(Send("next", pass, 1).Status, 200);
-  const std::string aimed = Class.Answer(Get("/k7m2p9x3/api/sitting", pass)).Body;
+  const std::string aimed = Protocol.Answer(Get("/k7m2p9x3/api/sitting", pass)).Body;
 
   const std::unique_ptr<TClassroom> again = TakeUp(Class.StateText());
   ASSERT_TRUE(again);
-  EXPECT_EQ(again->Answer(Get("/k7m2p9x3/api/sitting", pass)).Body, aimed);
+  EXPECT_EQ(TClassProtocol(*again).Answer(Get("/k7m2p9x3/api/sitting", pass)).Body, aimed);
   EXPECT_EQ(again->Standings()[0].Practising, msSignMissed);
 }
 
 TEST_F(ClassStateTest, WithoutAClassListTheSeatsAreTakenUpNumbered) {
   TClassroom seats("k7m2p9x3", {}, Environment());
   THttpRequest join = Post("/k7m2p9x3/api/join", R"({"seat":7})");
-  const std::string pass = *TJson::Parse(seats.Answer(join).Body)->Find("pass")->String();
+  const std::string pass = *TJson::Parse(TClassProtocol(seats).Answer(join).Body)->Find("pass")->String();
   const std::unique_ptr<TClassroom> again = TakeUp(seats.StateText());
   ASSERT_TRUE(again);
   EXPECT_EQ(Text(SittingOf(*again, pass), "pupil"), "7番");

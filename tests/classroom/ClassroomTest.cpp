@@ -13,7 +13,7 @@ TAskedValues FirstAsked() { return DrawQuestions(1, ClassFixture::Settings().Rul
 std::string Chosen(int value) { return "{\"set\":" + std::to_string(value) + "}"; }
 
 TEST_F(ClassFixture, APupilJoinsFromTheClassListAndSeesTheRoundOfTheirSitting) {
-  const THttpResponse list = Class.Answer(Get("/k7m2p9x3/api/class"));
+  const THttpResponse list = Protocol.Answer(Get("/k7m2p9x3/api/class"));
   ASSERT_EQ(list.Status, 200);
   const TJson pupils = *TJson::Parse(list.Body);
   EXPECT_EQ(pupils.Find("named")->Bool(), true);
@@ -26,7 +26,7 @@ TEST_F(ClassFixture, APupilJoinsFromTheClassListAndSeesTheRoundOfTheirSitting) {
   EXPECT_EQ(*sitting.Find("titles")->Array()->at(0).String(), "おんどけいを よみましょう");
   const auto& gauges = *sitting.Find("gauges")->Array();
   ASSERT_EQ(gauges.size(), 6u);
-  for (const TJson& gauge : gauges) EXPECT_NE(Text(gauge, "svg").find("<svg"), std::string::npos);
+  for (const TJson& gauge : gauges) EXPECT_NE(Picture(Text(gauge, "picture")).Body.find("<svg"), std::string::npos);
   EXPECT_EQ(Text(Question(sitting, 1), "view"), "blank");
   EXPECT_EQ(Text(Question(sitting, 1), "name"), "温度計 1 の こたえ");
   EXPECT_EQ(Text(Question(sitting, 6), "state"), "open");
@@ -42,7 +42,7 @@ TEST_F(ClassFixture, APupilJoinsFromTheClassListAndSeesTheRoundOfTheirSitting) {
 
 TEST_F(ClassFixture, WithoutAClassListTheSeatsAreNumbered) {
   TClassroom seats("k7m2p9x3", {}, Environment());
-  const TJson list = *TJson::Parse(seats.Answer(Get("/k7m2p9x3/api/class")).Body);
+  const TJson list = *TJson::Parse(TClassProtocol(seats).Answer(Get("/k7m2p9x3/api/class")).Body);
   EXPECT_EQ(list.Find("named")->Bool(), false);
   ASSERT_EQ(list.Find("pupils")->Array()->size(), static_cast<std::size_t>(TClassroom::kSeats));
   EXPECT_EQ(Text(list.Find("pupils")->Array()->at(2), "name"), "3番");
@@ -100,6 +100,72 @@ TEST_F(ClassFixture, APupilsMisreadingShowsForTheTeacherAndTheNextRoundReminds) 
   EXPECT_EQ(Class.Standings()[1].Practising, msSignMissed);
 }
 
+// A mark is answered with what it changed: the marks and their words, the score, the
+// tally and the pictures' addresses, no picture and nothing that stands for the round.
+TEST_F(ClassFixture, AMarksAnswerCarriesTheMarksAndThePicturesAddressesOnly) {
+  const std::string pass = Join(1);
+  const TJson whole = Sitting(pass);
+  const TAskedValues asked = FirstAsked();
+  std::vector<std::string> answers(6, Written("999"));
+  answers[0] = Written(std::to_string(asked[0]));
+  for (const auto& [action, step] : {std::pair{"mark", 0}, std::pair{"retry", 1}}) {
+    const THttpResponse changed = Send(action, pass, step, step == 0 ? Answers(answers) : std::string());
+    ASSERT_EQ(changed.Status, 200) << changed.Body;
+    EXPECT_LT(changed.Body.size(), 1536u) << action << ": " << changed.Body;
+    EXPECT_EQ(changed.Body.find("<svg"), std::string::npos) << action;
+    const TJson shown = *TJson::Parse(changed.Body);
+    EXPECT_EQ(shown.Find("titles"), nullptr) << action;
+    EXPECT_EQ(Question(shown, 1).Find("view"), nullptr) << action;
+    EXPECT_EQ(Text(Question(shown, 1), "state"), "right") << action;
+    EXPECT_EQ(*shown.Find("round")->Integer(), 1);
+    const auto& gauges = *shown.Find("gauges")->Array();
+    ASSERT_EQ(gauges.size(), 6u);
+    for (std::size_t i = 0; i < gauges.size(); ++i) {
+      EXPECT_EQ(gauges[i].Keys(), std::vector<std::string>{"picture"});
+      // A reading's thermometer does not change when it is marked.
+      EXPECT_EQ(Text(gauges[i], "picture"), Text(whole.Find("gauges")->Array()->at(i), "picture"));
+    }
+  }
+  EXPECT_EQ(Text(Question(Sitting(pass), 2), "view"), "blank") << "the whole sitting is still asked for";
+}
+
+// A picture travels once: at an address named by its content, served to be kept for good;
+// equal pictures share one address, so that a round of empty tubes costs one picture.
+TEST_F(ClassFixture, APictureIsServedAtTheAddressOfItsContent) {
+  Class.SetExercise(exSet);
+  const std::string pass = Join(1);
+  const TJson first = Sitting(pass);
+  const auto& gauges = *first.Find("gauges")->Array();
+  const std::string address = Text(gauges.at(0), "picture");
+  for (const TJson& gauge : gauges) EXPECT_EQ(Text(gauge, "picture"), address) << "six empty tubes, one picture";
+  EXPECT_EQ(address.rfind("picture/", 0), 0u);
+  const THttpResponse picture = Picture(address);
+  EXPECT_EQ(picture.Status, 200);
+  EXPECT_EQ(picture.ContentType, "image/svg+xml");
+  EXPECT_EQ(picture.CacheControl, "private, max-age=31536000, immutable");
+  EXPECT_NE(picture.Body.find("<svg"), std::string::npos);
+  EXPECT_EQ(Protocol.Answer(Get("/k7m2p9x3/api/sitting", pass)).CacheControl, "no-store");
+  const TJson next = *TJson::Parse(Send("next", pass, 0).Body);
+  EXPECT_EQ(Text(next.Find("gauges")->Array()->at(3), "picture"), address) << "the same settings, the same picture";
+
+  const std::string name = address.substr(8, 32);
+  THttpRequest posted = Post("/k7m2p9x3/" + address, "{}");
+  const struct {
+    const char* Name;
+    THttpRequest Request;
+    int Status;
+  } refused[] = {
+      {"a name the class did not make", Get("/k7m2p9x3/picture/" + std::string(32, '0') + ".svg"), 404},
+      {"under another class's code", Get("/k7m2p9x4/" + address), 404},
+      {"in capitals", Get("/k7m2p9x3/picture/" + std::string(32, 'A') + ".svg"), 404},
+      {"a name too short", Get("/k7m2p9x3/picture/" + name.substr(1) + ".svg"), 404},
+      {"another type", Get("/k7m2p9x3/picture/" + name + ".png"), 404},
+      {"a path past it", Get("/k7m2p9x3/picture/" + name + ".svg/x"), 404},
+      {"posted", posted, 405},
+  };
+  for (const auto& c : refused) EXPECT_EQ(Protocol.Answer(c.Request).Status, c.Status) << c.Name;
+}
+
 TEST_F(ClassFixture, AnotherTryAndTheNextRoundGoOnFromTheStepShown) {
   const std::string pass = Join(3);
   const TAskedValues asked = FirstAsked();
@@ -124,11 +190,11 @@ TEST_F(ClassFixture, APassReadsItsOwnSittingOnly) {
   const std::string second = Join(2);
   EXPECT_EQ(Text(Sitting(first), "pupil"), "あべ ゆうと");
   EXPECT_EQ(Text(Sitting(second), "pupil"), "いとう はな");
-  EXPECT_EQ(Class.Answer(Get("/k7m2p9x3/api/sitting")).Status, 401);
-  EXPECT_EQ(Class.Answer(Get("/k7m2p9x3/api/sitting", "pass99")).Status, 401);
+  EXPECT_EQ(Protocol.Answer(Get("/k7m2p9x3/api/sitting")).Status, 401);
+  EXPECT_EQ(Protocol.Answer(Get("/k7m2p9x3/api/sitting", "pass99")).Status, 401);
 }
 
-int Status(const THttpResponse& response) { return response.Status; }
+TClassRefusal Refused(const TJoined& joined) { return joined.Refused; }
 
 TEST_F(ClassFixture, ASeatHeldByADeviceHeardFromIsRefusedToAnother) {
   using namespace std::chrono_literals;
@@ -139,9 +205,7 @@ TEST_F(ClassFixture, ASeatHeldByADeviceHeardFromIsRefusedToAnother) {
   // The wait for the class's end counts as heard from.
   Class.Seen(held);
   Time += TClassroom::kSeatHeld - 1min;
-  const THttpResponse refused = TryJoin(1, "192.168.1.41");
-  EXPECT_EQ(refused.Status, 409);
-  EXPECT_NE(refused.Body.find("taken"), std::string::npos);
+  EXPECT_EQ(Refused(TryJoin(1, "192.168.1.41")), cfTaken);
   EXPECT_EQ(Text(Sitting(held), "pupil"), "あべ ゆうと");
   EXPECT_EQ(Class.Standings()[0].Device, "192.168.1.40 Chrome (ChromeOS)");
   // The same device tapping its name again keeps its pass.
@@ -157,7 +221,7 @@ TEST_F(ClassFixture, ASeatIsFreedByTheTeacherOrByLongSilence) {
   EXPECT_TRUE(Class.FreeSeat(1));
   EXPECT_FALSE(Class.Standings()[0].Joined);
   EXPECT_TRUE(Class.Standings()[0].Sat);
-  EXPECT_EQ(Class.Answer(Get("/k7m2p9x3/api/sitting", old)).Status, 401);
+  EXPECT_EQ(Protocol.Answer(Get("/k7m2p9x3/api/sitting", old)).Status, 401);
   const std::string moved = Join(1, "192.168.1.41");
   EXPECT_NE(moved, old);
   const TJson sitting = Sitting(moved);
@@ -167,18 +231,18 @@ TEST_F(ClassFixture, ASeatIsFreedByTheTeacherOrByLongSilence) {
 
   Time += TClassroom::kSeatHeld;
   const std::string taken = Join(1, "192.168.1.42");
-  EXPECT_EQ(Class.Answer(Get("/k7m2p9x3/api/sitting", moved)).Status, 401);
+  EXPECT_EQ(Protocol.Answer(Get("/k7m2p9x3/api/sitting", moved)).Status, 401);
   EXPECT_EQ(Step(Sitting(taken)), 1);
 }
 
 TEST_F(ClassFixture, ADeviceThatChoosesAnotherNameLeavesItsSeat) {
   const std::string first = Join(1, "192.168.1.40");
   const std::string second = Join(2, "192.168.1.40", first);
-  EXPECT_EQ(Class.Answer(Get("/k7m2p9x3/api/sitting", first)).Status, 401);
+  EXPECT_EQ(Protocol.Answer(Get("/k7m2p9x3/api/sitting", first)).Status, 401);
   EXPECT_EQ(Text(Sitting(second), "pupil"), "いとう はな");
-  EXPECT_EQ(Status(TryJoin(1, "192.168.1.41")), 200) << "the seat left is free at once";
-  EXPECT_EQ(Status(TryJoin(3, "192.168.1.40", "{")), 200) << "a pass that holds nothing leaves nothing";
-  EXPECT_EQ(Status(TryJoin(2, "192.168.1.40", "")), 409);
+  EXPECT_EQ(Refused(TryJoin(1, "192.168.1.41")), cfNone) << "the seat left is free at once";
+  EXPECT_EQ(Refused(TryJoin(3, "192.168.1.40", "{")), cfNone) << "a pass that holds nothing leaves nothing";
+  EXPECT_EQ(Refused(TryJoin(2, "192.168.1.40", "")), cfTaken);
 }
 
 TEST_F(ClassFixture, JoinsFromOneAddressAreBoundedWithRoomForAWholeClass) {
@@ -188,7 +252,7 @@ TEST_F(ClassFixture, JoinsFromOneAddressAreBoundedWithRoomForAWholeClass) {
     THttpRequest request = Post("/k7m2p9x3/api/join", "{\"seat\":" + std::to_string(seat) +
                                                            (leaving.empty() ? "" : ",\"pass\":\"" + leaving + "\"") + "}");
     request.Peer = peer;
-    return seats.Answer(request);
+    return TClassProtocol(seats).Answer(request);
   };
   // A class of forty behind one address, each joining twice (a reload, a wrong name).
   std::vector<std::string> passes;
@@ -235,10 +299,10 @@ TEST_P(NoButtonTest, IsRefusedAndChangesNothing) {
   const std::string pass = Join(1);
   long long step = 0;
   for (const std::string& action : GetParam().Before) ASSERT_EQ(Send(sent(action), pass, step++, more(action)).Status, 200);
-  const std::string before = Class.Answer(Get("/k7m2p9x3/api/sitting", pass)).Body;
+  const std::string before = Protocol.Answer(Get("/k7m2p9x3/api/sitting", pass)).Body;
   const std::size_t records = Records.size();
   EXPECT_EQ(Send(sent(GetParam().Action), pass, step, more(GetParam().Action)).Status, 409);
-  EXPECT_EQ(Class.Answer(Get("/k7m2p9x3/api/sitting", pass)).Body, before);
+  EXPECT_EQ(Protocol.Answer(Get("/k7m2p9x3/api/sitting", pass)).Body, before);
   EXPECT_EQ(Records.size(), records);
   EXPECT_EQ(Send("next", pass, step).Status, 200);
 }
@@ -260,7 +324,7 @@ struct TBadCase {
 
 TEST_F(ClassFixture, EveryBadRequestIsRefusedAndChangesNothing) {
   const std::string pass = Join(1);
-  const std::string before = Class.Answer(Get("/k7m2p9x3/api/sitting", pass)).Body;
+  const std::string before = Protocol.Answer(Get("/k7m2p9x3/api/sitting", pass)).Body;
   const auto post = [&](const std::string& path, const std::string& body) { return Post(path, body, pass); };
   THttpRequest notJson = post("/k7m2p9x3/api/mark", "{\"step\":0}");
   notJson.ContentType = "text/plain";
@@ -295,23 +359,23 @@ TEST_F(ClassFixture, EveryBadRequestIsRefusedAndChangesNothing) {
       {"a seat too large", post("/k7m2p9x3/api/join", "{\"seat\":99999999999999999999}"), 400},
   };
   for (const TBadCase& c : cases) {
-    const THttpResponse refused = Class.Answer(c.Request);
+    const THttpResponse refused = Protocol.Answer(c.Request);
     EXPECT_EQ(refused.Status, c.Status) << c.Name << ": " << refused.Body;
     EXPECT_EQ(refused.ContentType.rfind("application/json", 0), 0u) << c.Name;
   }
-  EXPECT_EQ(Class.Answer(Get("/k7m2p9x3/api/sitting", pass)).Body, before);
+  EXPECT_EQ(Protocol.Answer(Get("/k7m2p9x3/api/sitting", pass)).Body, before);
   EXPECT_TRUE(Records.empty());
 }
 
 TEST_F(ClassFixture, TheBareAddressLeadsToThePageAndThePageIsTheProgramsOwn) {
-  const THttpResponse bare = Class.Answer(Get("/k7m2p9x3"));
+  const THttpResponse bare = Protocol.Answer(Get("/k7m2p9x3"));
   EXPECT_EQ(bare.Status, 308);
   EXPECT_EQ(bare.Location, "/k7m2p9x3/");
-  const THttpResponse page = Class.Answer(Get("/k7m2p9x3/"));
+  const THttpResponse page = Protocol.Answer(Get("/k7m2p9x3/"));
   EXPECT_EQ(page.Status, 200);
   EXPECT_EQ(page.ContentType, "text/html; charset=utf-8");
   EXPECT_NE(page.Body.find("page.js"), std::string::npos);
-  EXPECT_EQ(Class.Answer(Get("/k7m2p9x3/page.js?v=2")).ContentType, "text/javascript; charset=utf-8");
+  EXPECT_EQ(Protocol.Answer(Get("/k7m2p9x3/page.js?v=2")).ContentType, "text/javascript; charset=utf-8");
 }
 
 TEST_F(ClassFixture, TheTeachersChoicesReachEachPupilAtTheirNextRound) {

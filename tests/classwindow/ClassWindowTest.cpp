@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <filesystem>
 
+#include "ClassProtocol.h"
 #include "Json.h"
 #include "RawClient.h"
 #include "Render.h"
@@ -51,7 +52,7 @@ class ClassWindowTest : public ::testing::Test {
   }
   TClassroom& Class() { return Window->Service().Class(); }
   std::string Join(int seat) {
-    const THttpResponse joined = Class().Answer(Request("POST", "/api/join", "{\"seat\":" + std::to_string(seat) + "}"));
+    const THttpResponse joined = TClassProtocol(Class()).Answer(Request("POST", "/api/join", "{\"seat\":" + std::to_string(seat) + "}"));
     return *TJson::Parse(joined.Body)->Find("pass")->String();
   }
   // The port of the address chosen in the window.
@@ -100,7 +101,7 @@ TEST_F(ClassWindowTest, ThePupilsWhoJoinedStandInTheListWithTheirRoundsAsTheyCom
   EXPECT_EQ(Window->TablePupils->Cell(0, 1), "いとう はな");
   EXPECT_EQ(Window->TablePupils->Cell(0, 2), "0");
   const std::string six = R"({"step":0,"responses":[{"text":"99"},{},{},{},{},{}]})";
-  ASSERT_EQ(Class().Answer(Request("POST", "/api/mark", six, pass)).Status, 200);
+  ASSERT_EQ(TClassProtocol(Class()).Answer(Request("POST", "/api/mark", six, pass)).Status, 200);
   EXPECT_EQ(Window->TablePupils->Cell(0, 2), "1");
   EXPECT_EQ(Window->TablePupils->Cell(0, 3), "0 / 1");
   EXPECT_EQ(Window->LabelPupils->Caption(), "つないだ 子：1人");
@@ -122,13 +123,13 @@ TEST_F(ClassWindowTest, TheTeacherFreesTheSeatOfTheChosenPupil) {
   ASSERT_TRUE(Window->ButtonFreeSeat->Enabled());
   Window->ButtonFreeSeat->Widget()->setFocus();
   QTest::keyClick(Window->ButtonFreeSeat->Widget(), Qt::Key_Space);
-  EXPECT_EQ(Class().Answer(Request("GET", "/api/sitting", {}, old)).Status, 401);
+  EXPECT_EQ(TClassProtocol(Class()).Answer(Request("GET", "/api/sitting", {}, old)).Status, 401);
   EXPECT_EQ(Window->TablePupils->Cell(0, 5), "（あいています）");
   EXPECT_EQ(Window->LabelPupils->Caption(), "つないだ 子：1人");
   EXPECT_FALSE(Window->ButtonFreeSeat->Enabled()) << "the seat is free already";
   THttpRequest moved = Request("POST", "/api/join", R"({"seat":1})");
   moved.Peer = "127.0.0.2";
-  EXPECT_EQ(Class().Answer(moved).Status, 200);
+  EXPECT_EQ(TClassProtocol(Class()).Answer(moved).Status, 200);
   EXPECT_EQ(Window->TablePupils->Cell(0, 5), "127.0.0.2");
 }
 
@@ -141,7 +142,7 @@ TEST_F(ClassWindowTest, TheExerciseChosenIsTheClassesNextOne) {
 // more, and the round marked before is in the class folder.
 TEST_F(ClassWindowTest, EndingTheClassTellsThePagesAndKeepsTheRounds) {
   const std::string pass = Join(1);
-  ASSERT_EQ(Class().Answer(Request("POST", "/api/mark", R"({"step":0,"responses":[{"text":"1"},{},{},{},{},{}]})", pass)).Status,
+  ASSERT_EQ(TClassProtocol(Class()).Answer(Request("POST", "/api/mark", R"({"step":0,"responses":[{"text":"1"},{},{},{},{},{}]})", pass)).Status,
             200);
   const unsigned short port = ChosenPort();
   TRawClient waiting(port);

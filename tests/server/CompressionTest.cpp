@@ -195,7 +195,7 @@ TEST(PageFilesTest, EachFileHasATagOfItsOwnContent) {
     EXPECT_EQ(file->CacheControl, "private, no-cache");
   }
   // Answers other than the page's files are never kept by anything.
-  EXPECT_EQ(Delivered({200, kJson, Repeated(5000)}, Asked(kBrowser)).CacheControl, "");
+  EXPECT_EQ(Delivered({200, kJson, Repeated(5000)}, Asked(kBrowser)).CacheControl, "no-store");
 }
 
 TEST(DeliveringTest, TheHandlerGetsTheRequestAndEachAnswerIsDeliveredWhenItComes) {
