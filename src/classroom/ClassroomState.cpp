@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "ClassSitting.h"
 #include "Classroom.h"
 #include "Json.h"
 #include "RecordFileName.h"
