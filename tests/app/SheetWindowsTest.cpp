@@ -152,6 +152,23 @@ TEST_F(SheetWindows, ANameFromTheClassListIsTypedInPartAndOneEnterStarts) {
   EXPECT_EQ(Practice().Pupil(), "hanako");
 }
 
+// A pupil who writes their name in kana, as the class list from the school's roster reads
+// it, practises under the list's name, so that the teacher finds the rounds beside it.
+TEST_F(SheetWindows, ANameTypedInKanaIsThePupilOfTheRosterWhoseKanaItIs) {
+  std::ofstream(Folder.filePath("名簿.csv").toStdString())
+      << "出席番号,氏名,ふりがな\r\n1,青木 はると,あおき はると\r\n2,上田 そら,うえだ そら\r\n";
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog);
+    auto* box = dialog->findChild<QComboBox*>();
+    ASSERT_EQ(box->count(), 2) << "the class list";
+    box->lineEdit()->insert(QString::fromUtf8("うえだ　そら"));
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+  });
+  Form->OnPractice(Form.get());
+  EXPECT_EQ(Practice().Pupil(), "上田 そら");
+}
+
 // A class list that cannot be read is said over the question, where the teacher who
 // starts the pupils sees it, and the name is typed.
 TEST_F(SheetWindows, AClassListThatCannotBeReadIsSaidInTheNameQuestion) {

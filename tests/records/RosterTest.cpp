@@ -280,6 +280,33 @@ TEST(RosterFile, RefusedLeavesTheFolderAsItWas) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.Path()), {}), 1);
 }
 
+// A pupil who writes their name as they can is the pupil the list names.
+TEST(Roster, NamesThePupilWhoseNameOrKanaWasTyped) {
+  const std::vector<TRosterPupil> pupils{
+      {1, "青木 はると", "あおき はると", "u-01", false}, {2, "上田 そら", "ウエダ ソラ", "u-02", false},
+      {3, "阿部 ゆい", "あべ ゆい", "u-03", false},       {4, "安部 ゆい", "あべ ゆい", "u-04", false},
+      {5, "江藤 けん", "えとう けん", "u-05", true},      {6, "おの りく", "", "", false},
+  };
+  const struct {
+    const char* Typed;
+    const char* Named;
+  } cases[] = {
+      {"青木 はると", "青木 はると"},
+      {"あおき はると", "青木 はると"},
+      {"あおき　はると", "青木 はると"},
+      {"あおきはると", "青木 はると"},
+      {"アオキ ハルト", "青木 はると"},
+      {"うえだ そら", "上田 そら"},
+      {"青木　はると", "青木 はると"},
+      {"おの　りく", "おの りく"},
+      {"あべ ゆい", "あべ ゆい"},      // two pupils read so: kept as typed
+      {"えとう けん", "えとう けん"},  // left the class
+      {"あおき", "あおき"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NameOnRoster(pupils, c.Typed), c.Named) << c.Typed;
+}
+
 TEST(RosterImport, ChoosesAClassByItsIdOrTitleAndSaysWhyNot) {
   TRosterRead roster = ReadOneRoster(ZipOf(RosterFixture("valid")));
   std::string why;
