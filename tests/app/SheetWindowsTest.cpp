@@ -254,7 +254,7 @@ TEST_F(SheetClass, TheSheetsSettingsReachEachPupilsNextRoundAndRoundsReachTheRes
       << "the results view reads the folder again as the class practises";
   EXPECT_EQ(results.TablePupils->Cell(0, 1), "1番");
   // Ended as the teacher ends it, so that nothing of the class stays to be taken up.
-  Class().ButtonEndClick(nullptr);
+  Class().EndClass();
 }
 
 // What the class list left out is told on the class's window as it opens.
