@@ -42,7 +42,9 @@ TFormPractice& OpenPractice(TFormVennicort02& sheet, const TResultsFolder& resul
     // Where the teacher, starting the pupils, sees it.
     if (std::string told = ToldOfClassList(classList, keeper.Store().Folder()); !told.empty())
       question = told + "\n" + question;
-    return AskName(practice, question, classList.Names, "はじめる", "なまえなしで はじめる");
+    const std::optional<std::string> typed =
+        AskName(practice, question, classList.Names, "はじめる", "なまえなしで はじめる");
+    return typed ? std::optional(NameOnRoster(classList.Members, *typed)) : typed;
   };
   const std::optional<std::string> name = pupil ? pupil : ask();
   practice.SetPupil(name.value_or(std::string()));

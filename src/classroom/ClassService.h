@@ -50,6 +50,8 @@ class TClassService {
   TClassroom& Class() { return *FClassroom; }
   // Whether `pass` holds a seat now; from any thread (the transport's bounds per pass).
   bool HoldsPass(std::string_view pass) const;
+  // How many pages wait to hear that the class is over; from any thread.
+  std::size_t PagesWaiting() const { return FWaits.Waiting(); }
 
   // Stops serving; `endClass`: the pages are told first that the class is over. Else they
   // find the server gone, as on a dropped network, and the class is taken up again by

@@ -1,8 +1,10 @@
 #include "UnitClass.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "ClassLayout.h"
+#include "Confirm.h"
 #include "ResultSummary.h"
 #include "SettingsCatalogue.h"
 #include "UiThread.h"
@@ -13,7 +15,8 @@ TFormClass::TFormClass(TComponent* AOwner, std::unique_ptr<TClassService> servic
   SetScaleToFit(kClassContentWidth, kClassContentHeight);
   AddShortcut("F11", [this](TObject*) { SetFullScreen(!FullScreen()); });
   TablePupils->SetAccessibleName("つないだ 子");
-  TablePupils->SetColumns({"番", "名前", "回数", "せいかい", "練習中", "きかい"}, {36, 112, 46, 70, 164, 200});
+  TablePupils->SetColumns({"番", "名前", "回数", "せいかい", "練習中", "きかい"},
+                          {36, 112, 46, 70, 164, 200});
   RadioGroupAddress->SetItems(FAddresses);
   RadioGroupAddress->SetVisible(FAddresses.size() > 1);
   RadioGroupAddress->SetItemIndex(0);
@@ -36,7 +39,8 @@ void TFormClass::RadioGroupAddressClick(TObject*) { ShowAddress(); }
 
 void TFormClass::ShowAddress() {
   const int chosen = std::max(0, RadioGroupAddress->ItemIndex());
-  const std::string address = chosen < static_cast<int>(FAddresses.size()) ? FAddresses[static_cast<std::size_t>(chosen)] : "";
+  const std::string address =
+      chosen < static_cast<int>(FAddresses.size()) ? FAddresses[static_cast<std::size_t>(chosen)] : "";
   QrJoin->SetText(address);
   LabelAddress->SetCaption(address);
 }
@@ -52,6 +56,16 @@ void TFormClass::RadioGroupExerciseClick(TObject*) {
 }
 
 void TFormClass::ButtonEndClick(TObject*) {
+  const auto& standings = FService->Class().Standings();
+  const bool joined = std::any_of(standings.begin(), standings.end(),
+                                  [](const TClassStanding& pupil) { return pupil.Joined; });
+  if (joined && !Confirm(*this, "クラスを おわりますか。つないでいる 子の れんしゅうも おわります。",
+                         "おわる", "やめる"))
+    return;
+  EndClass();
+}
+
+void TFormClass::EndClass() {
   FEnding = true;
   Close();
 }
@@ -97,8 +111,9 @@ void TFormClass::RoundKept(const TRoundKeeper::TKept& kept) {
     return;
   }
   std::cerr << "vennicort02: " << kept.Why << '\n';
-  LabelNotKept->SetCaption(kept.Waiting ? "記録を クラスの フォルダに 書けません。この パソコンに とっておき、あとで 送ります。"
-                                        : "記録を 書けません。フォルダと ディスクを たしかめてください。");
+  LabelNotKept->SetCaption(
+      kept.Waiting ? "記録を クラスの フォルダに 書けません。この パソコンに とっておき、あとで 送ります。"
+                   : "記録を 書けません。フォルダと ディスクを たしかめてください。");
 }
 
 // Closed without 「おわる」 (by mistake, say), the pages find the class gone as on a dropped

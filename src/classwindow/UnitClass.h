@@ -46,7 +46,10 @@ class TFormClass : public TForm {
   void TablePupilsChoose(TObject* Sender);
   void ButtonFreeSeatClick(TObject* Sender);
   void RadioGroupExerciseClick(TObject* Sender);
+  // Asks first while a pupil is joined: a click gone astray would end every pupil's round.
   void ButtonEndClick(TObject* Sender);
+  // Ends the class: the pages say so, the rounds on their way are kept.
+  void EndClass();
 
   // The sheet's settings changed: each pupil's next round takes them.
   void SetSheetSettings(const TSheetSettings& settings);

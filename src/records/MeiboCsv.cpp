@@ -13,10 +13,15 @@ namespace {
 
 constexpr std::size_t kHeaderWithin = 10;
 
+// The column of the first of the names that the header has, so that a 出席番号 is taken
+// before a mere 番号 wherever they stand.
 std::optional<std::size_t> ColumnOf(const std::vector<std::string>& header,
                                     std::initializer_list<std::string_view> names) {
-  for (std::size_t i = 0; i < header.size(); ++i)
-    if (std::find(names.begin(), names.end(), CleanedName(header[i])) != names.end()) return i;
+  std::vector<std::string> cleaned;
+  for (const std::string& heading : header) cleaned.push_back(CleanedName(heading));
+  for (const std::string_view name : names)
+    if (const auto at = std::find(cleaned.begin(), cleaned.end(), name); at != cleaned.end())
+      return static_cast<std::size_t>(at - cleaned.begin());
   return std::nullopt;
 }
 
@@ -64,14 +69,16 @@ TRosterRead ReadMeiboCsv(std::string_view bytes) {
   std::optional<std::size_t> number, name, kana, left, id;
   for (; headerRow < csv.Rows.size() && headerRow < kHeaderWithin; ++headerRow) {
     const auto& header = csv.Rows[headerRow];
-    number = ColumnOf(header, {"出席番号"});
-    name = ColumnOf(header, {"氏名", "名前"});
+    // 「番号」 alone is the 出席番号 in a class's own list; a 学籍番号 is not.
+    number = ColumnOf(header, {"出席番号", "番号"});
+    name = ColumnOf(header, {"氏名", "名前", "なまえ", "児童氏名", "児童名"});
     if (number && name) break;
   }
   if (!number || !name)
-    return refuse(0, "no header row with 出席番号 and 氏名 or 名前 in the first ten rows");
+    return refuse(0, "no header row with 出席番号 (or 番号) and 氏名 (or 名前) in the first ten rows");
   const auto& header = csv.Rows[headerRow];
-  kana = ColumnOf(header, {"ふりがな", "フリガナ", "かな", "よみがな", "ヨミガナ"});
+  kana = ColumnOf(header, {"ふりがな", "フリガナ", "かな", "よみがな", "ヨミガナ", "氏名かな", "氏名カナ",
+                           "氏名ふりがな"});
   left = ColumnOf(header, {"在籍"});
   id = ColumnOf(header, {"ID"});
 

@@ -20,6 +20,20 @@ std::string AsHiragana(std::string text) {
   return text;
 }
 
+// Without its spaces, ASCII or ideographic, and its katakana as hiragana.
+std::string Unspaced(const std::string& name) {
+  std::string kept;
+  for (std::size_t at = 0; at < name.size(); ++at) {
+    if (name[at] == ' ') continue;
+    if (name.compare(at, 3, "\u3000") == 0) {
+      at += 2;
+      continue;
+    }
+    kept += name[at];
+  }
+  return AsHiragana(kept);
+}
+
 }  // namespace
 
 void SortRoster(std::vector<TRosterPupil>& pupils) {
@@ -28,4 +42,17 @@ void SortRoster(std::vector<TRosterPupil>& pupils) {
   };
   std::stable_sort(pupils.begin(), pupils.end(),
                    [&](const TRosterPupil& a, const TRosterPupil& b) { return key(a) < key(b); });
+}
+
+std::string NameOnRoster(const std::vector<TRosterPupil>& pupils, const std::string& typed) {
+  const std::string wanted = Unspaced(typed);
+  if (wanted.empty()) return typed;
+  const TRosterPupil* found = nullptr;
+  for (const TRosterPupil& pupil : pupils) {
+    if (pupil.Left || (Unspaced(pupil.Name) != wanted && Unspaced(pupil.Kana) != wanted)) continue;
+    // Two pupils of one reading: which one typed it is not for the program to guess.
+    if (found) return typed;
+    found = &pupil;
+  }
+  return found ? found->Name : typed;
 }

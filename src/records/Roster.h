@@ -26,6 +26,12 @@ struct TRosterClass {
 // number is missing, then by name.
 void SortRoster(std::vector<TRosterPupil>& pupils);
 
+// The class list's own name for one that a pupil typed: the name of the one pupil in the
+// class whose name or kana it is, in hiragana or katakana and spaced anyhow (「あおき はると」
+// for 青木 はると), so that a pupil's rounds stand under the name the list gives; else the
+// name as typed.
+std::string NameOnRoster(const std::vector<TRosterPupil>& pupils, const std::string& typed);
+
 // What reading a roster gave: its classes, or why it is refused as one English line that
 // names the file inside, the row and the problem.
 struct TRosterRead {

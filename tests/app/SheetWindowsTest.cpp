@@ -152,6 +152,23 @@ TEST_F(SheetWindows, ANameFromTheClassListIsTypedInPartAndOneEnterStarts) {
   EXPECT_EQ(Practice().Pupil(), "hanako");
 }
 
+// A pupil who writes their name in kana, as the class list from the school's roster reads
+// it, practises under the list's name, so that the teacher finds the rounds beside it.
+TEST_F(SheetWindows, ANameTypedInKanaIsThePupilOfTheRosterWhoseKanaItIs) {
+  std::ofstream(Folder.filePath("名簿.csv").toStdString())
+      << "出席番号,氏名,ふりがな\r\n1,青木 はると,あおき はると\r\n2,上田 そら,うえだ そら\r\n";
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog);
+    auto* box = dialog->findChild<QComboBox*>();
+    ASSERT_EQ(box->count(), 2) << "the class list";
+    box->lineEdit()->insert(QString::fromUtf8("うえだ　そら"));
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+  });
+  Form->OnPractice(Form.get());
+  EXPECT_EQ(Practice().Pupil(), "上田 そら");
+}
+
 // A class list that cannot be read is said over the question, where the teacher who
 // starts the pupils sees it, and the name is typed.
 TEST_F(SheetWindows, AClassListThatCannotBeReadIsSaidInTheNameQuestion) {
@@ -237,7 +254,7 @@ TEST_F(SheetClass, TheSheetsSettingsReachEachPupilsNextRoundAndRoundsReachTheRes
       << "the results view reads the folder again as the class practises";
   EXPECT_EQ(results.TablePupils->Cell(0, 1), "1番");
   // Ended as the teacher ends it, so that nothing of the class stays to be taken up.
-  Class().ButtonEndClick(nullptr);
+  Class().EndClass();
 }
 
 // What the class list left out is told on the class's window as it opens.

@@ -177,14 +177,41 @@ TEST(MeiboCsv, ReadsTheClassInEachEncodingSchoolsWrite) {
   }
 }
 
+// The headings of a class's own list as schools' systems and spreadsheets write them.
+TEST(MeiboCsv, ReadsTheHeadingsThatSchoolsWrite) {
+  const struct {
+    const char* Header;
+    const char* Lead;  // the row's fields before its number
+  } cases[] = {
+      {"出席番号,氏名,ふりがな", ""},         {"番号,氏名,ふりがな", ""},
+      {"学年,組,番号,名前,よみがな", "4,2,"}, {"番号,なまえ,かな", ""},
+      {"番号,児童氏名,氏名かな", ""},         {"番号,出席番号,氏名,ふりがな", "9,"},
+      {"出席番号,児童名,氏名カナ", ""},
+  };
+  for (const auto& c : cases) {
+    const std::string lead = c.Lead;
+    const TRosterRead roster =
+        ReadMeiboCsv(std::string(c.Header) + "\r\n" + lead + "2,髙橋 そうた,たかはし そうた\r\n" + lead +
+                     "1,阿部 ゆい,あべ ゆい\r\n");
+    ASSERT_EQ(roster.Why, "") << c.Header;
+    ASSERT_EQ(roster.Classes.size(), 1u) << c.Header;
+    EXPECT_EQ(Shown(roster.Classes[0].Pupils),
+              (std::vector<TShown>{{1, "阿部 ゆい", "あべ ゆい", false},
+                                   {2, "髙橋 そうた", "たかはし そうた", false}}))
+        << c.Header;
+  }
+}
+
 TEST(MeiboCsv, RefusesNamingTheRowAndTheProblem) {
   const struct {
     const char* Name;
     std::string Bytes;
     std::string Why;
   } cases[] = {
-      {"no header", "番号,なまえ\r\n1,あべ\r\n",
-       "no header row with 出席番号 and 氏名 or 名前 in the first ten rows"},
+      {"no header", "No,Name\r\n1,あべ\r\n",
+       "no header row with 出席番号 (or 番号) and 氏名 (or 名前) in the first ten rows"},
+      {"a pupil's id, not the 出席番号", "学籍番号,氏名\r\n20260001,あべ\r\n",
+       "no header row with 出席番号 (or 番号) and 氏名 (or 名前) in the first ten rows"},
       {"a number that is none", "出席番号,名前\r\n1,あべ\r\nに,いとう\r\n",
        "row 3: 出席番号 \"に\" is no number from 1 to 9999"},
       {"a number twice", "出席番号,名前\r\n1,あべ\r\n1,いとう\r\n", "row 3: 出席番号 1 is given twice"},
@@ -244,12 +271,40 @@ TEST(RosterFile, RefusedLeavesTheFolderAsItWas) {
             "no class folder " + (temp.Path() / "missing").string());
   EXPECT_FALSE(std::filesystem::exists(temp.Path() / "missing"));
   std::ofstream(temp.Path() / kRosterFile) << "なにか ほかの もの\r\n";
-  EXPECT_EQ(TakeRoster(temp.Path(), roster.Classes[0]),
-            (temp.Path() / kRosterFile).string() +
-                " cannot be read (no header row with 出席番号 and 氏名 or 名前 in the first ten rows); move "
-                "it away to take a new one");
+  EXPECT_EQ(
+      TakeRoster(temp.Path(), roster.Classes[0]),
+      (temp.Path() / kRosterFile).string() +
+          " cannot be read (no header row with 出席番号 (or 番号) and 氏名 (or 名前) in the first ten rows); "
+          "move it away to take a new one");
   EXPECT_EQ(FileText(temp.Path() / kRosterFile), "なにか ほかの もの\r\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.Path()), {}), 1);
+}
+
+// A pupil who writes their name as they can is the pupil the list names.
+TEST(Roster, NamesThePupilWhoseNameOrKanaWasTyped) {
+  const std::vector<TRosterPupil> pupils{
+      {1, "青木 はると", "あおき はると", "u-01", false}, {2, "上田 そら", "ウエダ ソラ", "u-02", false},
+      {3, "阿部 ゆい", "あべ ゆい", "u-03", false},       {4, "安部 ゆい", "あべ ゆい", "u-04", false},
+      {5, "江藤 けん", "えとう けん", "u-05", true},      {6, "おの りく", "", "", false},
+  };
+  const struct {
+    const char* Typed;
+    const char* Named;
+  } cases[] = {
+      {"青木 はると", "青木 はると"},
+      {"あおき はると", "青木 はると"},
+      {"あおき　はると", "青木 はると"},
+      {"あおきはると", "青木 はると"},
+      {"アオキ ハルト", "青木 はると"},
+      {"うえだ そら", "上田 そら"},
+      {"青木　はると", "青木 はると"},
+      {"おの　りく", "おの りく"},
+      {"あべ ゆい", "あべ ゆい"},      // two pupils read so: kept as typed
+      {"えとう けん", "えとう けん"},  // left the class
+      {"あおき", "あおき"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NameOnRoster(pupils, c.Typed), c.Named) << c.Typed;
 }
 
 TEST(RosterImport, ChoosesAClassByItsIdOrTitleAndSaysWhyNot) {
