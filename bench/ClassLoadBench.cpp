@@ -1,8 +1,9 @@
 // A class of pupils on the loopback at once, each doing rounds as fast as the server
 // answers: a join, then a marking and the next round, again and again. Prints the response
 // times (median and 95th percentile, by request kind) and checks that every marked round
-// was kept exactly once in the class folder. `bench_class_load [PUPILS] [ROUNDS]`
-// (40 and 30 by default); not a test.
+// was kept exactly once in the class folder. `bench_class_load [PUPILS] [ROUNDS] [one]`
+// (40 and 30 by default; "one": the whole class from one address, as behind a NAT); not a
+// test.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <signal.h>
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "Json.h"
+#include "PupilAnswers.h"
 
 extern char** environ;
 
@@ -36,7 +38,8 @@ using TClock = std::chrono::steady_clock;
 // (127.0.0.N, as a class's devices each have theirs), a request at a time.
 class TDevice {
  public:
-  TDevice(unsigned short port, int number) : FSocket(socket(AF_INET, SOCK_STREAM, 0)) {
+  TDevice(unsigned short port, int number)
+      : FSocket(socket(AF_INET, SOCK_STREAM, 0)), FHost("Host: 127.0.0.1:" + std::to_string(port) + "\r\n") {
     sockaddr_in own{};
     own.sin_family = AF_INET;
     own.sin_addr.s_addr = htonl(INADDR_LOOPBACK + 1 + static_cast<unsigned>(number));
@@ -57,7 +60,7 @@ class TDevice {
   // The status and the body; 0 when the connection failed.
   std::pair<int, std::string> Ask(const std::string& method, const std::string& path, const std::string& pass,
                                   const std::string& body) {
-    std::string request = method + " " + path + " HTTP/1.1\r\nHost: bench\r\nUser-Agent: Bench/1.0 (CrOS)\r\n";
+    std::string request = method + " " + path + " HTTP/1.1\r\n" + FHost + "User-Agent: Bench/1.0 (CrOS)\r\n";
     if (!pass.empty()) request += "X-Pupil: " + pass + "\r\n";
     if (method == "POST")
       request += "Content-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) + "\r\n";
@@ -86,6 +89,7 @@ class TDevice {
     return true;
   }
   int FSocket;
+  const std::string FHost;
   std::string FPending;
 };
 
@@ -103,8 +107,8 @@ struct TTimes {
 };
 
 // A pupil's rounds: answers written or set for every question, so that each marking counts.
-void Practise(unsigned short port, const std::string& code, int seat, int rounds, TTimes& times) {
-  TDevice device(port, seat);
+void Practise(unsigned short port, const std::string& code, int seat, int rounds, bool oneAddress, TTimes& times) {
+  TDevice device(port, oneAddress ? 0 : seat);
   const std::string base = "/" + code + "/api/";
   auto start = TClock::now();
   auto [status, body] = device.Ask("POST", base + "join", "", "{\"seat\":" + std::to_string(seat) + "}");
@@ -122,18 +126,9 @@ void Practise(unsigned short port, const std::string& code, int seat, int rounds
     const auto sitting = TJson::Parse(body);
     if (!sitting) break;
     const long long step = *sitting->Find("step")->Integer();
-    std::string responses;
-    for (const TJson& question : *sitting->Find("questions")->Array()) {
-      const std::string view = *question.Find("view")->String();
-      std::string answer = "{\"text\":\"25\"}";
-      if (view == "column") answer = "{\"set\":" + std::to_string(*sitting->Find("column")->Find("values")->Array()->front().Integer()) + "}";
-      if (view == "point") answer = "{\"set\":" + std::to_string(*sitting->Find("graph")->Find("low")->Integer()) + "}";
-      if (view == "choice") answer = "{\"set\":" + std::to_string(*question.Find("choices")->Array()->front().Find("value")->Integer()) + "}";
-      responses += (responses.empty() ? "" : ",") + answer;
-    }
     start = TClock::now();
     std::tie(status, body) =
-        device.Ask("POST", base + "mark", pass, "{\"step\":" + std::to_string(step) + ",\"responses\":[" + responses + "]}");
+        device.Ask("POST", base + "mark", pass, "{\"step\":" + std::to_string(step) + ",\"responses\":" + PupilAnswers(*sitting) + "}");
     times.Add("mark", start);
     if (status != 200) break;
     ++times.Counted;
@@ -155,6 +150,7 @@ double Percentile(std::vector<double> values, double share) {
 int main(int argc, char** argv) {
   const int pupils = argc > 1 ? std::atoi(argv[1]) : 40;
   const int rounds = argc > 2 ? std::atoi(argv[2]) : 30;
+  const bool oneAddress = argc > 3 && std::string(argv[3]) == "one";
   const char* base = std::getenv("TMPDIR");
   std::string pattern = std::string(base && *base ? base : "/tmp") + "/vennicort02-class-XXXXXX";
   if (!mkdtemp(pattern.data())) return 1;
@@ -189,7 +185,7 @@ int main(int argc, char** argv) {
   TTimes times;
   const TClock::time_point started = TClock::now();
   std::vector<std::thread> devices;
-  for (int seat = 1; seat <= pupils; ++seat) devices.emplace_back(Practise, port, code, seat, rounds, std::ref(times));
+  for (int seat = 1; seat <= pupils; ++seat) devices.emplace_back(Practise, port, code, seat, rounds, oneAddress, std::ref(times));
   for (std::thread& device : devices) device.join();
   const double seconds = std::chrono::duration<double>(TClock::now() - started).count();
   kill(server, SIGTERM);

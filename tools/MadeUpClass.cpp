@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -16,25 +18,37 @@ const std::array<const char*, 30> kNames{
     "にしだ ここな", "のぐち いつき", "はやし さな",   "ひらの かいと", "ふじた えま",   "ほんだ しゅん",
     "まつもと りん", "みうら あさひ", "むらかみ ゆず", "もり こうき",   "やまだ はな",   "わたなべ けんと"};
 
-const TScale kScale{-20, 50, 1};
+const TScale kScale{-20, 50, 2};
 constexpr int kNumberInterval = 10;
 
 TPracticeSettings ClassSettings() {
   return {TDrawRule{-20, 50, 1}, kScale, kNumberInterval,
-          "目盛の数字:10度ごと, 線:1度ごと, 目盛の最大値:50, 最小値:-20"};
+          "目盛の数字:10度ごと, 線:2度ごと, 目盛の最大値:50, 最小値:-20"};
 }
 
-// A temperature as a child might read or set it: mostly right, otherwise one of the
-// usual mistakes.
-int Temperature(int value, std::mt19937& random) {
-  const int roll = static_cast<int>(random() % 20);
+// The misreadings of the class, a pupil each in turn, every third pupil without one; and
+// the round after which a pupil has left it behind, some never.
+constexpr std::array<std::optional<TMistake>, 6> kMisreadings{
+    msEachLineOne, msNearestNumber, std::nullopt, msBelowZeroWrongEnd, msSignMissed, std::nullopt};
+std::optional<TMistake> MisreadingOf(int pupil) {
+  return kMisreadings[static_cast<std::size_t>(pupil) % kMisreadings.size()];
+}
+int MisreadsUntil(int pupil) { return pupil % 4 == 3 ? INT_MAX : 4 + pupil % 4 * 3; }
+
+// A temperature as a child might read or set it: by the pupil's misreading while it lasts,
+// else mostly right, otherwise one of the usual slips.
+int Temperature(int value, std::optional<TMistake> misreading, std::mt19937& random) {
+  const TRecordedScale scale{kScale.Min, kScale.Max, kScale.LineInterval, kNumberInterval};
+  if (misreading && random() % 8 != 0)
+    if (const std::optional<int> misread = MisreadAs(*misreading, value, scale)) return *misread;
+  const int roll = static_cast<int>(random() % 40);
   const int lower = value - ((value % kNumberInterval) + kNumberInterval) % kNumberInterval;
   switch (roll) {
     case 0: return value + kScale.LineInterval;
     case 1: return value - kScale.LineInterval;
-    case 2: return value != 0 ? -value : value + 2;
+    case 2: return value != 0 ? -value : value + 2 * kScale.LineInterval;
     case 3: return value + kNumberInterval;
-    case 4: return value != lower ? 2 * lower + kNumberInterval - value : value + 3;
+    case 4: return value != lower ? 2 * lower + kNumberInterval - value : value + 3 * kScale.LineInterval;
     default: return value;
   }
 }
@@ -46,13 +60,15 @@ std::string Written(int value, std::mt19937& random) {
 
 // One answer, given through the controls' own kinds: a blank's text, a column set within
 // the scale, a point on the graph's side, an hour of the day, one of the weathers.
-TResponse Respond(const TPracticeSession& session, int question, std::mt19937& random) {
+TResponse Respond(const TPracticeSession& session, std::optional<TMistake> misreading, int question,
+                  std::mt19937& random) {
   const TExercise exercise = session.Exercise();
   const int asked = session.Round().Asked(question);
-  if (exercise == exRead) return {Written(Temperature(asked, random), random), std::nullopt};
-  if (exercise == exSet) return {"", std::clamp(Temperature(asked, random), kScale.Min, kScale.Max)};
+  if (exercise == exRead) return {Written(Temperature(asked, misreading, random), random), std::nullopt};
+  if (exercise == exSet)
+    return {"", std::clamp(Temperature(asked, misreading, random), kScale.Min, kScale.Max)};
   const bool slip = random() % 10 == 0;
-  if (question <= kGaugeCount) return {Written(Temperature(asked, random), random), std::nullopt};
+  if (question <= kGaugeCount) return {Written(Temperature(asked, misreading, random), random), std::nullopt};
   if (question < kDayHottestQuestion) {
     const TDayGraphRange side = DayGraphRange(session.Day());
     return {"", std::clamp(asked + (slip ? 1 : 0), side.Low, side.High)};
@@ -95,7 +111,9 @@ std::vector<TRoundRecord> MadeUpClass(int pupils, int rounds) {
     for (int p = 0; p < pupils; ++p) {
       TPracticeSession& sitting = sittings[static_cast<std::size_t>(p)];
       sitting.ChooseExercise(exercise);
-      for (int q = 1; q <= sitting.Round().Count(); ++q) sitting.Respond(q, Respond(sitting, q, random));
+      const std::optional<TMistake> misreading = round < MisreadsUntil(p) ? MisreadingOf(p) : std::nullopt;
+      for (int q = 1; q <= sitting.Round().Count(); ++q)
+        sitting.Respond(q, Respond(sitting, misreading, q, random));
       now = MadeUpTime(round, p);
       const TMarked marked = sitting.Mark();
       if (marked.Record) records.push_back(*marked.Record);

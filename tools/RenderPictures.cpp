@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <string>
 
 #include "Application.h"
@@ -142,7 +143,8 @@ bool SaveResults(TFormVennicort02& sheet, const std::string& path) {
 }
 
 // The teacher's window of a class served at 192.168.1.23 (scripts/render-screenshot gives
-// the picture's run that address of its own), five pupils joined, four of them marked.
+// the picture's run that address of its own), five pupils joined, four of them marked, three
+// of them misreading.
 // False only when the window cannot be drawn; without the address there is no picture.
 bool SaveClass(TFormVennicort02& sheet, const std::string& path) {
   const std::vector<std::string> names{"あおき そうた", "いしだ みお", "うちだ はると", "えんどう ゆい", "おの れん", "かとう ひなた"};
@@ -154,36 +156,55 @@ bool SaveClass(TFormVennicort02& sheet, const std::string& path) {
   TClassService::TOptions options;
   options.Addresses = {"192.168.1.23"};
   const QTemporaryDir folder;
-  auto service = std::make_unique<TClassService>(sheet, std::move(classroom), TRoundKeeper(folder.path().toStdString()), options);
+  // What the class keeps to be taken up again stays in the picture's folder too.
+  const TRoundKeeper keeper(folder.path().toStdString(), folder.path().toStdString());
+  auto service = std::make_unique<TClassService>(sheet, std::move(classroom), keeper, options);
   if (const std::string why = service->Start(); !why.empty()) {
     std::cerr << "render_pictures: no picture of the class window (" << why << ")\n";
     return true;
   }
   auto& window = sheet.ReplaceOwned<TFormClass>(std::move(service));
   TClassroom& served = window.Service().Class();
+  // Each pupil on a tablet of their own.
+  std::string peer;
   const auto ask = [&](const std::string& path, const std::string& body, const std::string& pass) {
     THttpRequest request;
+    request.Peer = peer;
+    request.UserAgent = "Mozilla/5.0 (iPad; CPU OS 17_0 like Mac OS X) AppleWebKit/605.1.15 Version/17.0 Safari/604.1";
     request.Method = "POST";
     request.Target = "/k7m2p9x3/api/" + path;
     request.ContentType = "application/json";
     request.Body = body;
     request.Pupil = pass;
-    return served.Answer(request);
+    return TClassProtocol(served).Answer(request);
   };
-  // Every round is drawn from one seed: its readings are known, and each pupil gets a few wrong.
-  const TAskedValues asked = DrawQuestions(20261217, sheet.SheetSettings().Rule, sheet.SheetSettings().Scale());
+  // The first round is drawn from one seed: its readings are known, and each pupil who
+  // marked misreads them in a way of their own (the fourth not at all), which the next
+  // round then asks again.
+  // On lines of 2 from below zero, where each of their misreadings shows.
+  TSheetSettings settings = sheet.SheetSettings();
+  settings.Looks.TypeScaleInterval = si02;
+  settings.Rule = {-20, 50, 1};
+  served.SetSettings(settings);
+  const TAskedValues asked = DrawQuestions(20261217, settings.Rule, settings.Scale());
+  const TRecordedScale scale{settings.Scale().Min, settings.Scale().Max, settings.Scale().LineInterval,
+                             NumberInterval(settings.Looks.TypeCharacterDegree)};
+  const std::map<int, std::optional<TMistake>> misreadings{
+      {1, msNearestNumber}, {2, msOneLineOff}, {3, std::nullopt}, {5, msEachLineOne}};
   for (int seat : {1, 2, 3, 5, 6}) {
     const std::string pass = "pass" + std::to_string(seat == 6 ? 5 : seat == 5 ? 4 : seat);
+    peer = "192.168.1." + std::to_string(40 + seat);
     ask("join", "{\"seat\":" + std::to_string(seat) + "}", "");
-    for (int round = 0; seat != 6 && round < seat % 3 + 1; ++round) {
-      std::string answers;
-      for (int i = 0; i < kGaugeCount; ++i) {
-        const int reading = asked[static_cast<std::size_t>(i)] + (i < seat % 4 + 2 ? 0 : 1);
-        answers += std::string(i ? "," : "") + "{\"text\":\"" + std::to_string(reading) + "\"}";
-      }
-      ask("mark", "{\"step\":" + std::to_string(2 * round) + ",\"responses\":[" + answers + "]}", pass);
-      ask("next", "{\"step\":" + std::to_string(2 * round + 1) + "}", pass);
+    if (seat == 6) continue;
+    const std::optional<TMistake> misreading = misreadings.at(seat);
+    std::string answers;
+    for (int i = 0; i < kGaugeCount; ++i) {
+      const int value = asked[static_cast<std::size_t>(i)];
+      const int reading = misreading ? MisreadAs(*misreading, value, scale).value_or(value) : value;
+      answers += std::string(i ? "," : "") + "{\"text\":\"" + std::to_string(reading) + "\"}";
     }
+    ask("mark", "{\"step\":0,\"responses\":[" + answers + "]}", pass);
+    ask("next", "{\"step\":1}", pass);
   }
   window.SetBounds(0, 0, kClassContentWidth + TForm::kFrameWidth, kClassContentHeight + TForm::kFrameHeight);
   window.Show();
@@ -217,6 +238,9 @@ int main(int argc, char** argv) {
   practice.Show();
   AnswerAndMark(practice);
   if (!Save(practice, folder + "/practice.png")) return 1;
+  // The next round asks the line counted too far again, with its reminder.
+  practice.ButtonNextClick(&practice);
+  if (!Save(practice, folder + "/practice-reminder.png")) return 1;
   // Nothing is left written, so the switch asks nothing.
   for (int i = 1; i <= kGaugeCount; ++i) practice.Answer(i)->SetText("");
   practice.ChooseExercise(exSet);

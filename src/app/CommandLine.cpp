@@ -22,6 +22,8 @@ enum : unsigned {
   kResults = 1u << TCommandLine::mResults,
   kCsv = 1u << TCommandLine::mResultsCsv,
   kServe = 1u << TCommandLine::mServe,
+  kListClasses = 1u << TCommandLine::mListClasses,
+  kTakeRoster = 1u << TCommandLine::mTakeRoster,
   kPrinting = kPdf | kPrint,
 };
 
@@ -64,11 +66,24 @@ const std::vector<TProgramOption>& ProgramOptions() {
        Exercise.Help + " (default " + Exercise.Items[static_cast<std::size_t>(Exercise.Start)].Word + ")",
        kPrinting | kPractice | kServe, kNeedsPrinting},
       {Weather.Option, "", Joined(Weather.Words()), Weather.Help, kPrinting | kPractice | kServe, kNeedsPrinting},
+      {FollowMistakes.Option, "", Joined(FollowMistakes.Words()),
+       FollowMistakes.Help + " (default " + FollowMistakes.Items[static_cast<std::size_t>(FollowMistakes.Start)].Word +
+           "; a seed turns it off)",
+       kWindow | kPractice | kServe, "is for the practice, not for printing"},
       {"seed", "", "S", "repeatable temperatures (0 to 18446744073709551615)", kPrinting | kPractice, kNeedsPrinting},
       {"pupil", "", "NAME", "with --practice: the pupil's name, instead of asking for it", kPractice,
        "needs --practice"},
       {"class-folder", "", "DIR", "keep and read the pupils' results in DIR instead of the user's own folder",
-       kWindow | kPractice | kServe | kResults | kCsv, "is for the practice window and the results, not for printing"},
+       kWindow | kPractice | kServe | kResults | kCsv | kTakeRoster,
+       "is for the practice window and the results, not for printing"},
+      {"roster", "", "FILE",
+       "the school's roster: a OneRoster 1.2 zip (Japan Profile) or a 名簿 CSV; with --class-folder, take its "
+       "class as the folder's class list",
+       kListClasses | kTakeRoster, ""},
+      {"list-classes", "", "", "with --roster FILE.zip: print its classes (school, year, title, pupils, sourcedId)",
+       kListClasses, "needs --roster FILE.zip"},
+      {"class", "", "TITLE_OR_ID", "with --roster FILE.zip: the class to take, by its title or sourcedId", kTakeRoster,
+       "needs --roster FILE.zip and --class-folder DIR"},
       {"results", "", "", "open the pupils' results", kResults, ""},
       {"results-csv", "", "FILE", "write the pupils' results as CSV into FILE (- for standard output)", kCsv, ""},
       {"help", "h", "", "show this text", 0, ""},
@@ -172,6 +187,16 @@ TMode ModeOf(const TGiven& given) {
     if (given.size() > 1) Fail(std::string("--") + (has("help") ? "help" : "version") + " takes no other option");
     return has("help") ? TCommandLine::mHelp : TCommandLine::mVersion;
   }
+  if (has("roster")) {
+    for (const char* other : {"results", "results-csv", "practice", "serve", "print-to-pdf", "print"})
+      if (has(other)) Fail(std::string("--roster cannot be given with --") + other);
+    if (has("list-classes")) {
+      if (has("class") || has("class-folder")) Fail("--list-classes takes only --roster");
+      return TCommandLine::mListClasses;
+    }
+    if (!has("class-folder")) Fail("--roster needs --class-folder DIR (or --list-classes)");
+    return TCommandLine::mTakeRoster;
+  }
   if (has("results") && has("results-csv")) Fail("--results and --results-csv cannot be given together");
   if (has("results")) return TCommandLine::mResults;
   if (has("results-csv")) return TCommandLine::mResultsCsv;
@@ -198,6 +223,8 @@ void CheckOptionsGoWith(TMode mode, const TGiven& given) {
     if (mode == TCommandLine::mResults || mode == TCommandLine::mResultsCsv)
       Fail(std::string(mode == TCommandLine::mResults ? "--results" : "--results-csv") +
            " takes only --class-folder, not --" + name);
+    if (mode == TCommandLine::mListClasses || mode == TCommandLine::mTakeRoster)
+      Fail("--roster takes only --list-classes, --class and --class-folder, not --" + name);
     Fail("--" + name + " " + program->Refusal);
   }
 }
@@ -223,6 +250,11 @@ void TakeValues(const TGiven& given, TCommandLine& result) {
     CheckWord(weather, Settings::Weather.Words(), given.at(weather));
     if (result.Exercise != exDay) Fail("--weather needs --exercise day");
     result.Weather = Settings::Weather.ItemOfWord(given.at(weather))->Value.Kind;
+  }
+  const std::string& follow = Settings::FollowMistakes.Option;
+  if (given.count(follow)) {
+    CheckWord(follow, Settings::FollowMistakes.Words(), given.at(follow));
+    result.FollowMistakes = Settings::FollowMistakes.ItemOfWord(given.at(follow))->Value;
   }
   if (given.count("class-folder")) result.ClassFolder = NonEmpty(given, "class-folder", "a folder");
   if (given.count("pupil")) result.Pupil = NonEmpty(given, "pupil", "a name");
@@ -258,6 +290,11 @@ void TakeModeValues(const TGiven& given, TCommandLine& result) {
   switch (result.Mode) {
     case TCommandLine::mResultsCsv:
       result.CsvPath = NonEmpty(given, "results-csv", "a file name or -");
+      break;
+    case TCommandLine::mListClasses:
+    case TCommandLine::mTakeRoster:
+      result.RosterPath = NonEmpty(given, "roster", "a file name");
+      if (given.count("class")) result.RosterClass = NonEmpty(given, "class", "a class's title or sourcedId");
       break;
     case TCommandLine::mPrintToPdf:
       result.PdfPath = NonEmpty(given, "print-to-pdf", "a file name");
@@ -297,11 +334,14 @@ std::string UsageText() {
       "       vennicort02 [settings]\n"
       "       vennicort02 --print-to-pdf FILE --exercise day [--weather W] [options]\n"
       "       vennicort02 --practice [--exercise read|set|day] [--weather W] [--seed S] [--pupil NAME]\n"
-      "                  [--class-folder DIR] [settings]\n"
+      "                  [--follow-mistakes on|off] [--class-folder DIR] [settings]\n"
       "       vennicort02 --serve [--listen ADDRESS[:PORT]] [--class-folder DIR] [--exercise read|set|day]\n"
-      "                  [--weather W] [settings]\n"
+      "                  [--weather W] [--follow-mistakes on|off] [settings]\n"
       "       vennicort02 --results [--class-folder DIR]\n"
       "       vennicort02 --results-csv FILE [--class-folder DIR]\n"
+      "       vennicort02 --roster FILE.zip --list-classes\n"
+      "       vennicort02 --roster FILE.zip --class TITLE_OR_ID --class-folder DIR\n"
+      "       vennicort02 --roster FILE.csv --class-folder DIR\n"
       "       vennicort02 --help | --version\n"
       "\n"
       "Without options the worksheet window opens. --print-to-pdf writes the sheet into an\n"

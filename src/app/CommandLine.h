@@ -12,7 +12,7 @@
 // What the command line asks for. Settings keep the panel's names and are applied after
 // start-up in the settings catalogue's order.
 struct TCommandLine {
-  enum TMode { mWindow, mHelp, mVersion, mPrintToPdf, mPrint, mPractice, mResults, mResultsCsv, mServe };
+  enum TMode { mWindow, mHelp, mVersion, mPrintToPdf, mPrint, mPractice, mResults, mResultsCsv, mServe, mListClasses, mTakeRoster };
   TMode Mode = mWindow;
   std::string PdfPath;
   std::string PrinterName;
@@ -22,6 +22,8 @@ struct TCommandLine {
   TExercise Exercise = exRead;
   // With the day exercise: the weather of every sheet; none: drawn for each.
   std::optional<TWeather> Weather;
+  // False when the practice's rounds are not to follow each pupil's misreadings.
+  bool FollowMistakes = true;
   // With --practice: the pupil's name, not asked then.
   std::optional<std::string> Pupil;
   // Where the pupils' rounds are kept and read; empty: the user's own results folder.
@@ -32,6 +34,10 @@ struct TCommandLine {
   std::optional<unsigned short> ListenPort;
   // With --results-csv: the file, or "-" for standard output.
   std::string CsvPath;
+  // With --roster: the school's roster (a OneRoster zip or a 名簿 CSV), and the class to
+  // take from a zip (its title or sourcedId).
+  std::string RosterPath;
+  std::string RosterClass;
   // Option name (without "--") and its value, in the catalogue's order.
   std::vector<std::pair<std::string, std::string>> Settings;
 

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "Application.h"
+#include "ClassListNotice.h"
 #include "OpenClass.h"
 #include "ResultStore.h"
 #include "UnitVennicort03.h"
@@ -25,6 +26,9 @@ int ServeWithoutDisplay(const TFormVennicort02& sheet, const TCommandLine& comma
     std::cerr << "vennicort02: " << opened.Why << '\n';
     return 1;
   }
+  if (std::string warning = ClassListWarning(opened.ClassList, ClassOpeningOf(sheet, commandLine).ClassFolder);
+      !warning.empty())
+    std::cerr << "vennicort02: " << warning << '\n';
   const std::unique_ptr<TClassService> service = std::move(opened.Service);
   std::string why;
   service->OnKept = [](const TRoundKeeper::TKept& kept) {

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "AskName.h"
+#include "ClassListNotice.h"
 #include "UnitClass.h"
 #include "DayRefusal.h"
 #include "RoundKeeper.h"
@@ -11,6 +12,17 @@
 #include "UnitPractice.h"
 #include "UnitResults.h"
 #include "UnitVennicort03.h"
+
+namespace {
+
+// Says on stderr what the class list left out, and gives it for the window to say.
+std::string ToldOfClassList(const TResultStore::TClassList& list, const std::filesystem::path& folder) {
+  if (std::string warning = ClassListWarning(list, folder); !warning.empty())
+    std::cerr << "vennicort02: " << warning << '\n';
+  return ClassListNotice(list);
+}
+
+}  // namespace
 
 TFormPractice& OpenPractice(TFormVennicort02& sheet, const TResultsFolder& results,
                             const std::optional<std::string>& pupil,
@@ -24,11 +36,17 @@ TFormPractice& OpenPractice(TFormVennicort02& sheet, const TResultsFolder& resul
   practice.KeepRoundsIn(keeper);
   if (prepare) prepare(practice);
   practice.Show();
-  const auto ask = [&practice](const std::vector<std::string>& classList) {
-    return AskName(practice, classList.empty() ? "なまえを かいてね。" : "なまえを かくか、▼を おして えらんでね。",
-                   classList, "はじめる", "なまえなしで はじめる");
+  const auto ask = [&practice, &keeper] {
+    const TResultStore::TClassList classList = keeper.Store().ReadClassList();
+    std::string question = classList.Names.empty() ? "なまえを かいてね。" : "なまえを かくか、▼を おして えらんでね。";
+    // Where the teacher, starting the pupils, sees it.
+    if (std::string told = ToldOfClassList(classList, keeper.Store().Folder()); !told.empty())
+      question = told + "\n" + question;
+    const std::optional<std::string> typed =
+        AskName(practice, question, classList.Names, "はじめる", "なまえなしで はじめる");
+    return typed ? std::optional(NameOnRoster(classList.Members, *typed)) : typed;
   };
-  const std::optional<std::string> name = pupil ? pupil : ask(keeper.Store().ClassList());
+  const std::optional<std::string> name = pupil ? pupil : ask();
   practice.SetPupil(name.value_or(std::string()));
   return practice;
 }
@@ -94,12 +112,14 @@ TFormClass* OpenClassWindow(TFormVennicort02& sheet, TResultsFolder& results, co
     sheet.ShowNotice(ClassRefusalText(opened, listen.Port.value_or(kClassPort)));
     return nullptr;
   }
+  const std::string classListTold = ToldOfClassList(opened.ClassList, opening.ClassFolder);
   auto& shown = sheet.ReplaceOwned<TFormClass>(std::move(opened.Service));
   shown.OnRoundKept = [&sheet](TObject*) {
     if (auto* view = sheet.FindOwned<TFormResults>(); view && view->Visible()) view->RefreshSoon();
   };
   // Shown to the class on the classroom's screen.
   shown.ShowMaximized();
+  if (!classListTold.empty()) shown.ShowNotice(classListTold);
   return &shown;
 }
 

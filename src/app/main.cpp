@@ -17,6 +17,8 @@
 #include "ReplaceFile.h"
 #include "ResultStore.h"
 #include "ResultsCsv.h"
+#include "RosterFile.h"
+#include "RosterImport.h"
 #include "OpenClass.h"
 #include "ServeHeadless.h"
 #include "UnitClass.h"
@@ -40,6 +42,8 @@ std::filesystem::path ResultsFolder(const TCommandLine& commandLine) {
 
 TFormVennicort02& CreateSheet(TResultsFolder& results, const TCommandLine& commandLine) {
   FormVennicort02 = Application().CreateForm<TFormVennicort02>();
+  // A seed gives every pupil the same rounds, whatever each misreads.
+  FormVennicort02->SetFollowMistakes(commandLine.FollowMistakes && !commandLine.Seed);
   BindSheetWindows(*FormVennicort02, results, {commandLine.ListenAddress, commandLine.ListenPort});
   return *FormVennicort02;
 }
@@ -108,7 +112,7 @@ int WriteResultsCsv(const TCommandLine& commandLine) {
   for (const TResultStore::TUnreadableFile& file : loaded.UnreadableFiles)
     std::cerr << "vennicort02: left out " << OneLine((store.Folder() / file.Name).string()) << ": " << file.Why
               << '\n';
-  const std::string csv = ResultsCsv(loaded.Records);
+  const std::string csv = ResultsCsv(loaded.Records, store.ReadClassList().Members);
   if (commandLine.CsvPath == "-") {
     // Unbuffered, so that a full disk or a closed stream is known here, with its reason.
     const int error = WriteAll(STDOUT_FILENO, csv);
@@ -121,6 +125,30 @@ int WriteResultsCsv(const TCommandLine& commandLine) {
   if (failure.empty()) return 0;
   std::cerr << "vennicort02: " << failure << '\n';
   return 1;
+}
+
+// --roster: the classes listed, or one taken into the class folder as its class list.
+int RunRoster(const TCommandLine& commandLine) {
+  const TRosterRead roster = ReadRosterFile(commandLine.RosterPath);
+  if (!roster.Why.empty()) {
+    std::cerr << "vennicort02: " << roster.Why << '\n';
+    return 1;
+  }
+  if (commandLine.Mode == TCommandLine::mListClasses) {
+    for (const TRosterClass& listed : roster.Classes) std::cout << ClassLine(listed) << '\n';
+    return 0;
+  }
+  std::string why;
+  const TRosterClass* chosen = ChosenClass(roster, commandLine.RosterClass, why);
+  if (!chosen) {
+    std::cerr << "vennicort02: " << OneLine(commandLine.RosterPath) << ": " << why << '\n';
+    return 1;
+  }
+  if (const std::string failure = TakeRoster(commandLine.ClassFolder, *chosen); !failure.empty()) {
+    std::cerr << "vennicort02: " << failure << '\n';
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -142,6 +170,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (commandLine.Mode == TCommandLine::mResultsCsv) return WriteResultsCsv(commandLine);
+  if (commandLine.Mode == TCommandLine::mListClasses || commandLine.Mode == TCommandLine::mTakeRoster)
+    return RunRoster(commandLine);
   const bool headless =
       commandLine.Mode == TCommandLine::mPrintToPdf || commandLine.Mode == TCommandLine::mPrint;
   // A screen to show windows on: an X or a Wayland session, unless Qt is told to draw off

@@ -9,9 +9,6 @@
 
 namespace {
 
-// Pictures kept: a class of forty drawing rounds of six.
-constexpr std::size_t kPicturesKept = 600;
-
 // The bands of a run of pixels, each to the place that `placeAt` finds for it.
 std::vector<TBand> Bands(int length, const std::function<int(int)>& placeAt) {
   std::vector<TBand> bands;
@@ -34,7 +31,7 @@ std::string Optional(std::optional<int> value) { return value ? std::to_string(*
 
 }  // namespace
 
-TClassPictures::TClassPictures() : FGauge(nullptr), FGraph(nullptr) {
+TClassPictures::TClassPictures(std::size_t kept) : FGauge(nullptr), FGraph(nullptr), FBound(std::max<std::size_t>(1, kept)) {
   for (const auto& [name, value] : SheetGauge(0, 0, kPracticeGaugeHeight)) FGauge.SetStoredProperty(name, value);
   FGauge.SetMarkerThickness(kPracticeMarkerThickness);
   FGraph.SetBounds(0, 0, kPracticeGraphWidth, kPracticeGraphHeight);
@@ -43,12 +40,24 @@ TClassPictures::TClassPictures() : FGauge(nullptr), FGraph(nullptr) {
 
 const std::string& TClassPictures::Kept(const std::string& key, const std::function<std::string()>& draw) {
   if (const auto found = FKept.find(key); found != FKept.end()) return found->second;
-  if (FKeptOrder.size() >= kPicturesKept) {
-    FKept.erase(FKeptOrder.front());
+  if (FKeptOrder.size() >= FBound) {
+    const auto oldest = FKept.find(FKeptOrder.front());
+    const auto named = FNamed.find(oldest->second);
+    if (--named->second.Drawings == 0) FNamed.erase(named);
+    FKept.erase(oldest);
     FKeptOrder.pop_front();
   }
+  std::string svg = draw();
+  std::string name = ContentName(svg);
+  TNamed& named = FNamed[name];
+  if (named.Drawings++ == 0) named.Svg = std::move(svg);
   FKeptOrder.push_back(key);
-  return FKept.emplace(key, draw()).first->second;
+  return FKept.emplace(key, std::move(name)).first->second;
+}
+
+const std::string* TClassPictures::Picture(const std::string& name) const {
+  const auto found = FNamed.find(name);
+  return found == FNamed.end() ? nullptr : &found->second.Svg;
 }
 
 const std::string& TClassPictures::Gauge(const TThermometerLooks& looks, std::optional<int> column,

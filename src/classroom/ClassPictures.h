@@ -62,31 +62,45 @@ struct TGraphMark {
 };
 
 // The practice round's thermometers and graph as pictures for the pupils' pages, drawn by
-// the same controls and paint code as the practice window. Pictures are kept a while:
-// a class asks for the same ones again and again.
+// the same controls and paint code as the practice window. Each picture is named by its
+// content, so that a page fetches it once; pictures are kept a while: a class asks for
+// the same ones again and again.
 class TClassPictures {
  public:
-  TClassPictures();
+  // Pictures kept: a class of forty drawing rounds of six.
+  static constexpr std::size_t kKept = 600;
+  explicit TClassPictures(std::size_t kept = kKept);
 
   // A practice gauge with these looks: the column up to `column` or an empty tube, and
-  // the marker at `marker`, as SVG.
+  // the marker at `marker`; the name of its SVG.
   const std::string& Gauge(const TThermometerLooks& looks, std::optional<int> column, std::optional<int> marker);
   TColumnPlaces ColumnPlaces(const TThermometerLooks& looks);
   int GaugeWidth() const { return FGauge.Width(); }
   int GaugeHeight() const { return FGauge.Height(); }
 
-  // The day's graph with the points given and their marks.
+  // The day's graph with the points given and their marks; the name of its SVG.
   const std::string& Graph(const TDayGraphRange& range, const std::string& unit, const TDayPoints& points,
                            const std::array<TGraphMark, kGaugeCount>& marks);
   TGraphPlaces GraphPlaces(const TDayGraphRange& range);
   int GraphWidth() const { return FGraph.Width(); }
   int GraphHeight() const { return FGraph.Height(); }
 
+  // The SVG of a picture named by Gauge or Graph and kept still; none for any other name.
+  const std::string* Picture(const std::string& name) const;
+
  private:
   const std::string& Kept(const std::string& key, const std::function<std::string()>& draw);
 
   TThermometer FGauge;
   TDayGraph FGraph;
+  // Each drawing's picture, by what it was drawn from, and each picture by its name with
+  // the drawings that give it.
   std::map<std::string, std::string> FKept;
   std::deque<std::string> FKeptOrder;
+  const std::size_t FBound;
+  struct TNamed {
+    std::string Svg;
+    int Drawings = 0;
+  };
+  std::map<std::string, TNamed, std::less<>> FNamed;
 };

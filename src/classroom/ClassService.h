@@ -1,11 +1,17 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <set>
+#include <string_view>
 #include <string>
 #include <vector>
 
+#include "ClassKeeping.h"
+#include "ClassProtocol.h"
 #include "Classroom.h"
 #include "HttpServer.h"
 #include "PageWaits.h"
@@ -32,7 +38,7 @@ class TClassService {
   // `context`: a window of the UI thread, which outlives the service.
   TClassService(const TControl& context, std::unique_ptr<TClassroom> classroom, const TRoundKeeper& keeper,
                 TOptions options);
-  // Stops as Stop does, without waiting for the rounds.
+  // Stops serving without ending the class, and keeps the rounds still to keep waiting.
   ~TClassService();
   TClassService(const TClassService&) = delete;
   TClassService& operator=(const TClassService&) = delete;
@@ -42,16 +48,24 @@ class TClassService {
   // What a pupil opens: "http://192.168.1.23:8080/k7m2p9x3/", one for each address served.
   std::vector<std::string> JoinAddresses() const;
   TClassroom& Class() { return *FClassroom; }
+  // Whether `pass` holds a seat now; from any thread (the transport's bounds per pass).
+  bool HoldsPass(std::string_view pass) const;
+  // How many pages wait to hear that the class is over; from any thread.
+  std::size_t PagesWaiting() const { return FWaits.Waiting(); }
 
-  // Tells the pages that the class is over and stops serving.
-  void StopServing();
+  // Stops serving; `endClass`: the pages are told first that the class is over. Else they
+  // find the server gone, as on a dropped network, and the class is taken up again by
+  // the next service on the same class folder the same day.
+  void StopServing(bool endClass = true);
+  // The class is over: nothing is kept to take it up again.
+  void ForgetClass();
   // Whether every round marked has left the queue: kept in the folder or where it waits.
   bool AllRoundsKept() const { return FQueue.Idle(); }
   // The rounds still to keep, kept waiting for the class folder instead; what could not be
   // kept anywhere, as one English line (empty when all were).
   std::string KeepRestWaiting(std::chrono::milliseconds waited);
-  // StopServing, then the rounds still to keep kept within `bound`, or waiting. Whether
-  // every round was kept somewhere; `why` says what was not.
+  // StopServing, then the rounds still to keep kept within `bound`, or waiting, and the
+  // class forgotten. Whether every round was kept somewhere; `why` says what was not.
   bool Stop(std::chrono::milliseconds bound, std::string* why = nullptr);
 
   // What became of a round on its way to the class folder, on the UI thread.
@@ -59,14 +73,23 @@ class TClassService {
 
  private:
   struct TAlive;
+  void TakePasses();
+  // What it takes to take up the class again, on the local disk, the user's alone.
+  void KeepClass();
   const TControl& FContext;
   std::unique_ptr<TClassroom> FClassroom;
+  TClassProtocol FProtocol;
   std::shared_ptr<const TRoundKeeper> FKeeper;
   TOptions FOptions;
   std::shared_ptr<TAlive> FAlive;
   std::vector<unsigned short> FPorts;
   TRecordQueue FQueue;
   TPageWaits FWaits;
+  mutable std::mutex FPassesMutex;
+  std::set<std::string, std::less<>> FPasses;
+  TClassKeeping FKeeping;
+  // Said once: the class cannot be taken up again after a restart.
+  std::atomic<bool> FToldNotKept = false;
   // Last: its thread ends before the rest goes.
   std::unique_ptr<THttpServer> FServer;
 };

@@ -1,39 +1,20 @@
 #include "Classroom.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "ChosenAnswers.h"
+#include "ClassSitting.h"
 #include "DeviceName.h"
-#include "Json.h"
-#include "PageFiles.h"
 #include "PracticeTexts.h"
-#include "SittingJson.h"
+#include "RecordFileName.h"
 
 namespace {
 
-// A written answer longer than this is no child's reading.
-constexpr std::size_t kMaxWrittenBytes = 64;
 // A class list longer than this is no class.
 constexpr std::size_t kMaxSeats = 100;
 
-THttpResponse Json(const std::string& body) { return {200, "application/json; charset=utf-8", body}; }
-
 }  // namespace
-
-struct TClassroom::TSitting {
-  TSitting(int seat, const std::string& name, TSessionEnvironment environment)
-      : Seat(seat), Session({}, std::move(environment)) {
-    Session.SetPupil(name);
-  }
-  const int Seat;
-  TPracticeSession Session;
-  // The sheet's settings that the round open was drawn with.
-  TSheetSettings Settings;
-  int Step = 0;
-  int Round = 0;
-  bool Marked = false;
-  std::string Notice;
-  std::string Pass;
-};
 
 TClassroom::TClassroom(std::string code, const std::vector<std::string>& names, TClassEnvironment environment)
     : FCode(std::move(code)), FEnvironment(std::move(environment)), FNamed(!names.empty()) {
@@ -44,175 +25,199 @@ TClassroom::TClassroom(std::string code, const std::vector<std::string>& names, 
 
 TClassroom::~TClassroom() = default;
 
-THttpResponse TClassroom::Answer(const THttpRequest& request) {
-  const TRouted routed = Route(request);
-  if (!routed.Route) return routed.Refusal;
-  switch (*routed.Route) {
-    case crPage:
-    case crScript:
-    case crStyle: {
-      const TPageFile& file = PageFile(*routed.Route);
-      return {200, file.Type, std::string(file.Body)};
-    }
-    case crClass: {
-      TJsonWriter out;
-      out.BeginObject().Member("named", FNamed).Key("pupils").BeginArray();
-      for (std::size_t i = 0; i < FNames.size(); ++i)
-        out.BeginObject().Member("seat", static_cast<int>(i + 1)).Member("name", FNames[i]).End();
-      return Json(out.End().End().Text());
-    }
-    case crJoin:
-      return Join(request);
-    case crWait:
-      return Json(R"({"open":true})");
-    case crSitting:
-    case crMark:
-    case crRetry:
-    case crNext:
-      break;
-  }
-  TSitting* sitting = SittingOf(request);
-  if (!sitting) return Refusal(401, "pupil");
-  if (*routed.Route == crSitting) return Shown(*sitting);
-  return Change(*routed.Route, *sitting, request);
+TClassroom::TSitting* TClassroom::SittingOf(const std::string& pass) {
+  const auto held = FPasses.find(pass);
+  if (pass.empty() || held == FPasses.end()) return nullptr;
+  return FSittings.at(held->second).get();
 }
 
-TClassroom::TSitting* TClassroom::SittingOf(const THttpRequest& request) {
-  const auto pass = FPasses.find(request.Pupil);
-  if (request.Pupil.empty() || pass == FPasses.end()) return nullptr;
-  return FSittings.at(pass->second).get();
+std::chrono::steady_clock::time_point TClassroom::Clock() const {
+  return FEnvironment.Clock ? FEnvironment.Clock() : std::chrono::steady_clock::now();
 }
 
-// The seat chosen takes a new pass; a device that held the seat's pass before is shown
-// the class list again, so that one pupil's answers come from one device at a time.
-THttpResponse TClassroom::Join(const THttpRequest& request) {
-  const std::optional<TJson> body = TJson::Parse(request.Body);
-  const TJson* seatValue = body ? body->Find("seat") : nullptr;
-  const std::optional<long long> seat = seatValue ? seatValue->Integer() : std::nullopt;
-  if (!seat || *seat < 1 || *seat > static_cast<long long>(FNames.size())) return Refusal(400, "seat");
-  const int chosen = static_cast<int>(*seat);
-  auto& sitting = FSittings[chosen];
-  if (!sitting) {
-    sitting = std::make_unique<TSitting>(chosen, FNames[static_cast<std::size_t>(chosen - 1)],
-                                         TSessionEnvironment{FEnvironment.Seed, FEnvironment.Now, std::string()});
-    DrawRound(*sitting);
+// A seat is its device's while the device is heard from: another device is refused it
+// until the teacher frees it or the device has been silent for long (a tablet that died).
+// A device that chooses another name leaves the seat it held.
+TJoined TClassroom::Join(int seat, const TJoiningDevice& device) {
+  if (seat < 1 || seat > static_cast<int>(FNames.size())) return {cfSeat, {}};
+  if (!MayJoinFrom(device.Address)) return {cfJoins, {}};
+  const int chosen = seat;
+  TSitting* own = SittingOf(device.Pass);
+  const auto found = FSittings.find(chosen);
+  TSitting* wanted = found == FSittings.end() ? nullptr : found->second.get();
+  if (wanted && wanted != own && !wanted->Pass.empty() && Clock() - wanted->Seen < kSeatHeld) return {cfTaken, {}};
+  if (own && own != wanted) Release(*own);
+  if (!wanted) {
+    auto& made = FSittings[chosen];
+    made = std::make_unique<TSitting>(chosen);
+    wanted = made.get();
+    DrawRound(*wanted);
   }
-  sitting->Session.SetMachine(DeviceName(request.Peer, request.UserAgent));
-  FPasses.erase(sitting->Pass);
-  sitting->Pass = FEnvironment.NewPass();
-  FPasses[sitting->Pass] = chosen;
-  StandingsChanged();
-  TJsonWriter out;
-  return Json(out.BeginObject().Member("pass", sitting->Pass).End().Text());
+  wanted->Device = DeviceName(device.Address, device.UserAgent);
+  wanted->Session.SetMachine(wanted->Device);
+  wanted->Seen = Clock();
+  if (wanted != own) {
+    FPasses.erase(wanted->Pass);
+    wanted->Pass = FEnvironment.NewPass();
+    FPasses[wanted->Pass] = chosen;
+    if (OnPassesChange) OnPassesChange();
+  }
+  Changed();
+  return {cfNone, wanted->Pass};
+}
+
+// So that no device can churn through the seats, while a class behind one address joins
+// at once.
+bool TClassroom::MayJoinFrom(const std::string& address) {
+  const auto now = Clock();
+  const auto refilled = [now](TJoinBucket& bucket) {
+    const std::chrono::duration<double> since = now - bucket.At;
+    bucket.Left = std::min(kJoinBurst, bucket.Left + since.count() * kJoinsPerSecond);
+    bucket.At = now;
+    return bucket.Left >= kJoinBurst;
+  };
+  // Addresses that have joined nothing for long hold nothing.
+  if (FJoins.size() > 4 * kMaxSeats)
+    for (auto entry = FJoins.begin(); entry != FJoins.end();) entry = refilled(entry->second) ? FJoins.erase(entry) : std::next(entry);
+  auto [bucket, added] = FJoins.try_emplace(address, TJoinBucket{kJoinBurst, now});
+  refilled(bucket->second);
+  if (bucket->second.Left < 1) return false;
+  bucket->second.Left -= 1;
+  return true;
+}
+
+void TClassroom::Release(TSitting& sitting) {
+  FPasses.erase(sitting.Pass);
+  sitting.Pass.clear();
+  sitting.Device.clear();
+  if (OnPassesChange) OnPassesChange();
+}
+
+bool TClassroom::FreeSeat(int seat) {
+  const auto found = FSittings.find(seat);
+  if (found == FSittings.end() || found->second->Pass.empty()) return false;
+  Release(*found->second);
+  Changed();
+  return true;
+}
+
+bool TClassroom::Seen(const std::string& pass) {
+  TSitting* sitting = SittingOf(pass);
+  if (sitting) sitting->Seen = Clock();
+  return sitting != nullptr;
+}
+
+std::vector<std::string> TClassroom::Passes() const {
+  std::vector<std::string> passes;
+  for (const auto& [pass, seat] : FPasses) passes.push_back(pass);
+  return passes;
 }
 
 void TClassroom::DrawRound(TSitting& sitting) {
-  sitting.Session.SetSettings(FSettings.Practice());
-  sitting.Session.SetWeather(FWeather);
+  sitting.Before = sitting.Tally();
+  sitting.DrawnFocus = sitting.Session.Focus();
+  sitting.Session = TPracticeSession({}, {[&sitting, seed = FEnvironment.Seed] { return sitting.NextSeed(seed); },
+                                          FEnvironment.Now, sitting.Device});
+  sitting.Session.SetPupil(FNames[static_cast<std::size_t>(sitting.Seat - 1)]);
   sitting.Settings = FSettings;
-  sitting.Notice = sitting.Session.ChooseExercise(FExercise) ? std::string() : kDayRefusedNotice;
+  sitting.DrawnExercise = FExercise;
+  sitting.DrawnWeather = FWeather;
+  sitting.Changes.clear();
+  Redraw(sitting);
   ++sitting.Round;
   sitting.Marked = false;
 }
 
-namespace {
-
-// The answers a page sent for the round's questions, each as the question takes it: a
-// written one as text, a chosen one as a value that its view can give; none when any is
-// not.
-std::optional<std::vector<TResponse>> Responses(const TJson& body, const TRound& round, const TScale& scale,
-                                                const TDayGraphRange& graph) {
-  const TJson* given = body.Find("responses");
-  const std::vector<TJson>* items = given ? given->Array() : nullptr;
-  if (!items || static_cast<int>(items->size()) != round.Count()) return std::nullopt;
-  std::vector<TResponse> responses;
-  for (int question = 1; question <= round.Count(); ++question) {
-    const TJson& item = (*items)[static_cast<std::size_t>(question - 1)];
-    if (item.Kind() != TJson::jObject) return std::nullopt;
-    const TJson* text = item.Find("text");
-    const TJson* set = item.Find("set");
-    if (item.Keys().size() != static_cast<std::size_t>((text != nullptr) + (set != nullptr))) return std::nullopt;
-    TResponse response;
-    if (AnswerKindOf(round.Exercise(), question) == akWritten) {
-      if (set || (text && (!text->String() || text->String()->size() > kMaxWrittenBytes))) return std::nullopt;
-      if (text) response.Text = *text->String();
-    } else if (set) {
-      const std::optional<long long> value = set->Integer();
-      if (text || !value) return std::nullopt;
-      long long low = 0, high = 0;
-      if (round.Exercise() == exSet) {
-        if (*value < scale.Min || *value > scale.Max || scale.NearestLine(static_cast<long double>(*value)) != *value)
-          return std::nullopt;
-        low = scale.Min, high = scale.Max;
-      } else if (DayPartOf(question) == dpPoint) {
-        low = graph.Low, high = graph.High;
-      } else if (question == kDayHottestQuestion) {
-        low = kFirstHour, high = kFirstHour + kGaugeCount - 1;
-      } else {
-        low = 0, high = kWeatherCount - 1;
-      }
-      if (*value < low || *value > high) return std::nullopt;
-      response.Set = static_cast<int>(*value);
-    } else if (text) {
-      return std::nullopt;
-    }
-    responses.push_back(std::move(response));
-  }
-  return responses;
+void TClassroom::Redraw(TSitting& sitting) {
+  sitting.DrawSeeds.clear();
+  sitting.Session.SetFocus(sitting.DrawnFocus);
+  sitting.Session.SetSettings(sitting.Settings.Practice());
+  sitting.Session.SetWeather(sitting.DrawnWeather);
+  sitting.Notice = sitting.Session.ChooseExercise(sitting.DrawnExercise) ? std::string() : kDayRefusedNotice;
 }
 
-}  // namespace
-
-THttpResponse TClassroom::Change(TClassRoute route, TSitting& sitting, const THttpRequest& request) {
-  const std::optional<TJson> body = TJson::Parse(request.Body);
-  const TJson* stepValue = body ? body->Find("step") : nullptr;
-  const std::optional<long long> step = stepValue ? stepValue->Integer() : std::nullopt;
-  if (!step) return Refusal(400, "step");
+TClassRefusal TClassroom::Change(const std::string& pass, const TChange& change) {
+  TSitting* found = SittingOf(pass);
+  if (!found) return cfPupil;
+  TSitting& sitting = *found;
+  sitting.Seen = Clock();
   // Sent again after it was taken: the page is shown where the sitting stands.
-  if (*step < sitting.Step) return Shown(sitting);
-  if (*step > sitting.Step) return Refusal(409, "step");
-  switch (route) {
-    case crMark: {
-      const TPracticeSession& session = sitting.Session;
-      const TDayGraphRange graph = session.Exercise() == exDay ? DayGraphRange(session.Day()) : TDayGraphRange{};
-      const auto responses = Responses(*body, session.Round(), sitting.Settings.Scale(), graph);
-      if (!responses) return Refusal(400, "responses");
-      for (int question = 1; question <= session.Round().Count(); ++question)
-        sitting.Session.Respond(question, (*responses)[static_cast<std::size_t>(question - 1)]);
-      const TMarked marked = sitting.Session.Mark();
-      sitting.Marked = true;
-      if (marked.Record && OnRecord) OnRecord(*marked.Record);
-      break;
-    }
-    case crRetry:
-      sitting.Session.Retry();
-      sitting.Marked = false;
-      break;
-    default:
-      DrawRound(sitting);
-      break;
+  if (change.Step < sitting.Step) return cfNone;
+  if (change.Step > sitting.Step) return cfStep;
+  // What no button on the page gives: a mark with every question closed, another try
+  // with none wrong; and more tries at one round than any child makes, which would only
+  // grow what is kept of the class.
+  if ((change.Kind == scMark && !sitting.Session.Round().AnyOpen()) ||
+      (change.Kind == scRetry && !sitting.Session.Round().AnyWrong()) ||
+      (change.Kind != scNext && sitting.Changes.size() >= kMaxChangesPerRound))
+    return cfState;
+  if (change.Kind == scNext) {
+    DrawRound(sitting);
+  } else {
+    const std::optional<TMarked> marked = Apply(sitting, change);
+    if (!marked) return cfResponses;
+    sitting.Changes.push_back(change);
+    if (marked->Record) KeepRound(*marked->Record);
   }
   ++sitting.Step;
-  StandingsChanged();
-  return Shown(sitting);
+  Changed();
+  return cfNone;
 }
 
-THttpResponse TClassroom::Shown(const TSitting& sitting) {
-  return Json(SittingJson({sitting.Session, sitting.Settings, sitting.Step, sitting.Round, sitting.Marked, sitting.Notice},
-                          FPictures));
+// A mark or another try, as the page asked it or as it is made again from what was kept.
+std::optional<TMarked> TClassroom::Apply(TSitting& sitting, const TChange& change) {
+  if (change.Kind == scRetry) {
+    sitting.Session.Retry();
+    sitting.Marked = false;
+    return TMarked{};
+  }
+  const TPracticeSession& session = sitting.Session;
+  const TRound& round = session.Round();
+  const TDayGraphRange graph = session.Exercise() == exDay ? DayGraphRange(session.Day()) : TDayGraphRange{};
+  if (static_cast<int>(change.Responses.size()) != round.Count()) return std::nullopt;
+  for (int question = 1; question <= round.Count(); ++question)
+    if (!GivenByControl(round.Exercise(), question, change.Responses[static_cast<std::size_t>(question - 1)],
+                        sitting.Settings.Scale(), graph))
+      return std::nullopt;
+  for (int question = 1; question <= round.Count(); ++question)
+    sitting.Session.Respond(question, change.Responses[static_cast<std::size_t>(question - 1)]);
+  sitting.Marked = true;
+  return sitting.Session.Mark();
+}
+
+void TClassroom::KeepRound(const TRoundRecord& record) {
+  FUnkept.push_back({NewRecordFileName(), record});
+  if (OnRecord) OnRecord(FUnkept.back());
+}
+
+void TClassroom::RoundKept() {
+  if (FUnkept.empty()) return;
+  FUnkept.erase(FUnkept.begin());
+  if (OnChange) OnChange();
+}
+
+std::optional<TSittingShown> TClassroom::Shown(const std::string& pass) {
+  TSitting* sitting = SittingOf(pass);
+  if (!sitting) return std::nullopt;
+  sitting->Seen = Clock();
+  return TSittingShown{sitting->Session, sitting->Settings, sitting->Step,  sitting->Round,
+                       sitting->Marked,  sitting->Notice,   sitting->Tally()};
 }
 
 std::vector<TClassStanding> TClassroom::Standings() const {
   std::vector<TClassStanding> standings;
   for (std::size_t i = 0; i < FNames.size(); ++i) {
     const int seat = static_cast<int>(i + 1);
-    const auto sitting = FSittings.find(seat);
-    const bool joined = sitting != FSittings.end();
-    standings.push_back({seat, FNames[i], joined, joined ? sitting->second->Session.Tally() : TTally{}});
+    const auto found = FSittings.find(seat);
+    const TSitting* sitting = found == FSittings.end() ? nullptr : found->second.get();
+    standings.push_back({seat, FNames[i], sitting && !sitting->Pass.empty(), sitting != nullptr,
+                         sitting ? sitting->Device : std::string(), sitting ? sitting->Tally() : TTally{},
+                         sitting ? sitting->Session.Practising() : std::nullopt});
   }
   return standings;
 }
 
-void TClassroom::StandingsChanged() {
+void TClassroom::Changed() {
+  if (OnChange) OnChange();
   if (OnStandingsChange) OnStandingsChange();
 }

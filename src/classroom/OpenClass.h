@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ClassService.h"
+#include "ResultStore.h"
 
 // Where the class is served: an address and a port the teacher gave, or else the
 // machine's private network addresses on the class's own port.
@@ -32,5 +33,7 @@ struct TClassOpened {
   enum TFailure : unsigned char { ofNone, ofNoNetwork, ofCannotListen } Failure = ofNone;
   // As one English line.
   std::string Why;
+  // The class list as read, for the teacher to hear what it left out (ClassListNotice).
+  TResultStore::TClassList ClassList;
 };
 TClassOpened OpenClass(const TControl& context, const TClassOpening& opening);

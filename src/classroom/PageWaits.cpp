@@ -17,6 +17,11 @@ TPageWaits::~TPageWaits() {
   FThread.join();
 }
 
+std::size_t TPageWaits::Waiting() const {
+  const std::lock_guard lock(FMutex);
+  return FWaits.size();
+}
+
 void TPageWaits::Add(THttpRespond respond) {
   std::unique_lock lock(FMutex);
   if (FClosed) {

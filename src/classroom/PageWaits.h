@@ -20,6 +20,8 @@ class TPageWaits {
   TPageWaits& operator=(const TPageWaits&) = delete;
 
   void Add(THttpRespond respond);
+  // How many pages wait now.
+  std::size_t Waiting() const;
   // Every wait, now and later, is answered "closed".
   void Close();
 
@@ -27,7 +29,7 @@ class TPageWaits {
   void AnswerExpired();
 
   const std::chrono::milliseconds FBound;
-  std::mutex FMutex;
+  mutable std::mutex FMutex;
   std::condition_variable FChanged;
   std::deque<std::pair<std::chrono::steady_clock::time_point, THttpRespond>> FWaits;
   bool FClosed = false;

@@ -1,5 +1,7 @@
 #include "SittingJson.h"
 
+#include "ChosenAnswers.h"
+#include "ClassRoutes.h"
 #include "DayRound.h"
 #include "DaySheet.h"
 #include "Hint.h"
@@ -52,19 +54,20 @@ void Response(TJsonWriter& out, const TResponse& response) {
 // How a question is answered on the page, where, and its words.
 void QuestionView(TJsonWriter& out, const TSittingShown& shown, int question) {
   const TExercise exercise = shown.Session.Exercise();
+  const TAnswerControl control = AnswerControlOf(exercise, question);
   const std::string gauge = "温度計 " + std::to_string(question);
   // A column's or a point's unit, for the temperature that a screen reader says it shows.
-  if (exercise == exSet) {
+  if (control == acColumn) {
     out.Member("view", "column").Member("at", question - 1).Member("page", 0).Member("name", gauge);
     out.Member("unit", shown.Settings.UnitText(utAlone));
     return;
   }
-  if (exercise == exRead || question < kDayFirstPoint) {
+  if (control == acBlank && question <= kGaugeCount) {
     out.Member("view", "blank").Member("at", question - 1).Member("page", 0).Member("name", gauge + " の こたえ");
     out.Member("unit", shown.Settings.UnitText(utAlone));
     return;
   }
-  if (question < kDayHottestQuestion) {
+  if (control == acPoint) {
     const int hour = question - kDayFirstPoint;
     out.Member("view", "point").Member("at", hour).Member("page", 1).Member("name", HourName(hour) + "の てん");
     out.Member("unit", shown.Settings.UnitText(utAlone));
@@ -72,17 +75,16 @@ void QuestionView(TJsonWriter& out, const TSittingShown& shown, int question) {
   }
   const std::string asked = DayQuestion(question, shown.Session.Day(), shown.Settings.Unit.Text);
   out.Member("page", 1).Member("name", asked).Member("ask", asked);
-  if (question == kDayChangeQuestion) {
+  if (control == acBlank) {
     out.Member("view", "blank").Member("unit", shown.Settings.UnitText(utAlone));
     return;
   }
   out.Member("view", "choice").Key("choices").BeginArray();
-  if (question == kDayHottestQuestion) {
-    for (int hour = 0; hour < kGaugeCount; ++hour)
-      out.BeginObject().Member("value", kFirstHour + hour).Member("text", HourName(hour)).End();
-  } else {
-    for (int weather = 0; weather < kWeatherCount; ++weather)
-      out.BeginObject().Member("value", weather).Member("text", WeatherName(static_cast<TWeather>(weather))).End();
+  const TChosenRange range = ChosenRange(exercise, question, {}, {});
+  for (int value = range.Low; value <= range.High; ++value) {
+    const std::string text = question == kDayHottestQuestion ? HourName(value - kFirstHour)
+                                                             : WeatherName(static_cast<TWeather>(value));
+    out.BeginObject().Member("value", value).Member("text", text).End();
   }
   out.End();
 }
@@ -101,7 +103,8 @@ void QuestionState(TJsonWriter& out, const TSittingShown& shown, int question) {
   Response(out, shown.Session.Response(question));
 }
 
-void Gauges(TJsonWriter& out, const TSittingShown& shown, TClassPictures& pictures) {
+// `whole`: also what stands for the round: each gauge's hour or target, the places of a column.
+void Gauges(TJsonWriter& out, const TSittingShown& shown, TClassPictures& pictures, bool whole) {
   const TRound& round = shown.Session.Round();
   const bool day = round.Exercise() == exDay, set = round.Exercise() == exSet;
   const TThermometerLooks looks = day ? DayGaugeLooks(shown.Settings.Looks, shown.Session.Day()) : shown.Settings.Looks;
@@ -113,15 +116,16 @@ void Gauges(TJsonWriter& out, const TSittingShown& shown, TClassPictures& pictur
       column = asked.State == qsOpen ? std::nullopt : asked.Response.Set;
       if (asked.State == qsWrong) marker = asked.Asked;
     }
-    out.BeginObject().Member("svg", pictures.Gauge(looks, column, marker));
-    if (day) out.Member("hour", HourName(i - 1));
-    if (set) {
+    out.BeginObject().Member("picture", PictureAddress(pictures.Gauge(looks, column, marker)));
+    if (whole && day) out.Member("hour", HourName(i - 1));
+    if (whole && set) {
       out.Member("target", shown.Settings.UnitText(utReading, asked.Asked));
       out.Member("said", SetTargetSaid(shown.Settings, asked.Asked));
     }
     out.End();
   }
   out.End();
+  if (!whole) return;
   out.Key("gaugeSize").BeginArray().Number(pictures.GaugeWidth()).Number(pictures.GaugeHeight()).End();
   if (!set) return;
   const TColumnPlaces places = pictures.ColumnPlaces(looks);
@@ -138,7 +142,7 @@ void Gauges(TJsonWriter& out, const TSittingShown& shown, TClassPictures& pictur
   out.End();
 }
 
-void Graph(TJsonWriter& out, const TSittingShown& shown, TClassPictures& pictures) {
+void Graph(TJsonWriter& out, const TSittingShown& shown, TClassPictures& pictures, bool whole) {
   const TRound& round = shown.Session.Round();
   const TDayGraphRange range = DayGraphRange(shown.Session.Day());
   TDayPoints points{};
@@ -149,8 +153,13 @@ void Graph(TJsonWriter& out, const TSittingShown& shown, TClassPictures& picture
     points[static_cast<std::size_t>(hour)] = asked.Response.Set;
     marks[static_cast<std::size_t>(hour)] = {asked.State, asked.Asked};
   }
+  out.Key("graph").BeginObject().Member("picture", PictureAddress(pictures.Graph(range, shown.Settings.Unit.Text, points, marks)));
+  out.Member("hint", DayGraphHint(round));
+  if (!whole) {
+    out.End();
+    return;
+  }
   const TGraphPlaces places = pictures.GraphPlaces(range);
-  out.Key("graph").BeginObject().Member("svg", pictures.Graph(range, shown.Settings.Unit.Text, points, marks));
   out.Key("size").BeginArray().Number(pictures.GraphWidth()).Number(pictures.GraphHeight()).End();
   out.Key("hourX").BeginArray();
   for (int x : places.HourX) out.Number(x);
@@ -162,39 +171,40 @@ void Graph(TJsonWriter& out, const TSittingShown& shown, TClassPictures& picture
   out.Member("dot", places.DotRadius).Member("line", places.LineWidth);
   out.Key("hours").BeginArray();
   for (int hour = 0; hour < kGaugeCount; ++hour) out.String(HourName(hour));
-  out.End();
-  out.Member("hint", DayGraphHint(round)).End();
+  out.End().End();
 }
 
-}  // namespace
-
-std::string SittingJson(const TSittingShown& shown, TClassPictures& pictures) {
+std::string Shown(const TSittingShown& shown, TClassPictures& pictures, bool whole) {
   const TPracticeSession& session = shown.Session;
   const TRound& round = session.Round();
   TJsonWriter out;
-  out.BeginObject()
-      .Member("step", shown.Step)
-      .Member("round", shown.Round)
-      .Member("pupil", session.Pupil())
-      .Member("exercise", ExerciseWord(round.Exercise()))
-      .Member("notice", shown.Notice);
-  out.Key("titles").BeginArray().String(PracticeTitle(round.Exercise()));
-  if (round.Exercise() == exDay) out.String(PracticeTitle(exDay, true));
-  out.End();
-  Gauges(out, shown, pictures);
-  if (round.Exercise() == exDay) Graph(out, shown, pictures);
+  out.BeginObject().Member("step", shown.Step).Member("round", shown.Round);
+  if (whole) {
+    out.Member("pupil", session.Pupil()).Member("exercise", ExerciseWord(round.Exercise())).Member("notice", shown.Notice);
+    out.Key("titles").BeginArray().String(PracticeTitle(round.Exercise()));
+    if (round.Exercise() == exDay) out.String(PracticeTitle(exDay, true));
+    out.End();
+  }
+  Gauges(out, shown, pictures, whole);
+  if (round.Exercise() == exDay) Graph(out, shown, pictures, whole);
   out.Key("questions").BeginArray();
   for (int question = 1; question <= round.Count(); ++question) {
     out.BeginObject();
-    QuestionView(out, shown, question);
+    if (whole) QuestionView(out, shown, question);
     QuestionState(out, shown, question);
     out.End();
   }
   out.End();
-  out.Member("score", shown.Marked ? ScoreLine(round) : std::string())
-      .Member("tally", TallyLine(session.Tally()))
+  out.Member("score", shown.Marked ? ScoreLine(round) : session.RoundHint())
+      .Member("tally", TallyLine(shown.Tally))
       .Member("canMark", round.AnyOpen())
       .Member("canRetry", round.AnyWrong())
       .Member("allRight", round.AllRight());
   return out.End().Text();
 }
+
+}  // namespace
+
+std::string SittingJson(const TSittingShown& shown, TClassPictures& pictures) { return Shown(shown, pictures, true); }
+
+std::string MarksJson(const TSittingShown& shown, TClassPictures& pictures) { return Shown(shown, pictures, false); }

@@ -8,7 +8,7 @@ class TFormClass;
 
 // The content as laid out; the window shows it whole at the scale that fits, so that a
 // projector shows the code and the address as large as the screen allows.
-constexpr int kClassContentWidth = 1100;
+constexpr int kClassContentWidth = 1180;
 constexpr int kClassContentHeight = 640;
 
 const TStoredProperties& ClassWindowProperties();

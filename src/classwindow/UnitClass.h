@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Button.h"
@@ -15,9 +16,11 @@
 // The teacher's window while the class practises on the pupils' own devices: the join
 // address as a QR code and as text, large enough for the classroom's screen, with a
 // choice where the machine has several; the pupils who joined, with their rounds and
-// right answers as they come (hidden at a press, for the projector); the exercise of the
-// next rounds. Closing it ends the class: the pupils' pages say so, and the rounds still
-// on their way are kept.
+// right answers as they come and the device of each (hidden at a press, for the
+// projector), with the seat of the pupil chosen freed at a press, so that the pupil joins
+// again from another device; the exercise of the next rounds. 「おわる」 ends the class:
+// the pupils' pages say so, and the rounds still on their way are kept; closing it
+// otherwise stops serving until it is opened again the same day.
 class TFormClass : public TForm {
  public:
   TFormClass(TComponent* AOwner, std::unique_ptr<TClassService> service);
@@ -32,6 +35,7 @@ class TFormClass : public TForm {
   TLabel* LabelPupils = nullptr;
   TButton* ButtonHidePupils = nullptr;
   TTable* TablePupils = nullptr;
+  TButton* ButtonFreeSeat = nullptr;
   TLabel* LabelExercise = nullptr;
   TRadioGroup* RadioGroupExercise = nullptr;
   TLabel* LabelNotKept = nullptr;
@@ -39,8 +43,13 @@ class TFormClass : public TForm {
 
   void RadioGroupAddressClick(TObject* Sender);
   void ButtonHidePupilsClick(TObject* Sender);
+  void TablePupilsChoose(TObject* Sender);
+  void ButtonFreeSeatClick(TObject* Sender);
   void RadioGroupExerciseClick(TObject* Sender);
+  // Asks first while a pupil is joined: a click gone astray would end every pupil's round.
   void ButtonEndClick(TObject* Sender);
+  // Ends the class: the pages say so, the rounds on their way are kept.
+  void EndClass();
 
   // The sheet's settings changed: each pupil's next round takes them.
   void SetSheetSettings(const TSheetSettings& settings);
@@ -54,9 +63,13 @@ class TFormClass : public TForm {
  private:
   void ShowAddress();
   void ShowPupils();
+  // The seat of the pupil chosen in the list, while a device holds it.
+  std::optional<int> ChosenHeldSeat() const;
   void RoundKept(const TRoundKeeper::TKept& kept);
   void FinishClass(TObject* Sender);
 
   std::unique_ptr<TClassService> FService;
   std::vector<std::string> FAddresses;
+  // 「おわる」 was pressed: the class is over, not only its window.
+  bool FEnding = false;
 };

@@ -34,11 +34,19 @@ enum TAnswerKind : unsigned char { akWritten, akChosen };
 
 constexpr int QuestionCount(TExercise exercise) { return exercise == exDay ? kDayQuestionCount : kGaugeCount; }
 
+// The control that answers a question, the same in the practice window and on a pupil's
+// page: a blank to write in, a thermometer's column to set, a point on the day's graph,
+// or a choice of an hour or a weather. Question 1 onwards.
+enum TAnswerControl : unsigned char { acBlank, acColumn, acPoint, acChoice };
+constexpr TAnswerControl AnswerControlOf(TExercise exercise, int question) {
+  if (exercise == exSet) return acColumn;
+  if (exercise == exRead || question <= kGaugeCount || question == kDayChangeQuestion) return acBlank;
+  return question < kDayHottestQuestion ? acPoint : acChoice;
+}
+
 // Question 1 onwards.
 constexpr TAnswerKind AnswerKindOf(TExercise exercise, int question) {
-  if (exercise == exDay)
-    return question <= kGaugeCount || question == kDayChangeQuestion ? akWritten : akChosen;
-  return exercise == exRead ? akWritten : akChosen;
+  return AnswerControlOf(exercise, question) == acBlank ? akWritten : akChosen;
 }
 
 // True when the answer is a temperature off a scale, so that a wrong one tells a mistake

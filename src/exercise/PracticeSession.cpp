@@ -23,16 +23,52 @@ bool TPracticeSession::NextRound() { return ChooseExercise(Exercise()); }
 
 bool TPracticeSession::DrawRound(TExercise exercise) {
   const std::uint64_t seed = FEnvironment.Seed();
+  FAimedAt.reset();
   if (exercise == exDay) {
     const std::optional<TDay> day = DrawDayOfWeather(seed, FWeather, FSettings.Rule, FSettings.Scale);
     if (!day) return false;
     FDay = *day;
     FRound = DayRound(FDay);
   } else {
-    FRound = TRound(exercise, DrawQuestions(seed, FSettings.Rule, FSettings.Scale));
+    FRound = TRound(exercise, DrawQuestionsFollowing(seed));
   }
+  FPressesThisRound = 0;
   FResponses.assign(static_cast<std::size_t>(FRound.Count()), TResponse{});
   return true;
+}
+
+namespace {
+
+// Of a round aimed at a misreading, the questions that can show it; the others are drawn
+// as ever, so that the round stays the teacher's.
+constexpr int kAimedQuestions = 5;
+
+}  // namespace
+
+TAskedValues TPracticeSession::DrawQuestionsFollowing(std::uint64_t seed) {
+  const TPracticeSettings& settings = FSettings;
+  const TAskedValues ordinary = DrawQuestions(seed, settings.Rule, settings.Scale);
+  if (!settings.FollowMistakes) return ordinary;
+  const auto aimedAt = [&](TMistake kind, int questions) {
+    const std::vector<int> showing =
+        QuestionsShowing(kind, seed, settings.Rule, settings.Scale, settings.NumberInterval);
+    return std::pair(showing.empty(), DrawAimedQuestions(seed, settings.Rule, settings.Scale, showing, questions));
+  };
+  FFocus.RoundDrawn();
+  if (const std::optional<TMistake> practising = FFocus.Practising()) {
+    const auto [cannot, asked] = aimedAt(*practising, kAimedQuestions);
+    if (!cannot) {
+      FAimedAt = practising;
+      return asked;
+    }
+    FFocus.Forget();
+  }
+  if (const std::optional<TMistake> check = FFocus.CheckDue()) return aimedAt(*check, 1).second;
+  return ordinary;
+}
+
+TRecordedScale TPracticeSession::RecordedScale() const {
+  return {FSettings.Scale.Min, FSettings.Scale.Max, FSettings.Scale.LineInterval, FSettings.NumberInterval};
 }
 
 bool TPracticeSession::Respond(int question, const TResponse& response) {
@@ -60,10 +96,13 @@ TMarked TPracticeSession::Mark() {
   for (int i = 1; i <= FRound.Count(); ++i)
     if (FRound.Question(i).MarkedLast) marked.Questions.push_back(i);
   if (marked.Marking.Counted > 0) {
-    const TRecordedScale scale{FSettings.Scale.Min, FSettings.Scale.Max, FSettings.Scale.LineInterval,
-                               FSettings.NumberInterval};
     marked.Record = TRoundRecord{FPupil,    FEnvironment.Now(),     FEnvironment.Machine, Exercise(),
-                                 FSettings.Summary, scale, MarkedAnswers(FRound)};
+                                 FSettings.Summary, RecordedScale(), MarkedAnswers(FRound)};
+    if (FSettings.FollowMistakes) {
+      const auto press = TMistakeFocus::PressOf(Exercise(), marked.Record->Answers, RecordedScale(), FPressesThisRound++ == 0);
+      marked.Record->Aim = FAimedAt;
+      marked.Record->Gone = FFocus.Observe(press);
+    }
   }
   return marked;
 }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "DayTemperatures.h"
+#include "MistakeFocus.h"
+#include "PracticeTexts.h"
 #include "Round.h"
 #include "RoundRecord.h"
 #include "TemperatureDraw.h"
@@ -33,6 +35,8 @@ struct TPracticeSettings {
   int NumberInterval = 10;
   // The sheet's summary line.
   std::string Summary;
+  // True when the rounds that read or set follow the pupil's misreadings.
+  bool FollowMistakes = true;
 };
 
 // What the sitting takes from the world: the seeds of its draws, the time of a record
@@ -98,8 +102,22 @@ class TPracticeSession {
   // Opens every wrong question for another try, its answer cleared; their numbers.
   std::vector<int> Retry();
 
+  // The misreading that the pupil's rounds practise now; none while they are ordinary.
+  std::optional<TMistake> Practising() const { return FFocus.Practising(); }
+  // What the next rounds aim at, carried from one sitting to another that goes on for the
+  // same pupil (before the round is drawn).
+  const TMistakeFocus& Focus() const { return FFocus; }
+  void SetFocus(const TMistakeFocus& focus) { FFocus = focus; }
+  // The misreading that the round open was drawn to ask; none for an ordinary round.
+  std::optional<TMistake> AimedAt() const { return FAimedAt; }
+  // What the pupil reads before the round open, in the place of its result: a reminder
+  // before a round that asks a misreading again; else nothing.
+  std::string RoundHint() const { return AimHint(FAimedAt); }
+
  private:
   bool DrawRound(TExercise exercise);
+  TAskedValues DrawQuestionsFollowing(std::uint64_t seed);
+  TRecordedScale RecordedScale() const;
 
   TPracticeSettings FSettings;
   std::optional<TPracticeSettings> FNextSettings;
@@ -110,4 +128,7 @@ class TPracticeSession {
   TDay FDay;
   std::vector<TResponse> FResponses;
   TTally FTally;
+  TMistakeFocus FFocus;
+  std::optional<TMistake> FAimedAt;
+  int FPressesThisRound = 0;
 };

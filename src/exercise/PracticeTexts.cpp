@@ -44,3 +44,21 @@ std::string AnswerLine(const TRound& round, int question, const std::string& rig
       round.Exercise() == exSet || (round.Exercise() == exDay && DayPartOf(question) == dpPoint);
   return shownInPicture ? std::string() : right;
 }
+
+std::string AimHint(std::optional<TMistake> aimedAt) {
+  if (!aimedAt) return {};
+  switch (*aimedAt) {
+    case msEachLineOne:
+      return "1目もりが 何度か たしかめてから よもう";
+    case msNearestNumber:
+      return "すうじの あいだの 目もりを かぞえて よもう";
+    case msBelowZeroWrongEnd:
+      return "0より したは、0から したへ かぞえよう";
+    case msSignMissed:
+      return "0より したなら マイナスを つけよう";
+    case msOneLineOff:
+      return "目もりと 目もりの あいだを かぞえよう";
+    default:
+      return {};
+  }
+}

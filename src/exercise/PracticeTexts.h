@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include <optional>
+
+#include "Mistakes.h"
 #include "Round.h"
 
 // What a pupil reads about a round, in every view of a sitting: the practice window and
@@ -25,3 +28,6 @@ std::string VerdictMark(const TRound& round, int question);
 std::string AnswerLine(const TRound& round, int question, const std::string& right);
 // Told when the day was chosen but the settings cannot hold one, and reading is drawn.
 extern const char* const kDayRefusedNotice;
+// Said before a round drawn to ask a misreading again: a short reminder, nothing about
+// the mistake; empty for an ordinary round.
+std::string AimHint(std::optional<TMistake> aimedAt);

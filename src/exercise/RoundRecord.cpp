@@ -1,30 +1,5 @@
 #include "RoundRecord.h"
 
-#include <cstdlib>
-
-#include "Scale.h"
-
-std::optional<TMistake> ClassifyMistake(int value, int answer, const TRecordedScale& scale) {
-  if (value == answer) return std::nullopt;
-  // In long long, so that the sign of the smallest int or a far answer cannot overflow.
-  const long long asked = value;
-  const long long given = answer;
-  const long long distance = std::llabs(given - asked);
-  if (asked != 0 && given == -asked) return msSignMissed;
-  if (scale.LineInterval > 0 && distance == scale.LineInterval) return msOneLineOff;
-  if (scale.NumberInterval > 0) {
-    if (distance == scale.NumberInterval) return msNumberBeside;
-    const long long lower = FloorToMultiple(asked, scale.NumberInterval);
-    const long long upper = lower + scale.NumberInterval;
-    if (asked != lower && given == lower + upper - asked) return msWrongEnd;
-    // The number nearest to the value; at the middle both are.
-    const bool nearLower = asked - lower <= upper - asked, nearUpper = upper - asked <= asked - lower;
-    if (asked != lower && ((nearLower && given == 2 * lower - asked) || (nearUpper && given == 2 * upper - asked)))
-      return msWrongWay;
-  }
-  return msOther;
-}
-
 std::optional<int> AnsweredValue(TAnswerKind kind, const TAnswerRecord& answer) {
   if (kind == akWritten) {
     const TReading reading = ReadReading(answer.Response);
@@ -34,10 +9,22 @@ std::optional<int> AnsweredValue(TAnswerKind kind, const TAnswerRecord& answer) 
   return answer.Chosen;
 }
 
-std::optional<TMistake> MistakeOf(TExercise exercise, int question, const TAnswerRecord& answer,
-                                  const TRecordedScale& scale) {
-  if (answer.Mark != mkWrong || !AsksTemperature(exercise, question)) return std::nullopt;
-  const std::optional<int> value = AnsweredValue(AnswerKindOf(exercise, question), answer);
-  if (!value) return std::nullopt;
-  return ClassifyMistake(answer.Asked, *value, scale);
+std::vector<std::optional<TMistake>> RoundMistakes(TExercise exercise, const std::vector<TAnswerRecord>& answers,
+                                                   const TRecordedScale& scale) {
+  std::vector<TReadValue> readings;
+  std::vector<std::size_t> questions;
+  for (std::size_t at = 0; at < answers.size(); ++at) {
+    const TAnswerRecord& answer = answers[at];
+    const int question = static_cast<int>(at) + 1;
+    if ((answer.Mark != mkWrong && answer.Mark != mkRight) || !AsksTemperature(exercise, question)) continue;
+    const std::optional<int> value = AnsweredValue(AnswerKindOf(exercise, question), answer);
+    if (!value) continue;
+    // A mark is the judge: an answer marked right is a right reading whatever it wrote.
+    readings.push_back({answer.Asked, answer.Mark == mkRight ? answer.Asked : *value});
+    questions.push_back(at);
+  }
+  const std::vector<std::optional<TMistake>> kinds = ClassifyRound(readings, scale);
+  std::vector<std::optional<TMistake>> mistakes(answers.size());
+  for (std::size_t i = 0; i < questions.size(); ++i) mistakes[questions[i]] = kinds[i];
+  return mistakes;
 }

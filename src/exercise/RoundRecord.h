@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Exercise.h"
+#include "Mistakes.h"
 #include "Reading.h"
 
 // What a marked round leaves for the teacher, and what a wrong answer tells about the
@@ -28,15 +29,6 @@ struct TAnswerRecord {
   bool operator==(const TAnswerRecord&) const = default;
 };
 
-// The scale the questions were asked on, as far as a mistake's kind depends on it.
-struct TRecordedScale {
-  int Min = 0;
-  int Max = 100;
-  int LineInterval = 1;
-  int NumberInterval = 10;
-  bool operator==(const TRecordedScale&) const = default;
-};
-
 // One press of marking that marked something.
 struct TRoundRecord {
   std::string Pupil;  // empty: practised without a name
@@ -47,28 +39,19 @@ struct TRoundRecord {
   std::string Settings;  // the sheet's summary line
   TRecordedScale Scale;
   std::vector<TAnswerRecord> Answers;  // question 1 first
+  // The misreading that the round was drawn to ask, and the one that this press found
+  // gone, after the pupil read it right in rounds aimed at it.
+  std::optional<TMistake> Aim = std::nullopt;
+  std::optional<TMistake> Gone = std::nullopt;
   bool operator==(const TRoundRecord&) const = default;
 };
-
-// What a wrong reading most likely came from, in the order they are told apart.
-enum TMistake : unsigned char {
-  msSignMissed,    // the value's size with the other sign
-  msOneLineOff,    // one line interval away
-  msNumberBeside,  // one numbers' interval away: the number beside the line was read
-  msWrongEnd,      // counted from the other number of the interval the value lies in
-  msWrongWay,      // counted from the nearest number, but away from the value: 31 for 29
-  msOther,
-};
-constexpr int kMistakeKinds = 6;
-
-// The kind of a wrong answer `answer` for `value`; nullopt when they are equal.
-std::optional<TMistake> ClassifyMistake(int value, int answer, const TRecordedScale& scale);
 
 // The number an answer record gives (a written reading, or a chosen value); nullopt when
 // there is none.
 std::optional<int> AnsweredValue(TAnswerKind kind, const TAnswerRecord& answer);
 
-// The mistake behind question `question` (1 onwards) marked wrong; nullopt for any other
+// The mistake behind each question of a round (question 1 first) marked wrong, told by
+// the round's other readings where several kinds would explain it; nullopt for any other
 // question, and for one that does not ask a temperature.
-std::optional<TMistake> MistakeOf(TExercise exercise, int question, const TAnswerRecord& answer,
-                                  const TRecordedScale& scale);
+std::vector<std::optional<TMistake>> RoundMistakes(TExercise exercise, const std::vector<TAnswerRecord>& answers,
+                                                   const TRecordedScale& scale);

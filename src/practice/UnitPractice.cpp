@@ -172,7 +172,8 @@ void TFormPractice::ShowRound() {
     View(question).Clear();
     View(question).Show(Round(), question);
   }
-  LabelScore->SetCaption("");
+  // Before a round that asks a misreading again, a reminder stands where the result will.
+  LabelScore->SetCaption(FSession.RoundHint());
   ButtonMark->SetEnabled(true);
   ButtonRetry->SetEnabled(false);
   View(1).Focus();

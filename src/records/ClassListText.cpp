@@ -2,40 +2,36 @@
 
 #include <set>
 
+#include "CleanName.h"
+
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kIdeographicSpace = "\u3000";
 
-bool IsAsciiSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
-
-std::string_view Trimmed(std::string_view line) {
-  for (;;) {
-    if (!line.empty() && IsAsciiSpace(line.front())) {
-      line.remove_prefix(1);
-    } else if (line.starts_with(kIdeographicSpace)) {
-      line.remove_prefix(kIdeographicSpace.size());
-    } else if (!line.empty() && IsAsciiSpace(line.back())) {
-      line.remove_suffix(1);
-    } else if (line.ends_with(kIdeographicSpace)) {
-      line.remove_suffix(kIdeographicSpace.size());
-    } else {
-      return line;
-    }
+bool IsBlank(std::string_view line) {
+  for (std::string_view rest = line; !rest.empty();) {
+    if (rest.starts_with("\u3000")) rest.remove_prefix(3);
+    else if (rest.front() == ' ' || (rest.front() >= '\t' && rest.front() <= '\r')) rest.remove_prefix(1);
+    else return false;
   }
+  return true;
 }
 
 }  // namespace
 
-std::vector<std::string> ClassListNames(std::string_view text) {
+TClassListText ClassListNames(std::string_view text) {
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-  std::vector<std::string> names;
-  std::set<std::string_view> seen;
-  while (!text.empty()) {
+  TClassListText list;
+  std::set<std::string> seen;
+  for (int line = 1; !text.empty(); ++line) {
     const std::size_t stop = text.find('\n');
-    const std::string_view name = Trimmed(text.substr(0, stop));
+    const std::string_view given = text.substr(0, stop);
     text.remove_prefix(stop == std::string_view::npos ? text.size() : stop + 1);
-    if (!name.empty() && seen.insert(name).second) names.emplace_back(name);
+    if (IsBlank(given)) continue;
+    std::string name = CleanedName(given);
+    if (name.empty()) list.ShowingNothing.push_back(line);
+    else if (!seen.insert(name).second) list.Repeated.push_back({line, std::move(name)});
+    else list.Names.push_back(std::move(name));
   }
-  return names;
+  return list;
 }

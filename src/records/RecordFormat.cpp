@@ -12,16 +12,39 @@
 //   pupil<TAB>…  time<TAB>…  machine<TAB>…  exercise<TAB>read|set|day  settings<TAB>…
 //   scale<TAB>min<TAB>max<TAB>line interval<TAB>number interval
 //   question<TAB>asked<TAB>written<TAB>mark<TAB>chosen     (one a question, in order)
+//   aim<TAB>misreading  gone<TAB>misreading                 (each at most once)
 //   end
 // Version 1 had no chosen field: a chosen answer stood as its number in the written one.
+// Version 3 added the misreadings that practice aimed at and found gone; a record without
+// them is written as version 2, which earlier programs read too.
 // Text fields escape backslash, tab, CR, LF and NUL, so that every field is one line and
 // the text holds no NUL.
 
 namespace {
 
 constexpr std::string_view kFormatName = "vennicort02 round ";
-constexpr int kFormatVersion = 2;
+constexpr int kFormatVersion = 3;
 constexpr int kFirstChosenFieldVersion = 2;
+constexpr int kFirstMisreadingVersion = 3;
+
+// The misreadings that practice aims at, as the file names them.
+constexpr std::pair<TMistake, std::string_view> kMisreadingWords[] = {{msEachLineOne, "eachline"},
+                                                                      {msNearestNumber, "nearestnumber"},
+                                                                      {msBelowZeroWrongEnd, "belowzero"},
+                                                                      {msSignMissed, "sign"},
+                                                                      {msOneLineOff, "lineoff"}};
+
+std::optional<TMistake> MisreadingOfWord(std::string_view word) {
+  for (const auto& [kind, name] : kMisreadingWords)
+    if (word == name) return kind;
+  return std::nullopt;
+}
+
+std::string_view MisreadingWord(TMistake kind) {
+  for (const auto& [misreading, name] : kMisreadingWords)
+    if (misreading == kind) return name;
+  return {};
+}
 
 // A character escaped, and the letter that stands for it after a backslash.
 constexpr std::string_view kEscaped{"\\\t\r\n\0", 5};
@@ -116,7 +139,9 @@ enum TSingleField : unsigned {
   sfMachine = 4,
   sfExercise = 8,
   sfSettings = 16,
-  sfScale = 32
+  sfScale = 32,
+  sfAim = 64,
+  sfGone = 128,
 };
 constexpr unsigned kAllSingleFields = 63;
 
@@ -135,11 +160,14 @@ class TRecordReader {
     if (key == "settings") return ReadText(parts, sfSettings, FRecord.Settings);
     if (key == "exercise") return parts.size() == 2 && Once(sfExercise) && ReadExercise(parts[1]);
     if (key == "scale") return parts.size() == 5 && Once(sfScale) && ReadScale(parts);
+    if (FVersion < kFirstMisreadingVersion || parts.size() != 2) return false;
+    if (key == "aim") return Once(sfAim) && ReadMisreading(parts[1], FRecord.Aim);
+    if (key == "gone") return Once(sfGone) && ReadMisreading(parts[1], FRecord.Gone);
     return false;
   }
 
   std::optional<TRoundRecord> Record() const {
-    if (FSeen != kAllSingleFields) return std::nullopt;
+    if ((FSeen & kAllSingleFields) != kAllSingleFields) return std::nullopt;
     TRoundRecord record = FRecord;
     if (FVersion < kFirstChosenFieldVersion) TakeChosenFromWritten(record);
     return record;
@@ -158,6 +186,11 @@ class TRecordReader {
     if (!text) return false;
     into = RepairedUtf8(*text);
     return true;
+  }
+
+  static bool ReadMisreading(std::string_view word, std::optional<TMistake>& into) {
+    into = MisreadingOfWord(word);
+    return into.has_value();
   }
 
   bool ReadExercise(std::string_view word) {
@@ -210,8 +243,13 @@ class TRecordReader {
 }  // namespace
 
 std::string WriteRecord(const TRoundRecord& record) {
+  // Only a misreading that practice aims at has a word; another is not kept.
+  const auto word = [](const std::optional<TMistake>& kind) {
+    return kind ? MisreadingWord(*kind) : std::string_view();
+  };
+  const bool misreadings = !word(record.Aim).empty() || !word(record.Gone).empty();
   std::string text{kFormatName};
-  text += std::to_string(kFormatVersion) + '\n';
+  text += std::to_string(misreadings ? kFormatVersion : kFirstChosenFieldVersion) + '\n';
   const auto field = [&text](const char* key, std::string_view value) {
     text += key;
     text += '\t';
@@ -236,6 +274,8 @@ std::string WriteRecord(const TRoundRecord& record) {
     if (answer.Chosen) text += std::to_string(*answer.Chosen);
     text += '\n';
   }
+  if (!word(record.Aim).empty()) text += "aim\t" + std::string(word(record.Aim)) + '\n';
+  if (!word(record.Gone).empty()) text += "gone\t" + std::string(word(record.Gone)) + '\n';
   text += "end\n";
   return text;
 }

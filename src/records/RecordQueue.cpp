@@ -17,10 +17,10 @@ TRecordQueue::~TRecordQueue() {
   FThread.join();
 }
 
-void TRecordQueue::Add(std::shared_ptr<const TRoundKeeper> keeper, TRoundRecord record) {
+void TRecordQueue::Add(std::shared_ptr<const TRoundKeeper> keeper, TRoundRecord record, std::string name) {
   {
     const std::lock_guard lock(FMutex);
-    FEntries.push_back({std::move(keeper), std::move(record)});
+    FEntries.push_back({std::move(keeper), std::move(record), std::move(name)});
   }
   FChanged.notify_all();
 }
@@ -53,7 +53,7 @@ TRecordQueue::TSpilled TRecordQueue::KeepRestWaiting() {
   TSpilled spilled;
   for (const TEntry& entry : rest) {
     ++spilled.Rounds;
-    const TRoundKeeper::TKept kept = entry.Keeper->KeepWaiting(entry.Record);
+    const TRoundKeeper::TKept kept = entry.Keeper->KeepWaiting(entry.Record, entry.Name);
     if (kept.InPlace || kept.Waiting) continue;
     if (spilled.NotKept++ == 0) spilled.Why = kept.Why;
   }
@@ -70,10 +70,11 @@ void TRecordQueue::Work() {
     FWriting = true;
     const std::shared_ptr<const TRoundKeeper> keeper = FEntries.front().Keeper;
     const TRoundRecord record = FEntries.front().Record;
+    const std::string name = FEntries.front().Name;
     const std::function<void()> beforeKeeping = FBeforeKeeping;
     lock.unlock();
     if (beforeKeeping) beforeKeeping();
-    const TRoundKeeper::TKept kept = keeper->Record(record);
+    const TRoundKeeper::TKept kept = keeper->Record(record, name);
     if (FOnKept) FOnKept(kept);
     lock.lock();
     FWriting = false;

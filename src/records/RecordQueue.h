@@ -30,8 +30,9 @@ class TRecordQueue {
   TRecordQueue(const TRecordQueue&) = delete;
   TRecordQueue& operator=(const TRecordQueue&) = delete;
 
-  // Takes the round at once; it is kept through `keeper` in its turn.
-  void Add(std::shared_ptr<const TRoundKeeper> keeper, TRoundRecord record);
+  // Takes the round at once; it is kept through `keeper` in its turn, under `name`
+  // wherever it goes.
+  void Add(std::shared_ptr<const TRoundKeeper> keeper, TRoundRecord record, std::string name = NewRecordFileName());
   // Whether every round added has left the queue.
   bool Idle() const;
   // Waits until the queue is idle, at most `bound`; whether it is.
@@ -54,6 +55,7 @@ class TRecordQueue {
   struct TEntry {
     std::shared_ptr<const TRoundKeeper> Keeper;
     TRoundRecord Record;
+    std::string Name;
   };
   void Work();
   // Sends what waits for the class folder once the pause after the last try has passed.

@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <signal.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <system_error>
 
 #include "OneLine.h"
@@ -62,7 +64,19 @@ void SyncTargetFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::string ReplaceFileWhole(const std::filesystem::path& path, std::string_view bytes) {
+void RemoveLeftTemporaries(const std::filesystem::path& path) {
+  const std::string start = "." + path.filename().string() + "-";
+  std::error_code listing;
+  for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), listing)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(start, 0) != 0 || !name.ends_with(".tmp")) continue;
+    const long process = std::strtol(name.c_str() + start.size(), nullptr, 10);
+    if (process <= 0 || (process != getpid() && (kill(static_cast<pid_t>(process), 0) == 0 || errno != ESRCH))) continue;
+    unlink(entry.path().c_str());
+  }
+}
+
+std::string ReplaceFileWhole(const std::filesystem::path& path, std::string_view bytes, std::optional<mode_t> mode) {
   std::error_code resolved;
   const std::filesystem::path target = WrittenFile(path, resolved);
   if (resolved) return CannotReplace(path, resolved.message());
@@ -75,11 +89,14 @@ std::string ReplaceFileWhole(const std::filesystem::path& path, std::string_view
   for (int attempt = 0; attempt < kTemporaryTries && file < 0; ++attempt) {
     temporary = TemporaryName(target, attempt);
     // Permissions as for any new file: 0666 less the user's umask.
-    file = open(temporary.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0666);
+    file = open(temporary.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, mode ? *mode & 0600 : 0666);
     if (file < 0 && errno != EEXIST) return CannotReplace(path, ErrorText(errno));
   }
   if (file < 0) return CannotReplace(path, ErrorText(EEXIST));
-  int error = WriteSynced(file, bytes);
+  // Whatever the umask, before a byte is in it.
+  int error = mode && fchmod(file, *mode) != 0 ? errno : 0;
+  if (error == 0) error = WriteSynced(file, bytes);
+  else close(file);
   if (error == 0 && std::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
   if (error != 0) {
     unlink(temporary.c_str());

@@ -14,11 +14,13 @@
 
 #include "ClassListText.h"
 #include "Leftovers.h"
+#include "MeiboCsv.h"
 #include "NewFile.h"
 #include "OneLine.h"
 #include "PrivateFolder.h"
 #include "RecordFileName.h"
 #include "RecordFormat.h"
+#include "RosterFile.h"
 #include "SmallFile.h"
 #include "TextDecoding.h"
 
@@ -214,22 +216,56 @@ bool TResultStore::MayDelete() const {
 }
 
 TResultStore::TClassList TResultStore::ReadClassList() const {
+  TClassList list;
   std::string bytes;
-  switch (ReadSmallFile(FFolder / kClassListFile, kMaxClassListBytes, bytes)) {
+  uid_t owner = 0;
+  TFileRead read = ReadSmallFile(FFolder / kRosterFile, kMaxClassListBytes, bytes, &owner);
+  list.File = read == frGone ? kClassListFile : kRosterFile;
+  // It stands before the teacher's なまえ.txt, so a pupil's must not.
+  if (read == frText && !MayStandAsClassList(FFolder, owner)) {
+    list.Problem = cpForeign;
+    return list;
+  }
+  if (read == frGone) read = ReadSmallFile(FFolder / kClassListFile, kMaxClassListBytes, bytes);
+  switch (read) {
     case frText:
       break;
     case frGone:
-      return {};
+      return list;
     case frNotRegular:
-      return {{}, cpNotRegular};
+      list.Problem = cpNotRegular;
+      return list;
     case frTooLarge:
-      return {{}, cpTooLarge};
+      list.Problem = cpTooLarge;
+      return list;
     case frFailed:
-      return {{}, cpUnreadable};
+      list.Problem = cpUnreadable;
+      return list;
+  }
+  if (list.File == kRosterFile) {
+    const TRosterRead roster = ReadMeiboCsv(bytes);
+    if (!roster.Why.empty()) {
+      list.Problem = cpNotRoster;
+      list.Why = roster.Why;
+      return list;
+    }
+    list.Members = roster.Classes.at(0).Pupils;
+    for (const TRosterPupil& pupil : list.Members)
+      if (!pupil.Left) list.Names.push_back(pupil.Name);
+    return list;
   }
   const std::optional<std::string> text = TextAsUtf8(bytes);
-  if (!text) return {{}, cpNotText};
-  return {ClassListNames(*text), cpNone};
+  if (!text) {
+    list.Problem = cpNotText;
+    return list;
+  }
+  TClassListText names = ClassListNames(*text);
+  list.Names = std::move(names.Names);
+  list.Repeated = std::move(names.Repeated);
+  list.ShowingNothing = std::move(names.ShowingNothing);
+  for (const std::string& name : list.Names)
+    list.Members.push_back({static_cast<int>(list.Members.size()) + 1, name, {}, {}, false});
+  return list;
 }
 
 std::vector<std::string> TResultStore::ClassList() const { return ReadClassList().Names; }

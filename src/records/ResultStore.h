@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "ClassListText.h"
+#include "Roster.h"
 #include "RoundRecord.h"
 
 // The pupils' rounds in one folder, one small file per round. A file is written under a
@@ -88,14 +90,26 @@ class TResultStore {
     cpTooLarge,    // longer than any class list (kMaxClassListBytes)
     cpNotText,     // binary, or in an encoding this system cannot read
     cpUnreadable,  // its permissions, or the share
+    cpNotRoster,   // a roster's class list that breaks its own form (Why)
+    cpForeign,     // a roster's class list in a drop box that its owner did not put there
   };
   struct TClassList {
+    // The pupils who are in the class, in its order.
     std::vector<std::string> Names;
     TClassListProblem Problem = cpNone;
+    // Lines left out: a name given again, a line of nothing that shows (ClassListNames).
+    std::vector<TListLine> Repeated;
+    std::vector<int> ShowingNothing;
+    // The file read (kRosterFile or kClassListFile), and what a roster's gave wrong.
+    std::string File;
+    std::string Why;
+    // Everyone on the list with their numbers, those who left the class among them.
+    std::vector<TRosterPupil> Members;
   };
-  // The class list that the teacher keeps in the folder (kClassListFile), one name a
-  // line, blank lines and surrounding spaces left out, in UTF-8 whatever encoding the
-  // file is in (see TextAsUtf8).
+  // The class list in the folder: the one taken from the school's roster (kRosterFile,
+  // see RosterFile.h) where it is there, else the one that the teacher keeps
+  // (kClassListFile): one name a line, blank lines left out and names cleaned, in UTF-8
+  // whatever encoding the file is in (see TextAsUtf8), numbered in its order.
   TClassList ReadClassList() const;
   // Its names alone; none when there is no class list or it cannot be read.
   std::vector<std::string> ClassList() const;

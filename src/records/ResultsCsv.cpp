@@ -1,5 +1,7 @@
 #include "ResultsCsv.h"
 
+#include <algorithm>
+#include <map>
 #include <string_view>
 #include <utility>
 
@@ -14,8 +16,10 @@ constexpr std::string_view kCsvByteOrderMark = "\xEF\xBB\xBF";
 // the numbers: the question's number and what it asks, the right answer as a number and
 // as the sheet writes it.
 constexpr std::string_view kCsvHeader =
-    "なまえ,日時,時差,コンピュータ,れんしゅう,設定,もんだい,きいたこと,正しい数,正しいこたえ,こたえ,まる,"
+    "番,なまえ,日時,時差,コンピュータ,れんしゅう,設定,もんだい,きいたこと,正しい数,正しいこたえ,こたえ,まる,"
     "まちがいの種類\r\n";
+
+constexpr std::size_t kCsvColumns = 14;
 
 bool AllDigits(std::string_view text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
@@ -75,12 +79,16 @@ const char* MarkText(TMark mark) {
 // and its offset from UTC, "UTC+09:00"; a time of another shape as it stands, no offset.
 std::pair<std::string, std::string> LocalTimeAndOffset(const std::string& stamp) {
   constexpr std::size_t kDateTime = 19;
-  if (stamp.size() != kDateTime + 6 || stamp[10] != 'T' || (stamp[kDateTime] != '+' && stamp[kDateTime] != '-'))
+  if (stamp.size() != kDateTime + 6 || stamp[10] != 'T' ||
+      (stamp[kDateTime] != '+' && stamp[kDateTime] != '-'))
     return {stamp, std::string()};
   return {stamp.substr(0, 10) + " " + stamp.substr(11, kDateTime - 11), "UTC" + stamp.substr(kDateTime)};
 }
 
-void AppendRow(std::string& csv, const TRoundRecord& record, int number, const TAnswerRecord& answer) {
+void AppendRow(std::string& csv, int listed, const TRoundRecord& record, int number, const TAnswerRecord& answer,
+               const std::optional<TMistake>& mistake) {
+  if (listed > 0) csv += std::to_string(listed);
+  csv += ',';
   AppendTextField(csv, record.Pupil);
   csv += ',';
   const auto [time, offset] = LocalTimeAndOffset(record.Time);
@@ -102,18 +110,43 @@ void AppendRow(std::string& csv, const TRoundRecord& record, int number, const T
   csv += ',';
   csv += MarkText(answer.Mark);
   csv += ',';
-  if (const std::optional<TMistake> mistake = MistakeOf(record.Exercise, number, answer, record.Scale))
-    csv += MistakeCaption(*mistake);
+  if (mistake) csv += MistakeCaption(*mistake);
   csv += "\r\n";
 }
 
 }  // namespace
 
-std::string ResultsCsv(const std::vector<TRoundRecord>& records) {
+std::string ResultsCsv(const std::vector<TRoundRecord>& records, const std::vector<TRosterPupil>& classList) {
   std::string csv{kCsvByteOrderMark};
   csv += kCsvHeader;
-  for (const TRoundRecord& record : records)
+  const auto append = [&csv](int listed, const TRoundRecord& record) {
+    const auto mistakes = RoundMistakes(record.Exercise, record.Answers, record.Scale);
     for (std::size_t at = 0; at < record.Answers.size(); ++at)
-      AppendRow(csv, record, static_cast<int>(at) + 1, record.Answers[at]);
+      AppendRow(csv, listed, record, static_cast<int>(at) + 1, record.Answers[at], mistakes[at]);
+  };
+  if (classList.empty()) {
+    for (const TRoundRecord& record : records) append(0, record);
+    return csv;
+  }
+  std::map<std::string, std::vector<const TRoundRecord*>> byPupil;
+  for (const TRoundRecord& record : records) byPupil[record.Pupil].push_back(&record);
+  for (const TRosterPupil& pupil : classList) {
+    const auto found = byPupil.find(pupil.Name);
+    if (found == byPupil.end()) {
+      // Not practised (or listed twice, and written at the first).
+      if (std::any_of(classList.begin(), classList.end(),
+                      [&](const TRosterPupil& p) { return &p < &pupil && p.Name == pupil.Name; }))
+        continue;
+      if (pupil.Number > 0) csv += std::to_string(pupil.Number);
+      csv += ',';
+      AppendTextField(csv, pupil.Name);
+      csv += std::string(kCsvColumns - 2, ',') + "\r\n";
+      continue;
+    }
+    for (const TRoundRecord* record : found->second) append(pupil.Number, *record);
+    byPupil.erase(found);
+  }
+  for (const auto& [pupil, rounds] : byPupil)
+    for (const TRoundRecord* record : rounds) append(0, *record);
   return csv;
 }

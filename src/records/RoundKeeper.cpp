@@ -45,15 +45,15 @@ TRoundKeeper::TRoundKeeper(const std::filesystem::path& folder, const std::files
     : FStore(folder,
              IsOwnResultsFolder(folder, dataFolder) ? TResultStore::fmPrivate : TResultStore::fmNever) {
   if (!IsOwnResultsFolder(folder, dataFolder)) FWaiting.emplace(dataFolder / "waiting" / FolderKey(folder));
+  FClassFile = dataFolder / "classes" / (FolderKey(folder) + ".json");
 }
 
 std::optional<std::filesystem::path> TRoundKeeper::WaitingFolder() const {
   return FWaiting ? std::optional(FWaiting->Folder()) : std::nullopt;
 }
 
-TRoundKeeper::TKept TRoundKeeper::Record(const TRoundRecord& record) const {
-  // One name wherever the round is kept, so that it stays one file however it moves.
-  const std::string name = NewRecordFileName();
+// One name wherever the round is kept, so that it stays one file however it moves.
+TRoundKeeper::TKept TRoundKeeper::Record(const TRoundRecord& record, const std::string& name) const {
   const std::string failure = FStore.Record(record, name);
   if (failure.empty()) {
     if (FWaiting) SendWaiting();
@@ -65,9 +65,9 @@ TRoundKeeper::TKept TRoundKeeper::Record(const TRoundRecord& record) const {
   return {false, true, failure + "; the round waits in " + OneLine(FWaiting->Folder().string())};
 }
 
-TRoundKeeper::TKept TRoundKeeper::KeepWaiting(const TRoundRecord& record) const {
+TRoundKeeper::TKept TRoundKeeper::KeepWaiting(const TRoundRecord& record, const std::string& name) const {
   const TResultStore& store = FWaiting ? *FWaiting : FStore;
-  const std::string failure = store.Record(record);
+  const std::string failure = store.Record(record, name);
   if (!failure.empty()) return {false, false, failure};
   if (!FWaiting) return {true, false, {}};
   return {false, true, "the round waits in " + OneLine(FWaiting->Folder().string())};

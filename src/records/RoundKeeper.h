@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "RecordFileName.h"
 #include "ResultStore.h"
 #include "RoundRecord.h"
 
@@ -24,11 +25,15 @@ class TRoundKeeper {
     bool Waiting = false;  // kept meanwhile, to go there later
     std::string Why;       // why not in place, as one English line
   };
-  TKept Record(const TRoundRecord& record) const;
+  // `name`: the round's file name wherever it is kept (NewRecordFileName), so that a round
+  // kept again (after a restart that could not know it was kept) is still one file.
+  TKept Record(const TRoundRecord& record, const std::string& name) const;
+  TKept Record(const TRoundRecord& record) const { return Record(record, NewRecordFileName()); }
   // Keeps the round where it waits for the class folder, without trying the class folder
   // (the user's own folder when there is no class folder): for rounds that a stalled share
   // would hold up longer than the pupil may wait.
-  TKept KeepWaiting(const TRoundRecord& record) const;
+  TKept KeepWaiting(const TRoundRecord& record, const std::string& name) const;
+  TKept KeepWaiting(const TRoundRecord& record) const { return KeepWaiting(record, NewRecordFileName()); }
   // Brings the rounds that wait to the class folder; whether none is left waiting.
   bool SendWaiting() const;
 
@@ -37,10 +42,14 @@ class TRoundKeeper {
   // Where rounds wait for this class folder, one folder for each, so that none reaches
   // another class; none for the user's own folder.
   std::optional<std::filesystem::path> WaitingFolder() const;
+  // Where the class served on this folder is kept while it lasts, in the user's own data
+  // folder: on the local disk, which a stalled share never holds up, and the user's alone.
+  const std::filesystem::path& ClassFile() const { return FClassFile; }
 
  private:
   TResultStore FStore;
   std::optional<TResultStore> FWaiting;
+  std::filesystem::path FClassFile;
 };
 
 // Whether `folder` is the user's own results folder in `dataFolder`: the only folder of

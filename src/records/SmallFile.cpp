@@ -8,9 +8,10 @@
 
 namespace {
 
-TFileRead ReadOpenFile(int file, std::size_t limit, std::string& text) {
+TFileRead ReadOpenFile(int file, std::size_t limit, std::string& text, uid_t* owner) {
   struct stat status {};
   if (fstat(file, &status) != 0) return frFailed;
+  if (owner) *owner = status.st_uid;
   if (!S_ISREG(status.st_mode)) return frNotRegular;
   if (status.st_size < 0 || static_cast<unsigned long long>(status.st_size) > limit) return frTooLarge;
   text.clear();
@@ -28,11 +29,12 @@ TFileRead ReadOpenFile(int file, std::size_t limit, std::string& text) {
 
 }  // namespace
 
-TFileRead ReadSmallFile(const std::filesystem::path& path, std::size_t limit, std::string& text) {
+TFileRead ReadSmallFile(const std::filesystem::path& path, std::size_t limit, std::string& text,
+                        uid_t* owner) {
   const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
   // ELOOP is how O_NOFOLLOW refuses a link.
   if (file < 0) return errno == ENOENT ? frGone : errno == ELOOP ? frNotRegular : frFailed;
-  const TFileRead result = ReadOpenFile(file, limit, text);
+  const TFileRead result = ReadOpenFile(file, limit, text, owner);
   close(file);
   return result;
 }

@@ -50,7 +50,7 @@ void TFolderLoader::Run(const TResultStore& store, TJob& job, int generation) {
   bool firstShown = false;
   TFolderContents contents;
   contents.ClassList = store.ReadClassList();
-  post([this, names = contents.ClassList.Names] { FHandlers.OnClassList(names); });
+  post([this, members = contents.ClassList.Members] { FHandlers.OnClassList(members); });
   contents.Loaded = store.Load([&](int read, int listed, const TRoundRecord* record) {
     if (job.Stopped) return false;
     const TClock::time_point now = TClock::now();

@@ -26,7 +26,7 @@ class TFolderLoader {
   using TPost = std::function<void(std::function<void()>)>;
   struct THandlers {
     // The class list, read before the records, so that the first rows stand in its order.
-    std::function<void(const std::vector<std::string>& names)> OnClassList;
+    std::function<void(const std::vector<TRosterPupil>& members)> OnClassList;
     std::function<void(int read, int listed)> OnProgress;
     // The first records read, once, while the rest are read.
     std::function<void(const std::vector<TRoundRecord>& first)> OnFirstRecords;

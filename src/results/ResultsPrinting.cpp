@@ -81,6 +81,12 @@ int PaintSlipSummary(TCanvas& canvas, const TPupilSummary& pupil, int width, int
   for (int kind = 0; kind < kMistakeKinds; ++kind)
     mistakeRows.push_back(
         {MistakeCaption(static_cast<TMistake>(kind)), pupil.Mistakes[static_cast<std::size_t>(kind)]});
+  // Beside the kinds, the misreading that the pupil's rounds practise.
+  if (const std::string practice = PracticeText(pupil.Practice); !practice.empty()) {
+    canvas.Font = TFont{kProportionalGothic, -13, false, clWindowText};
+    canvas.DrawText("まちがいの練習：", -1, {width / 2 + 16, end + 16, width, end + 16 + kRowHeight}, DT_LEFT);
+    canvas.DrawText(practice, -1, {width / 2 + 16, end + 16 + kRowHeight, width, end + 16 + 2 * kRowHeight}, DT_LEFT);
+  }
   return PaintTable(canvas, end + 16, bottom, width / 2, {3, 1}, {"まちがいの種類", "回数"}, mistakeRows);
 }
 
@@ -95,12 +101,20 @@ void PrintClassTable(TPrintJob& job, const std::vector<TPupilSummary>& pupils, c
   const int mistakesHeight = (kMistakeKinds + 1) * kRowHeight + 12;
   const int end = PaintTable(canvas, kHeadingHeight, height - mistakesHeight, width, kPupilColumns,
                              PupilHeadings(), rows, kClassType);
+  // Beside each kind, how often the class made it, and how many pupils practise it now or
+  // were found rid of it.
   const TMistakeCounts mistakes = ClassMistakes(pupils);
+  const TPracticeCounts practice = ClassPractice(pupils);
   std::vector<std::vector<TTableCell>> mistakeRows;
-  for (int kind = 0; kind < kMistakeKinds; ++kind)
-    mistakeRows.push_back(
-        {MistakeCaption(static_cast<TMistake>(kind)), mistakes[static_cast<std::size_t>(kind)]});
-  PaintTable(canvas, end + 12, height, width / 2, {3, 1}, {"まちがいの種類", "クラス"}, mistakeRows);
+  for (int kind = 0; kind < kMistakeKinds; ++kind) {
+    const auto i = static_cast<std::size_t>(kind);
+    const bool practised = IsMisconception(static_cast<TMistake>(kind));
+    mistakeRows.push_back({MistakeCaption(static_cast<TMistake>(kind)), mistakes[i],
+                           practised ? TTableCell(practice.Practising[i]) : TTableCell("－"),
+                           practised ? TTableCell(practice.Gone[i]) : TTableCell("－")});
+  }
+  PaintTable(canvas, end + 12, height, width * 3 / 4, {3, 1, 1, 1}, {"まちがいの種類", "クラス", "練習中の子", "なおった子"},
+             mistakeRows);
 }
 
 void PrintPupilSlip(TPrintJob& job, const TPupilSummary& pupil, const std::vector<TRoundRecord>& records,

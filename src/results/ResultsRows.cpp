@@ -36,7 +36,7 @@ std::vector<TTableCell> PupilRow(const TPupilSummary& pupil) {
   TTableCell number(pupil.Number > 0 ? pupil.Number : std::numeric_limits<int>::max());
   if (pupil.Number <= 0) number.Text.clear();
   return {number,
-          PupilCaption(pupil.Pupil),
+          PupilCaption(pupil.Pupil) + (pupil.Left ? "（転出）" : ""),
           pupil.Rounds,
           pupil.All.Questions,
           pupil.All.Right,
@@ -49,6 +49,13 @@ std::vector<TTableCell> PupilRow(const TPupilSummary& pupil) {
           ShownTime(pupil.LastTime)};
 }
 
+std::string PracticeText(const std::optional<TMisreadingPractice>& practice) {
+  if (!practice) return {};
+  const std::string kind = MistakeCaption(practice->Kind);
+  if (!practice->GoneAt.empty()) return "なおった（" + ShownDate(practice->GoneAt) + "） " + kind;
+  return "練習中（" + ShownDate(practice->Since) + "から） " + kind;
+}
+
 const std::vector<std::string>& WrongAnswerHeadings() {
   static const std::vector<std::string> headings{"日時", "練習", "問題", "温度", "こたえ", "まちがいの種類"};
   return headings;
@@ -59,11 +66,12 @@ std::vector<std::vector<TTableCell>> WrongAnswerRows(const std::vector<TRoundRec
   std::vector<std::vector<TTableCell>> rows;
   for (auto record = records.rbegin(); record != records.rend(); ++record) {
     if (record->Pupil != pupil) continue;
+    const auto mistakes = RoundMistakes(record->Exercise, record->Answers, record->Scale);
     for (std::size_t i = 0; i < record->Answers.size(); ++i) {
       const TAnswerRecord& answer = record->Answers[i];
       if (answer.Mark != mkWrong) continue;
       const int question = static_cast<int>(i) + 1;
-      const auto mistake = MistakeOf(record->Exercise, question, answer, record->Scale);
+      const std::optional<TMistake>& mistake = mistakes[i];
       // Each sorts by its number; a day's question says what it asks, as a reading and a
       // point of one hour look alike.
       TTableCell number(question);
@@ -89,6 +97,12 @@ std::vector<std::vector<TTableCell>> MistakeRows(const TMistakeCounts& pupil, co
     rows.push_back({MistakeCaption(static_cast<TMistake>(kind)), pupil[i], wholeClass[i]});
   }
   return rows;
+}
+
+std::string ShownDate(const std::string& stamp) {
+  if (stamp.size() < 10 || stamp[4] != '-' || stamp[7] != '-') return stamp;
+  const auto unpadded = [](std::string two) { return two[0] == '0' ? two.substr(1) : two; };
+  return unpadded(stamp.substr(5, 2)) + "/" + unpadded(stamp.substr(8, 2));
 }
 
 std::string ShownTime(const std::string& stamp) {

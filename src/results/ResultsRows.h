@@ -16,6 +16,10 @@ std::string PupilCaption(const std::string& pupil);
 const std::vector<std::string>& PupilHeadings();
 std::vector<TTableCell> PupilRow(const TPupilSummary& pupil);
 
+// The misreading that a pupil practises, and since when, or when it was found gone
+// (「なおった」); empty for none.
+std::string PracticeText(const std::optional<TMisreadingPractice>& practice);
+
 // A pupil's wrong answers, newest first.
 const std::vector<std::string>& WrongAnswerHeadings();
 std::vector<std::vector<TTableCell>> WrongAnswerRows(const std::vector<TRoundRecord>& records,
@@ -27,3 +31,5 @@ std::vector<std::vector<TTableCell>> MistakeRows(const TMistakeCounts& pupil, co
 
 // "2026-12-15T09:40:02+09:00" as a teacher reads it: "2026/12/15 9:40".
 std::string ShownTime(const std::string& stamp);
+// Its date alone, as short as a column holds it: "12/5".
+std::string ShownDate(const std::string& stamp);

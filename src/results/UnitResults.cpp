@@ -3,38 +3,28 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <atomic>
+#include <iostream>
+#include <thread>
 #include <utility>
 
+#include "ChooseFile.h"
 #include "ChooseFolder.h"
+#include "ChooseItem.h"
+#include "ClassListNotice.h"
 #include "Confirm.h"
 #include "ReplaceFile.h"
 #include "ResultsCsv.h"
 #include "ResultsLayout.h"
 #include "ResultsPrinting.h"
 #include "ResultsRows.h"
+#include "RosterFile.h"
+#include "RosterImport.h"
 #include "RoundKeeper.h"
 #include "SaveDialog.h"
 #include "UiThread.h"
 
 namespace {
-
-// What the teacher is told when the class list gives no names; empty when it is read.
-std::string ClassListNotice(TResultStore::TClassListProblem problem) {
-  const std::string file = std::string("「") + kClassListFile + "」";
-  switch (problem) {
-    case TResultStore::cpNotRegular:
-      return file + "が ふつうの ファイルでは ないので、名前の リストを 読みません。";
-    case TResultStore::cpTooLarge:
-      return file + "が 大きすぎて 読めません（1MBまで）。";
-    case TResultStore::cpNotText:
-      return file + "が 文字の ファイルでは ないので 読めません。UTF-8 で 保存してください。";
-    case TResultStore::cpUnreadable:
-      return file + "を 読めません。ファイルの 権限を たしかめてください。";
-    case TResultStore::cpNone:
-      break;
-  }
-  return {};
-}
 
 // What the folder's reading found, for the teacher; empty when all is well.
 std::string FolderNotice(const TFolderContents& contents, const std::filesystem::path& folder) {
@@ -44,7 +34,7 @@ std::string FolderNotice(const TFolderContents& contents, const std::filesystem:
     return "読めない記録が " + std::to_string(loaded.Unreadable) + "件 ありました（とばしました）。";
   if (loaded.Leftovers > 0)
     return "書きこみの とちゅうで 止まった ファイルが " + std::to_string(loaded.Leftovers) + "件 のこっています。";
-  if (std::string problem = ClassListNotice(contents.ClassList.Problem); !problem.empty()) return problem;
+  if (std::string told = ClassListNotice(contents.ClassList); !told.empty()) return told;
   // Only the user's own folder is made; a class folder is the school's to make.
   if (!contents.IsFolder)
     return IsOwnResultsFolder(folder)
@@ -53,6 +43,25 @@ std::string FolderNotice(const TFolderContents& contents, const std::filesystem:
   if (loaded.Records.empty())
     return "このフォルダには まだ記録がありません。子どもが「れんしゅう」で こたえあわせをすると 記録されます。";
   return {};
+}
+
+// Runs `work` on a thread of its own while the window paints and takes no input: the roster
+// may lie on a share, and the class folder does, whose calls a stalled server blocks.
+void RunAwayFromWindow(const std::function<void()>& work) {
+  std::atomic<bool> done = false;
+  std::thread worker([&] {
+    work();
+    done = true;
+  });
+  while (!WaitWhilePainting([&] { return done.load(); }, std::chrono::seconds(1))) {
+  }
+  worker.join();
+}
+
+// A class of a roster as the teacher chooses it.
+std::string ClassChoice(const TRosterClass& listed) {
+  const auto pupils = std::count_if(listed.Pupils.begin(), listed.Pupils.end(), [](const TRosterPupil& p) { return !p.Left; });
+  return listed.School + "　" + listed.Year + "　" + listed.Title + "（" + std::to_string(pupils) + "人）";
 }
 
 // What a deletion did, for the teacher.
@@ -80,7 +89,7 @@ TFormResults::TFormResults(TComponent* AOwner, const std::filesystem::path& fold
       Today([] { return LocalDate(std::time(nullptr)); }),
       FStore(folder),
       FLoader([this](std::function<void()> action) { RunOnUiThread(*this, std::move(action)); },
-              {[this](const std::vector<std::string>& names) { FClassList = names; },
+              {[this](const std::vector<TRosterPupil>& members) { FClassList = members; },
                [this](int read, int listed) { ShowProgress(read, listed); },
                [this](const std::vector<TRoundRecord>& first) { ShowFirstRecords(first); },
                [this](TFolderContents contents) { ShowContents(std::move(contents)); }}) {
@@ -104,8 +113,8 @@ TFormResults::TFormResults(TComponent* AOwner, const std::filesystem::path& fold
   }
   RadioGroupPeriod->SetItemIndex(static_cast<int>(std::size(kPeriodItems)) - 1);
   TablePupils->SetColumns(PupilHeadings(), {40, 130, 50, 64, 50, 72, 92, 92, 84, 100, 84, 140});
-  TableMistakes->SetColumns(MistakeHeadings(), {150, 70, 80});
-  TableWrongAnswers->SetColumns(WrongAnswerHeadings(), {140, 130, 120, 70, 100});
+  TableMistakes->SetColumns(MistakeHeadings(), {190, 70, 80});
+  TableWrongAnswers->SetColumns(WrongAnswerHeadings(), {132, 124, 116, 56, 80});
   // The class list's order, by its numbers, until the teacher sorts by another column.
   TablePupils->SortBy(0, true);
   // Screen readers name each table as the view's headings call it.
@@ -170,6 +179,12 @@ void TFormResults::ShowPupils() {
 
 void TFormResults::ShowContents(TFolderContents contents) {
   FFolderNotice = FolderNotice(contents, FStore.Folder());
+  // Said once for what the list is, not again at each reading as the rounds come.
+  if (std::string warning = ClassListWarning(contents.ClassList, FStore.Folder());
+      warning != FClassListWarning) {
+    if (!warning.empty()) std::cerr << "vennicort02: " << warning << '\n';
+    FClassListWarning = std::move(warning);
+  }
   FRecords = std::move(contents.Loaded.Records);
   FMayDelete = contents.MayDelete;
   FAllRead = true;
@@ -216,6 +231,8 @@ void TFormResults::ShowChosenPupil() {
   const TPupilSummary* pupil = ChosenPupil();
   const TMistakeCounts none{};
   TableMistakes->SetRows(MistakeRows(pupil ? pupil->Mistakes : none, ClassMistakes(FPupils)));
+  const std::string practice = pupil ? PracticeText(pupil->Practice) : std::string();
+  LabelPractice->SetCaption(practice.empty() ? practice : "まちがいの練習：" + practice);
   const std::string wrongAnswers = "まちがえた問題";
   LabelWrongAnswers->SetCaption(pupil ? PupilCaption(pupil->Pupil) + "の " + wrongAnswers : std::string());
   TableWrongAnswers->SetAccessibleName(pupil ? LabelWrongAnswers->Caption() : wrongAnswers);
@@ -251,6 +268,36 @@ void TFormResults::ButtonFolderClick(TObject*) {
   FireEvent(OnFolderChange, this);
 }
 
+void TFormResults::ButtonRosterClick(TObject*) {
+  const auto file = ChooseFile(*this, "学校の 名簿を 選ぶ", "名簿 (*.zip *.csv);;すべての ファイル (*)");
+  if (!file) return;
+  TRosterRead roster;
+  RunAwayFromWindow([&] { roster = ReadRosterFile(*file); });
+  if (!roster.Why.empty()) {
+    std::cerr << "vennicort02: " << roster.Why << '\n';
+    ShowNotice("この ファイルは 名簿として 読めません。学校の システムから 書き出しなおしてください。");
+    return;
+  }
+  std::size_t chosen = 0;
+  if (roster.Classes.size() > 1) {
+    std::vector<std::string> choices;
+    for (const TRosterClass& listed : roster.Classes) choices.push_back(ClassChoice(listed));
+    const auto choice = ChooseItem(*this, "この フォルダの クラスを 選んでください。", choices, "よみこむ", "やめる");
+    if (!choice) return;
+    chosen = *choice;
+  }
+  const TRosterClass& taken = roster.Classes[chosen];
+  std::string failure;
+  RunAwayFromWindow([&] { failure = TakeRoster(FStore.Folder(), taken); });
+  if (!failure.empty()) {
+    std::cerr << "vennicort02: " << failure << '\n';
+    ShowNotice("名簿を この フォルダに 書けません。フォルダの 場所と 権限を たしかめてください。");
+    return;
+  }
+  Reload();
+  ShowNotice(taken.Title + "の 名簿を よみこみました。");
+}
+
 void TFormResults::ButtonCsvClick(TObject*) {
   TSaveDialog dialog(nullptr);
   dialog.SetTitle("CSVに保存");
@@ -258,7 +305,7 @@ void TFormResults::ButtonCsvClick(TObject*) {
   dialog.SetFileName("せいせき.csv");
   if (!dialog.Execute()) return;
   // A failure leaves a CSV saved before as it was.
-  const std::string failure = ReplaceFileWhole(dialog.FileName(), ResultsCsv(FInPeriod));
+  const std::string failure = ReplaceFileWhole(dialog.FileName(), ResultsCsv(FInPeriod, FClassList));
   if (!failure.empty())
     ShowNotice("「" + dialog.FileName() + "」に保存できませんでした。別の場所を選んでください。");
   else ShowNotice("「" + dialog.FileName() + "」に保存しました。");

@@ -30,9 +30,12 @@ class TFormResults : public TForm {
   TLabel* LabelPeriod = nullptr;
   TRadioGroup* RadioGroupPeriod = nullptr;
   TLabel* LabelFolder = nullptr;
+  TButton* ButtonRoster = nullptr;
   TButton* ButtonFolder = nullptr;
   TTable* TablePupils = nullptr;
   TLabel* LabelWrongAnswers = nullptr;
+  // The misreading that the chosen pupil practises, since when, or when it was gone.
+  TLabel* LabelPractice = nullptr;
   TTable* TableWrongAnswers = nullptr;
   TTable* TableMistakes = nullptr;
   TLabel* LabelUnreadable = nullptr;
@@ -50,6 +53,8 @@ class TFormResults : public TForm {
 
   void RadioGroupPeriodClick(TObject* Sender);
   void ButtonFolderClick(TObject* Sender);
+  // Takes the class list from the school's roster: the file, then its class.
+  void ButtonRosterClick(TObject* Sender);
   void TablePupilsChoose(TObject* Sender);
   void ButtonCsvClick(TObject* Sender);
   void ButtonPrintClassClick(TObject* Sender);
@@ -101,7 +106,9 @@ class TFormResults : public TForm {
   std::vector<TRoundRecord> FRecords;
   // Of them, the period's.
   std::vector<TRoundRecord> FInPeriod;
-  std::vector<std::string> FClassList;
+  std::vector<TRosterPupil> FClassList;
+  // What stderr was last told of the class list.
+  std::string FClassListWarning;
   // What the folder's reading found to say; empty when all is well.
   std::string FFolderNotice;
   // Deleting is offered only where the user may delete the pupils' files.

@@ -26,6 +26,24 @@ constexpr std::array<TPath, 10> kPaths{{
     {"/api/wait", crWait, "GET"},
 }};
 
+constexpr std::string_view kPictures = "/picture/";
+constexpr std::string_view kPictureType = ".svg";
+constexpr std::size_t kPictureNameLength = 32;
+
+std::string_view PathOf(const THttpRequest& request) {
+  const std::string_view target = request.Target;
+  return target.substr(0, target.find('?'));
+}
+
+// "/picture/" and a name of 32 lowercase hexadecimal digits, ".svg".
+bool IsPicture(std::string_view rest) {
+  if (rest.size() != kPictures.size() + kPictureNameLength + kPictureType.size() || !rest.starts_with(kPictures) ||
+      !rest.ends_with(kPictureType))
+    return false;
+  const std::string_view name = rest.substr(kPictures.size(), kPictureNameLength);
+  return name.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
 // Compared in full whatever differs, so that the time of an answer tells nothing of the code.
 bool SameCode(std::string_view given, std::string_view code) {
   unsigned char differs = given.size() == code.size() ? 0 : 1;
@@ -36,6 +54,16 @@ bool SameCode(std::string_view given, std::string_view code) {
 
 }  // namespace
 
+std::string PictureAddress(const std::string& name) {
+  return std::string(kPictures.substr(1)) + name + std::string(kPictureType);
+}
+
+std::string PictureNameOf(const THttpRequest& request) {
+  const std::string_view path = PathOf(request);
+  if (path.size() < kPictureNameLength + kPictureType.size()) return {};
+  return std::string(path.substr(path.size() - kPictureType.size() - kPictureNameLength, kPictureNameLength));
+}
+
 THttpResponse Refusal(int status, const std::string& why) {
   TJsonWriter out;
   out.BeginObject().Member("error", why).End();
@@ -43,8 +71,7 @@ THttpResponse Refusal(int status, const std::string& why) {
 }
 
 TRouted RouteOf(const std::string& code, const THttpRequest& request) {
-  const std::string_view target = request.Target;
-  const std::string_view path = target.substr(0, target.find('?'));
+  const std::string_view path = PathOf(request);
   if (path.size() < 1 + code.size() || path[0] != '/' || !SameCode(path.substr(1, code.size()), code))
     return {std::nullopt, Refusal(404, "class")};
   const std::string_view rest = path.substr(1 + code.size());
@@ -59,6 +86,10 @@ TRouted RouteOf(const std::string& code, const THttpRequest& request) {
     if (request.Method == "POST" && request.ContentType.rfind("application/json", 0) != 0)
       return {std::nullopt, Refusal(415, "json")};
     return {known.Route, {}};
+  }
+  if (IsPicture(rest)) {
+    if (request.Method != "GET") return {std::nullopt, Refusal(405, "method")};
+    return {crPicture, {}};
   }
   return {std::nullopt, Refusal(404, "class")};
 }

@@ -11,7 +11,8 @@ constexpr unsigned short kClassPort = 8080;
 
 // What a pupil's page may ask of the class, each at one path under the class's code:
 // the page and its two files, the class list, joining as a pupil, the pupil's sitting and
-// what it can do, and the wait for the class's end.
+// what it can do, the wait for the class's end, and the sitting's pictures, each at an
+// address named by its content.
 enum TClassRoute : unsigned char {
   crPage,
   crScript,
@@ -23,6 +24,7 @@ enum TClassRoute : unsigned char {
   crRetry,
   crNext,
   crWait,
+  crPicture,
 };
 
 // A request's route in the class of `code`, or its refusal: 404 for every path but the
@@ -34,6 +36,11 @@ struct TRouted {
   THttpResponse Refusal;
 };
 TRouted RouteOf(const std::string& code, const THttpRequest& request);
+
+// Where a page finds the picture of this name, from the class's page; and the name that a
+// crPicture request asks for.
+std::string PictureAddress(const std::string& name);
+std::string PictureNameOf(const THttpRequest& request);
 
 // A refusal's response: its status, and why in a word the page can act on.
 THttpResponse Refusal(int status, const std::string& why);

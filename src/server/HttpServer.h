@@ -9,11 +9,14 @@
 
 // The class server's transport: HTTP/1.1 on the addresses given, on a thread of its own.
 // Every request is read within the limits (its size, its time, a device's connections,
-// requests and unanswered ones) before the handler sees it; what breaks them is answered
-// 4xx, or the connection is closed, and the handler never hears of it.
+// requests and unanswered ones) and checked (its framing, its Host, the origin of a change)
+// before the handler sees it; what breaks them is answered 4xx, or the connection is
+// closed, and the handler never hears of it. A device is its pass once it has joined: a
+// request with a pass that `passIsKnown` knows is bounded by the pass, any other by its
+// address; without the check every request is.
 class THttpServer {
  public:
-  THttpServer(THttpLimits limits, THttpHandler handler);
+  THttpServer(THttpLimits limits, THttpHandler handler, THttpPassCheck passIsKnown = {});
   // Stops first.
   ~THttpServer();
   THttpServer(const THttpServer&) = delete;

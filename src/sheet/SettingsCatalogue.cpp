@@ -67,6 +67,12 @@ const TChoiceSetting<TWeatherChoice> Weather{
      {"おまかせ", "random", "", {std::nullopt, "おまかせ(&O)"}}},
     3};
 
+const TChoiceSetting<bool> FollowMistakes{
+    "follow-mistakes",
+    "in practice, a pupil's next rounds ask again what the pupil misread, until it is gone",
+    {{"れんしゅうを まちがいに あわせる(&A)", "on", "", true}, {"れんしゅうは いつもと 同じ(&O)", "off", "", false}},
+    0};
+
 }  // namespace Settings
 
 std::string UnitText(TUnitText place, const std::string& unit, int value) {

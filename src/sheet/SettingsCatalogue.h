@@ -121,6 +121,9 @@ extern const TNumberSetting RangeMin;
 extern const TChoiceSetting<TExerciseChoice> Exercise;
 // The weather of day sheets; no control of the panel.
 extern const TChoiceSetting<TWeatherChoice> Weather;
+// Whether a pupil's rounds ask again what the pupil misread; a check item of the sheet's
+// menu, its "on" item's caption.
+extern const TChoiceSetting<bool> FollowMistakes;
 }  // namespace Settings
 
 // The exercise's item in a choice of the exercises, and the exercise of an item (reading

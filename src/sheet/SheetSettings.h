@@ -15,11 +15,13 @@ struct TSheetSettings {
   TDrawRule Rule;
   // The settings' summary line.
   std::string Summary;
+  // True when a pupil's rounds follow the pupil's misreadings.
+  bool FollowMistakes = true;
 
   TScale Scale() const { return Looks.Scale(); }
   // What a practice sitting draws its rounds with.
   TPracticeSettings Practice() const {
-    return {Rule, Scale(), NumberInterval(Looks.TypeCharacterDegree), Summary};
+    return {Rule, Scale(), NumberInterval(Looks.TypeCharacterDegree), Summary, FollowMistakes};
   }
   std::string UnitText(TUnitText place, int value = 0) const { return ::UnitText(place, Unit.Text, value); }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,17 @@ class TMenuItem : public TComponent {
   // A disabled item is shown greyed and cannot be chosen.
   bool Enabled() const { return FEnabled; }
   void SetEnabled(bool enabled) { FEnabled = enabled; }
+  // An item once checked or unchecked shows its check mark; choosing it runs OnClick
+  // alone, which sets the mark anew.
+  bool Checked() const { return FChecked.value_or(false); }
+  void SetChecked(bool checked) { FChecked = checked; }
+  bool Checkable() const { return FChecked.has_value(); }
   TNotifyEvent OnClick;
 
  private:
   std::string FCaption;
   bool FEnabled = true;
+  std::optional<bool> FChecked;
 };
 
 // A menu that appears where the user asks for it (right button or the menu key). The

@@ -1,6 +1,7 @@
 #include "SvgPicture.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QPainter>
 #include <QSvgGenerator>
 
@@ -27,4 +28,10 @@ std::string PaintToSvg(TPaintedControl& control) {
     if (from != std::string::npos && to != std::string::npos && to > from) svg.erase(from, to + close.size() - from);
   }
   return svg;
+}
+
+std::string ContentName(const std::string& content) {
+  const QByteArray digest = QCryptographicHash::hash(QByteArrayView(content.data(), static_cast<qsizetype>(content.size())),
+                                                     QCryptographicHash::Sha256);
+  return digest.first(16).toHex().toStdString();
 }

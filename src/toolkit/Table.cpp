@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
@@ -9,6 +10,22 @@
 #include "QtConvert.h"
 
 namespace {
+
+// With no row chosen, the first arrow chooses the first row (Up: the last). Qt's own
+// would choose the row past the one that the focus stands on after Tab, or none.
+class TableWidgetOfRows : public QTableWidget {
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool down = event->key() == Qt::Key_Down, up = event->key() == Qt::Key_Up;
+    if ((down || up) && event->modifiers() == Qt::NoModifier && selectedItems().isEmpty() && rowCount() > 0) {
+      const int row = down ? 0 : rowCount() - 1;
+      setCurrentCell(row, 0);
+      selectRow(row);
+      return;
+    }
+    QTableWidget::keyPressEvent(event);
+  }
+};
 
 QTableWidget& TableWidget(const TTable& table) { return *static_cast<QTableWidget*>(table.Widget()); }
 
@@ -54,7 +71,7 @@ QTableWidgetItem* NewItem(const TTableCell& cell) {
 }  // namespace
 
 TTable::TTable(TComponent* AOwner) : TControl(AOwner) {
-  auto* table = new QTableWidget;
+  auto* table = new TableWidgetOfRows;
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->setSelectionMode(QAbstractItemView::SingleSelection);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -101,6 +101,9 @@ class TFormVennicort02 : public TForm {
   // Serves the practice to the pupils' own devices with this sheet's settings; bound by
   // the program.
   TNotifyEvent OnClass;
+  // Checked while the practice follows each pupil's misreadings; choosing it turns that
+  // on or off for the practice's next rounds.
+  TMenuItem* MenuItemFollowMistakes = nullptr;
   TMenuItem* MenuItemResults = nullptr;
   // Opens the pupils' results; bound by the program.
   TNotifyEvent OnResults;
@@ -142,6 +145,9 @@ class TFormVennicort02 : public TForm {
   TDrawRule RandomRule() const;
   // The settings as they are now, for the windows, pages and keys that follow the sheet.
   TSheetSettings SheetSettings() const;
+  // Whether the practice that follows the sheet asks again what each pupil misread.
+  void SetFollowMistakes(bool follow);
+  bool FollowMistakes() const { return FFollowMistakes; }
 
   // The six gauges, 1 to 6.
   TThermometer* Gauge(int index) const;
@@ -201,6 +207,7 @@ class TFormVennicort02 : public TForm {
   void ShowAnswer(int index, bool show);
   void HideAnswers();
   bool FPanelOpenBeforePresenting = true;
+  bool FFollowMistakes = Settings::FollowMistakes.Items[static_cast<std::size_t>(Settings::FollowMistakes.Start)].Value;
   std::array<bool, kGaugeCount> FAnswerShown{};
   std::array<std::string, kGaugeCount> FBlankCaptions;
 };

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "DayRefusal.h"
 #include "Events.h"
 #include "Printer.h"
@@ -40,6 +42,11 @@ void TFormVennicort02::CreateContextMenu() {
       PopupMenuSheet->Add("れんしゅう(&R)…", [this](TObject* sender) { FireEvent(OnPractice, sender); });
   MenuItemClass =
       PopupMenuSheet->Add("クラスで れんしゅう(&C)…", [this](TObject* sender) { FireEvent(OnClass, sender); });
+  const auto& follow = Settings::FollowMistakes.Items;
+  const auto on = std::find_if(follow.begin(), follow.end(), [](const auto& item) { return item.Value; });
+  MenuItemFollowMistakes =
+      PopupMenuSheet->Add(on->Caption, [this](TObject*) { SetFollowMistakes(!FFollowMistakes); });
+  MenuItemFollowMistakes->SetChecked(FFollowMistakes);
   MenuItemResults =
       PopupMenuSheet->Add("せいせき(&S)…", [this](TObject* sender) { FireEvent(OnResults, sender); });
   ClassSetDialog1 = new TClassSetDialog(this);
@@ -49,6 +56,13 @@ void TFormVennicort02::CreateContextMenu() {
   SetPopupMenu(PopupMenuSheet);
   ButtonPrintOut->SetHint("シートの上で右クリックすると、クラス分の印刷やPDFへの保存ができます。");
   ButtonPrintOut->SetShowHint(true);
+}
+
+void TFormVennicort02::SetFollowMistakes(bool follow) {
+  if (MenuItemFollowMistakes) MenuItemFollowMistakes->SetChecked(follow);
+  if (follow == FFollowMistakes) return;
+  FFollowMistakes = follow;
+  FireEvent(OnSettingsChange, this);
 }
 
 bool TFormVennicort02::RangeBeyondScale() const {

@@ -46,6 +46,7 @@ TSheetSettings TFormVennicort02::SheetSettings() const {
   if (const auto* unit = Settings::Unit.Item(RadioGroupUnit->ItemIndex())) settings.Unit = unit->Value;
   settings.Rule = RandomRule();
   settings.Summary = LabelHyoudai1->Caption();
+  settings.FollowMistakes = FFollowMistakes;
   return settings;
 }
 

@@ -56,6 +56,9 @@ TEST(CommandLine, EveryOptionTakesItsAcceptedValues) {
             (std::vector<std::pair<std::string, std::string>>{{"scale-max", "40"}, {"unit", "celsius"}}));
   EXPECT_EQ(Parse({"--practice", "--seed", "7", "--exercise", "set"}).Seed, 7u)
       << "a class gets the same questions";
+  EXPECT_TRUE(Parse({"--practice"}).FollowMistakes) << "rounds follow each pupil's misreadings";
+  EXPECT_FALSE(Parse({"--serve", "--follow-mistakes", "off"}).FollowMistakes);
+  EXPECT_TRUE(Parse({"--follow-mistakes=on"}).FollowMistakes);
   EXPECT_EQ(Parse({"--practice", "--exercise", "day", "--weather", "rainy"}).Weather, wtRainy)
       << "a class practises the same weather";
   const TCommandLine window = Parse({"--scale-max", "200", "--unit", "celsius"});
@@ -153,6 +156,8 @@ TEST(CommandLine, EachBadInputIsNamedInOneLine) {
       {{"--print-to-pdf=a.pdf", "--lines="}, "--lines takes 1|2|5, not \"\""},
       {{"--print-to-pdf", "a.pdf", "--weather", "sunny"}, "--weather needs --exercise day"},
       {{"--print-to-pdf", "a.pdf", "--exercise", "day", "--weather", "snowy"}, "--weather takes sunny|cloudy|rainy|random"},
+      {{"--practice", "--follow-mistakes", "no"}, "--follow-mistakes takes on|off"},
+      {{"--print-to-pdf", "a.pdf", "--follow-mistakes", "off"}, "--follow-mistakes is for the practice, not for printing"},
       {{"--pupil", "はなこ"}, "--pupil needs --practice"},
       {{"--practice", "--pupil="}, "--pupil needs a name"},
       {{"--results", "--class-folder="}, "--class-folder needs a folder"},
@@ -172,6 +177,14 @@ TEST(CommandLine, EachBadInputIsNamedInOneLine) {
       {{"--serve", "--listen", "[::1"}, "--listen needs an IP address"},
       {{"--serve", "--listen", "[::1]8080"}, "--listen needs an IP address"},
       {{"--serve", "--listen", "300.1.1.1"}, "--listen needs an IP address"},
+      {{"--roster", "r.zip"}, "--roster needs --class-folder DIR (or --list-classes)"},
+      {{"--list-classes"}, "--list-classes needs --roster FILE.zip"},
+      {{"--class", "4年2組", "--class-folder", "/srv"}, "--class needs --roster FILE.zip and --class-folder DIR"},
+      {{"--roster", "r.zip", "--list-classes", "--class", "4年2組"}, "--list-classes takes only --roster"},
+      {{"--roster", "r.zip", "--results"}, "--roster cannot be given with --results"},
+      {{"--roster", "r.zip", "--class-folder", "/srv", "--unit", "celsius"},
+       "--roster takes only --list-classes, --class and --class-folder, not --unit"},
+      {{"--roster=", "--class-folder", "/srv"}, "--roster needs a file name"},
   };
   for (const auto& c : cases) {
     try {
@@ -280,6 +293,9 @@ TEST_F(CommandLineProcess, ServingWithoutADisplayEndsCalmlyOnSigterm) {
   QProcess serving;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+  // What the class keeps to be taken up again stays out of the user's own data.
+  const QTemporaryDir data;
+  environment.insert("XDG_DATA_HOME", data.path());
   serving.setProcessEnvironment(environment);
   serving.start(VENNICORT_EXE, {"--serve", "--listen", "127.0.0.1:0", "--class-folder", Folder.path()});
   ASSERT_TRUE(serving.waitForReadyRead(20000));

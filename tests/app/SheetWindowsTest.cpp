@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 
 #include "Json.h"
@@ -151,6 +152,42 @@ TEST_F(SheetWindows, ANameFromTheClassListIsTypedInPartAndOneEnterStarts) {
   EXPECT_EQ(Practice().Pupil(), "hanako");
 }
 
+// A pupil who writes their name in kana, as the class list from the school's roster reads
+// it, practises under the list's name, so that the teacher finds the rounds beside it.
+TEST_F(SheetWindows, ANameTypedInKanaIsThePupilOfTheRosterWhoseKanaItIs) {
+  std::ofstream(Folder.filePath("名簿.csv").toStdString())
+      << "出席番号,氏名,ふりがな\r\n1,青木 はると,あおき はると\r\n2,上田 そら,うえだ そら\r\n";
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog);
+    auto* box = dialog->findChild<QComboBox*>();
+    ASSERT_EQ(box->count(), 2) << "the class list";
+    box->lineEdit()->insert(QString::fromUtf8("うえだ　そら"));
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+  });
+  Form->OnPractice(Form.get());
+  EXPECT_EQ(Practice().Pupil(), "上田 そら");
+}
+
+// A class list that cannot be read is said over the question, where the teacher who
+// starts the pupils sees it, and the name is typed.
+TEST_F(SheetWindows, AClassListThatCannotBeReadIsSaidInTheNameQuestion) {
+  std::filesystem::create_directory(Folder.filePath("なまえ.txt").toStdString());
+  std::string question;
+  bool listToOpen = true;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog);
+    question = dialog->findChild<QLabel*>()->text().toStdString();
+    listToOpen = dialog->findChild<QComboBox*>() != nullptr;
+    dialog->reject();
+  });
+  Form->OnPractice(Form.get());
+  EXPECT_TRUE(question.starts_with("なまえ.txt が よめません: ふつうの ファイルでは ありません")) << question;
+  EXPECT_TRUE(question.ends_with("なまえを かいてね。")) << question;
+  EXPECT_FALSE(listToOpen);
+}
+
 }  // namespace
 
 namespace {
@@ -189,7 +226,7 @@ class SheetClass : public WorksheetFixture {
     request.ContentType = "application/json";
     request.Body = body;
     request.Pupil = pass;
-    return Class().Service().Class().Answer(request);
+    return TClassProtocol(Class().Service().Class()).Answer(request);
   }
   ScopedValue<std::chrono::milliseconds> Delay;
   QTemporaryDir Folder;
@@ -216,6 +253,20 @@ TEST_F(SheetClass, TheSheetsSettingsReachEachPupilsNextRoundAndRoundsReachTheRes
                                 std::chrono::seconds(10)))
       << "the results view reads the folder again as the class practises";
   EXPECT_EQ(results.TablePupils->Cell(0, 1), "1番");
+  // Ended as the teacher ends it, so that nothing of the class stays to be taken up.
+  Class().EndClass();
+}
+
+// What the class list left out is told on the class's window as it opens.
+TEST_F(SheetClass, TheClassWindowTellsWhatTheClassListLeftOut) {
+  std::ofstream(Folder.filePath("なまえ.txt").toStdString()) << "あべ\nあ\u200bべ\n\u200b\n";
+  Form->OnClass(Form.get());
+  ASSERT_TRUE(Form->FindOwned<TFormClass>());
+  auto* notice = Class().Widget()->findChild<QLabel*>("Notice");
+  ASSERT_TRUE(notice);
+  const std::string told = notice->text().toStdString();
+  EXPECT_NE(told.find("同じ 名前が あります: 「あべ」"), std::string::npos) << told;
+  EXPECT_NE(told.find("3行目は 見えない 文字だけ"), std::string::npos) << told;
 }
 
 }  // namespace

@@ -12,15 +12,19 @@ process.on("exit", () => {
 for (const signal of ["SIGINT", "SIGTERM", "SIGHUP"]) process.on(signal, () => process.exit(1));
 
 export class ClassServer {
-  static async start(program, folder, { names = null, options = [] } = {}) {
+  // `listen`: where it serves ("127.0.0.1:PORT" to serve again where a server was).
+  static async start(program, folder, { names = null, options = [], dataFolder = null, listen = "127.0.0.1:0" } = {}) {
     fs.mkdirSync(folder, { recursive: true });
     if (names) fs.writeFileSync(path.join(folder, "なまえ.txt"), names.join("\n") + "\n");
     // With no display of any kind the program serves without the teacher's window.
     const env = { ...process.env };
     for (const name of ["DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"]) delete env[name];
+    // What the program keeps of the class and the rounds that wait go beside the class
+    // folder, never into the user's own data.
+    env.XDG_DATA_HOME = dataFolder ?? folder + "-own";
     const child = spawn(
       program,
-      ["--serve", "--listen", "127.0.0.1:0", "--class-folder", folder, ...options],
+      ["--serve", "--listen", listen, "--class-folder", folder, ...options],
       { stdio: ["ignore", "pipe", "pipe"], env },
     );
     const server = new ClassServer(child, folder);
@@ -69,6 +73,12 @@ export class ClassServer {
   // The rounds kept in the class folder.
   rounds() {
     return fs.readdirSync(this.folder).filter((name) => /^round-.*\.txt$/.test(name));
+  }
+
+  // Ends the program at once, as a crash or a power cut does.
+  async kill() {
+    this.child.kill("SIGKILL");
+    return this.exited;
   }
 
   // Ends the class as the teacher does; the program should finish and exit 0.

@@ -57,9 +57,9 @@ function layout() {
     if (size < 14) tiny.push(`${words.currentNode.textContent.trim()} ${size}px`);
   }
   // The thermometers as large as the screen lets them stand: most of its height (less the
-  // offline line while it shows), or their cells' whole width.
-  const banner = document.getElementById("offline");
-  const high = innerHeight - (banner && !banner.hidden ? banner.getBoundingClientRect().height : 0);
+  // offline or waiting line while one shows), or their cells' whole width.
+  const banners = ["offline", "slow"].map((id) => document.getElementById(id)).filter((banner) => banner && !banner.hidden);
+  const high = innerHeight - banners.reduce((sum, banner) => sum + banner.getBoundingClientRect().height, 0);
   const smallGauges = [...document.querySelectorAll(".gauges:not(.table) .figure > svg")].filter((svg) => {
     const box = svg.getBoundingClientRect();
     const { width, height } = svg.viewBox.baseVal;
@@ -74,6 +74,7 @@ function layout() {
   // What a pupil reads and touches, each whole on the screen and over nothing else.
   const parts = [
     "#offline",
+    "#slow",
     ".top h1",
     ".top .who",
     ".top .again",

@@ -103,6 +103,10 @@ export default async function (harness) {
   });
 
   await run("another try: right, wrong and empty, by pad and by keyboard", async () => {
+    // Their answers carry what changed, and the pictures that the page has are not fetched
+    // again: neither over the network nor from the browser's cache.
+    const since = Date.now();
+    await readPage.evaluate(() => performance.clearResourceTimings());
     await readPage.tap(button("まちがえたもんだいを もういちど"));
     await until("the wrong ones reopened", async () => (await readPage.editable(blank(1))) && !(await readPage.value(blank(1))));
     assert.equal(await readPage.disabled(button("まちがえたもんだいを もういちど")), true);
@@ -133,6 +137,16 @@ export default async function (harness) {
     assert.match(colors[0], /rgb\(2\d\d, 0, 0\)/, "○ is red");
     assert.match(colors[2], /rgb\(0, \d+, 2\d\d\)/, "× is blue");
     await until("the round kept", () => read.rounds().length === 2);
+    const changes = read.proxy.seen(/\/api\/(mark|retry)$/).filter((one) => one.at >= since);
+    assert.deepEqual(changes.map((one) => one.path.split("/").pop()), ["retry", "mark"]);
+    for (const { answer } of changes) {
+      assert.equal(answer?.status, 200);
+      assert.ok(Buffer.byteLength(answer.body) < 1536, `${Buffer.byteLength(answer.body)} bytes: ${answer.body}`);
+      assert.ok(!answer.body.includes("<svg") && !answer.body.includes('"titles"'), answer.body);
+    }
+    assert.deepEqual(read.proxy.seen(/\/picture\//).filter((one) => one.at >= since), [], "no picture fetched again");
+    const fetched = await readPage.evaluate(() => performance.getEntriesByType("resource").map((one) => one.name).filter((name) => name.includes("/picture/")));
+    assert.deepEqual(fetched, [], "no picture taken again from the cache");
     await looked(readPage, "read-marked-again", everyScreen);
   });
 
@@ -183,6 +197,27 @@ export default async function (harness) {
     await until("a new round", async () => (await readPage.sitting()).round === round + 1);
     await until("empty blanks", async () => (await readPage.value(blank(1))) === "" && (await readPage.editable(blank(1))));
     assert.equal(await scoreOf(readPage), "");
+  });
+
+  await run("a server that does not answer is said, the answers stay, and the mark lands when it answers", async () => {
+    assert.equal(await readPage.has(css("#slow")), true);
+    assert.equal(await readPage.ask(css("#slow"), "shown"), false);
+    const release = read.proxy.hold(/\/api\/mark$/);
+    try {
+      await readPage.padType(1, "5");
+      await readPage.tap(button("こたえあわせ"));
+      // Said by the page itself after its own wait, with the answer still in its blank.
+      await readPage.waitFor(css("#slow"));
+      assert.equal(await readPage.text(css("#slow")), "せんせいの コンピューターを まっています…");
+      assert.equal(await readPage.value(blank(1)), "5");
+      assert.equal(await readPage.ask(css("#offline"), "shown"), false, "not taken for a dropped network");
+      await looked(readPage, "slow", ["landscape"]);
+    } finally {
+      release();
+    }
+    await until("the marks", async () => (await markOf(readPage, 1)) !== "");
+    await until("the wait no more said", async () => !(await readPage.ask(css("#slow"), "shown")));
+    assert.equal(await readPage.value(blank(1)), "5");
   });
 
   await run("the seats are numbered without a class list; columns are set by dragging", async () => {
@@ -330,7 +365,7 @@ export default async function (harness) {
 
   await run("the rounds are in the class folders and in the results' CSV", async () => {
     for (const [server, pupil, rounds, questions] of [
-      [read, "あべ ゆうと", 4, 6],
+      [read, "あべ ゆうと", 5, 6],
       [set, "2番", 1, 6],
       [day, "えのもと さくら", 2, 15],
     ]) {
@@ -340,26 +375,25 @@ export default async function (harness) {
         encoding: "utf8",
         env: { ...process.env, QT_QPA_PLATFORM: "offscreen" },
       });
-      // A row for each question of each round.
-      const rows = csv.trim().split("\n").slice(1);
+      // A row for each question of each round (its time third, after 番 and the name); the
+      // class list's pupils without a round stand on a row each, with no time.
+      const rows = csv.trim().split("\n").slice(1).filter((row) => row.split(",")[2] !== "");
       assert.equal(rows.length, rounds * questions, csv);
       assert.ok(rows.every((row) => row.includes(pupil)), csv);
     }
   });
 
-  await run("a pass taken by another device goes back to the list and says why", async () => {
+  await run("a name held by a page in use is refused to another device, which stays on the list", async () => {
     const other = await harness.pupil(screens.portrait);
     try {
       await other.open(read);
       await other.tap(button("あべ ゆうと"));
-      await other.waitFor(blank(1));
-      // Back at the first device, as a tablet wakes: it asks, and learns.
-      await readPage.evaluate(() => document.dispatchEvent(new Event("visibilitychange")));
-      await readPage.waitFor(css(".why"));
-      await readPage.waitFor(button("あべ ゆうと"));
-      assert.match(await readPage.text(css(".why")), /もういちど えらんでね/);
-      await readPage.tap(button("あべ ゆうと"));
+      await until("the name refused", async () => (await other.text(css(".why"))) === "この なまえは つかわれています。せんせいに いってね。");
+      assert.equal(await other.disabled(button("あべ ゆうと")), false);
+      // The page that holds it goes on as it was.
+      await readPage.reload();
       await readPage.waitFor(blank(1));
+      assert.match(await readPage.text(css(".who")), /あべ ゆうと/);
     } finally {
       await other.close();
     }

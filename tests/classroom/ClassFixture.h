@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ClassProtocol.h"
 #include "Classroom.h"
 #include "Json.h"
 
@@ -24,12 +25,12 @@ class ClassFixture : public ::testing::Test {
  protected:
   ClassFixture() : Class("k7m2p9x3", {"あべ ゆうと", "いとう はな", "うえだ れん"}, Environment()) {
     Class.SetSettings(Settings());
-    Class.OnRecord = [this](const TRoundRecord& record) { Records.push_back(record); };
+    Class.OnRecord = [this](const TUnkeptRound& round) { Records.push_back(round.Record); };
   }
 
   TClassEnvironment Environment() {
     return {[this] { return ++Seeds; }, [] { return std::string("2026-12-17T10:00:00+09:00"); },
-            [this] { return "pass" + std::to_string(++Passes); }};
+            [this] { return "pass" + std::to_string(++Passes); }, [this] { return Time; }};
   }
 
   static THttpRequest Get(const std::string& path, const std::string& pass = {}) {
@@ -49,17 +50,23 @@ class ClassFixture : public ::testing::Test {
     return request;
   }
 
+  // A device's tap on a seat, from its address, leaving the seat of `leaving` if any.
+  TJoined TryJoin(int seat, const std::string& peer = "192.168.1.40", const std::string& leaving = {}) {
+    return Class.Join(seat, {leaving, peer, Get({}).UserAgent});
+  }
   // The pass of a pupil who tapped their seat.
-  std::string Join(int seat) {
-    const THttpResponse joined = Class.Answer(Post("/k7m2p9x3/api/join", "{\"seat\":" + std::to_string(seat) + "}"));
-    EXPECT_EQ(joined.Status, 200) << joined.Body;
-    return *TJson::Parse(joined.Body)->Find("pass")->String();
+  std::string Join(int seat, const std::string& peer = "192.168.1.40", const std::string& leaving = {}) {
+    const TJoined joined = TryJoin(seat, peer, leaving);
+    EXPECT_EQ(joined.Refused, cfNone) << seat;
+    return joined.Pass;
   }
   TJson Sitting(const std::string& pass) {
-    const THttpResponse shown = Class.Answer(Get("/k7m2p9x3/api/sitting", pass));
+    const THttpResponse shown = Protocol.Answer(Get("/k7m2p9x3/api/sitting", pass));
     EXPECT_EQ(shown.Status, 200) << shown.Body;
     return *TJson::Parse(shown.Body);
   }
+  // A picture as the page fetches it, by its address under the class's page.
+  THttpResponse Picture(const std::string& address) { return Protocol.Answer(Get("/k7m2p9x3/" + address)); }
   static long long Step(const TJson& sitting) { return *sitting.Find("step")->Integer(); }
   static const TJson& Question(const TJson& sitting, int question) {
     return sitting.Find("questions")->Array()->at(static_cast<std::size_t>(question - 1));
@@ -68,8 +75,10 @@ class ClassFixture : public ::testing::Test {
 
   // A change sent as the page sends it.
   THttpResponse Send(const std::string& action, const std::string& pass, long long step, const std::string& more = {}) {
-    return Class.Answer(Post("/k7m2p9x3/api/" + action, "{\"step\":" + std::to_string(step) + more + "}", pass));
+    return Protocol.Answer(Post("/k7m2p9x3/api/" + action, "{\"step\":" + std::to_string(step) + more + "}", pass));
   }
+  // A written answer as a page sends it.
+  static std::string Written(const std::string& text) { return "{\"text\":\"" + text + "\"}"; }
   // The answers as a page sends them: texts for written questions, values for chosen ones.
   static std::string Answers(const std::vector<std::string>& answers) {
     std::string list;
@@ -77,8 +86,10 @@ class ClassFixture : public ::testing::Test {
     return ",\"responses\":[" + list + "]";
   }
 
+  std::chrono::steady_clock::time_point Time{std::chrono::hours(1)};
   std::uint64_t Seeds = 0;
   int Passes = 0;
   TClassroom Class;
+  TClassProtocol Protocol{Class};
   std::vector<TRoundRecord> Records;
 };

@@ -97,15 +97,50 @@ TEST_F(ClassPicturesTest, APointsPlacesAreTheGraphsOwn) {
 TEST_F(ClassPicturesTest, APictureIsTheControlsOwnPaintingWithItsTextsAsOutlines) {
   TThermometerLooks looks;
   looks.ValueMin = -20, looks.ValueMax = 50;
-  const std::string& full = Pictures.Gauge(looks, 25, std::nullopt);
-  const std::string& empty = Pictures.Gauge(looks, std::nullopt, 12);
-  EXPECT_NE(full, empty);
+  const std::string& fullName = Pictures.Gauge(looks, 25, std::nullopt);
+  const std::string& emptyName = Pictures.Gauge(looks, std::nullopt, 12);
+  EXPECT_NE(fullName, emptyName);
+  ASSERT_TRUE(Pictures.Picture(fullName));
+  const std::string& full = *Pictures.Picture(fullName);
   EXPECT_EQ(full.find("<text"), std::string::npos);
   EXPECT_EQ(full.find("<title"), std::string::npos);
   EXPECT_NE(full.find("<path"), std::string::npos);
   EXPECT_NE(full.find("viewBox=\"0 0 150 540\""), std::string::npos);
   // Asked again, the same picture.
-  EXPECT_EQ(&Pictures.Gauge(looks, 25, std::nullopt), &full);
+  EXPECT_EQ(&Pictures.Gauge(looks, 25, std::nullopt), &fullName);
+}
+
+// A picture is named by its content alone: drawn again by other pictures' store, the same
+// name; another content, another name; a name that no picture kept has, nothing.
+TEST_F(ClassPicturesTest, APicturesNameIsItsContentsAndOnlyAPictureKeptIsFound) {
+  TThermometerLooks looks;
+  looks.ValueMin = -20, looks.ValueMax = 50;
+  TClassPictures other;
+  const std::string name = Pictures.Gauge(looks, 25, std::nullopt);
+  EXPECT_EQ(other.Gauge(looks, 25, std::nullopt), name);
+  EXPECT_EQ(name.size(), 32u);
+  EXPECT_EQ(name.find_first_not_of("0123456789abcdef"), std::string::npos);
+  EXPECT_NE(Pictures.Gauge(looks, 26, std::nullopt), name);
+  EXPECT_EQ(*Pictures.Picture(name), *other.Picture(name));
+  EXPECT_EQ(Pictures.Picture(std::string(32, '0')), nullptr);
+  EXPECT_EQ(Pictures.Picture(""), nullptr);
+}
+
+// Kept within bounds: the oldest drawings go, and with them the pictures that no drawing
+// kept still gives.
+TEST_F(ClassPicturesTest, PicturesAreKeptWithinBounds) {
+  TThermometerLooks looks;
+  looks.ValueMin = -20, looks.ValueMax = 50;
+  TClassPictures three(3);
+  // Above the scale the column stands at its top: two drawings, one picture.
+  const std::string top = three.Gauge(looks, 60, std::nullopt);
+  ASSERT_EQ(three.Gauge(looks, 70, std::nullopt), top);
+  three.Gauge(looks, 1, std::nullopt);
+  three.Gauge(looks, 2, std::nullopt);
+  EXPECT_NE(three.Picture(top), nullptr) << "the second drawing still gives it";
+  three.Gauge(looks, 3, std::nullopt);
+  EXPECT_EQ(three.Picture(top), nullptr);
+  EXPECT_NE(three.Picture(three.Gauge(looks, 3, std::nullopt)), nullptr);
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QImage>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <filesystem>
 
+#include "ClassProtocol.h"
 #include "Json.h"
 #include "RawClient.h"
 #include "Render.h"
@@ -26,7 +32,8 @@ class ClassWindowTest : public ::testing::Test {
     options.Port = 0;
     auto classroom = std::make_unique<TClassroom>(
         "k7m2p9x3", std::vector<std::string>{"あべ ゆうと", "いとう はな"},
-        TClassEnvironment{[] { return 7u; }, [] { return std::string("2026-12-17T10:00:00+09:00"); }, NewPass});
+        TClassEnvironment{[] { return 7u; }, [] { return std::string("2026-12-17T10:00:00+09:00"); },
+                          NewPass});
     TSheetSettings settings;
     settings.Looks.ValueMin = -20, settings.Looks.ValueMax = 50, settings.Rule = {-20, 50, 1};
     classroom->SetSettings(settings);
@@ -37,8 +44,8 @@ class ClassWindowTest : public ::testing::Test {
     Window->Show();
   }
 
-  static THttpRequest Request(const std::string& method, const std::string& path, const std::string& body = {},
-                              const std::string& pass = {}) {
+  static THttpRequest Request(const std::string& method, const std::string& path,
+                              const std::string& body = {}, const std::string& pass = {}) {
     THttpRequest request;
     request.Method = method;
     request.Target = "/k7m2p9x3" + path;
@@ -50,8 +57,17 @@ class ClassWindowTest : public ::testing::Test {
   }
   TClassroom& Class() { return Window->Service().Class(); }
   std::string Join(int seat) {
-    const THttpResponse joined = Class().Answer(Request("POST", "/api/join", "{\"seat\":" + std::to_string(seat) + "}"));
+    const THttpResponse joined = TClassProtocol(Class()).Answer(Request("POST", "/api/join", "{\"seat\":" + std::to_string(seat) + "}"));
     return *TJson::Parse(joined.Body)->Find("pass")->String();
+  }
+  // Answers the question that the next step asks, going on or staying.
+  static void AnswerTheQuestion(bool goOn) {
+    QTimer::singleShot(0, [goOn] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_TRUE(box) << "a question is asked";
+      for (QAbstractButton* button : box->buttons())
+        if ((box->buttonRole(button) == QMessageBox::AcceptRole) == goOn) button->click();
+    });
   }
   // The port of the address chosen in the window.
   unsigned short ChosenPort() const {
@@ -99,7 +115,7 @@ TEST_F(ClassWindowTest, ThePupilsWhoJoinedStandInTheListWithTheirRoundsAsTheyCom
   EXPECT_EQ(Window->TablePupils->Cell(0, 1), "いとう はな");
   EXPECT_EQ(Window->TablePupils->Cell(0, 2), "0");
   const std::string six = R"({"step":0,"responses":[{"text":"99"},{},{},{},{},{}]})";
-  ASSERT_EQ(Class().Answer(Request("POST", "/api/mark", six, pass)).Status, 200);
+  ASSERT_EQ(TClassProtocol(Class()).Answer(Request("POST", "/api/mark", six, pass)).Status, 200);
   EXPECT_EQ(Window->TablePupils->Cell(0, 2), "1");
   EXPECT_EQ(Window->TablePupils->Cell(0, 3), "0 / 1");
   EXPECT_EQ(Window->LabelPupils->Caption(), "つないだ 子：1人");
@@ -108,22 +124,77 @@ TEST_F(ClassWindowTest, ThePupilsWhoJoinedStandInTheListWithTheirRoundsAsTheyCom
   EXPECT_EQ(Window->ButtonHidePupils->Caption(), "一覧を 見せる(&H)");
 }
 
+// The teacher sees which device holds each seat and frees the seat of a pupil whose
+// tablet has gone, by keys alone: the old device then holds nothing, and the pupil joins
+// from another.
+TEST_F(ClassWindowTest, TheTeacherFreesTheSeatOfTheChosenPupil) {
+  const std::string old = Join(1);
+  Join(2);
+  ASSERT_EQ(Window->TablePupils->RowCount(), 2);
+  EXPECT_EQ(Window->TablePupils->Cell(0, 5), "127.0.0.1");
+  EXPECT_FALSE(Window->ButtonFreeSeat->Enabled()) << "no pupil chosen";
+  Window->TablePupils->ChooseKey("1");
+  ASSERT_TRUE(Window->ButtonFreeSeat->Enabled());
+  Window->ButtonFreeSeat->Widget()->setFocus();
+  QTest::keyClick(Window->ButtonFreeSeat->Widget(), Qt::Key_Space);
+  EXPECT_EQ(TClassProtocol(Class()).Answer(Request("GET", "/api/sitting", {}, old)).Status, 401);
+  EXPECT_EQ(Window->TablePupils->Cell(0, 5), "（あいています）");
+  EXPECT_EQ(Window->LabelPupils->Caption(), "つないだ 子：1人");
+  EXPECT_FALSE(Window->ButtonFreeSeat->Enabled()) << "the seat is free already";
+  THttpRequest moved = Request("POST", "/api/join", R"({"seat":1})");
+  moved.Peer = "127.0.0.2";
+  EXPECT_EQ(TClassProtocol(Class()).Answer(moved).Status, 200);
+  EXPECT_EQ(Window->TablePupils->Cell(0, 5), "127.0.0.2");
+}
+
 TEST_F(ClassWindowTest, TheExerciseChosenIsTheClassesNextOne) {
   Window->RadioGroupExercise->SetItemIndex(2);
   EXPECT_EQ(Class().Exercise(), exDay);
+}
+
+// 「おわる」 asks first while a pupil is joined, staying the answer that Enter gives: a
+// stray click or key would end every pupil's round. With nobody joined it ends at once.
+TEST_F(ClassWindowTest, EndingAsksFirstWhilePupilsAreJoined) {
+  std::string asked;
+  QTimer::singleShot(0, [&asked] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(box) << "a question is asked";
+    asked = box->text().toStdString();
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  const std::string pass = Join(1);
+  Window->ButtonEndClick(nullptr);
+  EXPECT_EQ(asked, "クラスを おわりますか。\nつないでいる 子の れんしゅうも おわります。");
+  EXPECT_TRUE(Window->Widget()->isVisible()) << "the class goes on";
+  EXPECT_EQ(TClassProtocol(Class()).Answer(Request("GET", "/api/sitting", {}, pass)).Status, 200);
+}
+
+TEST_F(ClassWindowTest, EndingWithNobodyJoinedAsksNothing) {
+  bool asked = false;
+  QTimer::singleShot(0, [&asked] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      asked = true;
+      box->reject();
+    }
+  });
+  Window->ButtonEndClick(nullptr);
+  EXPECT_FALSE(asked);
+  EXPECT_FALSE(Window->Widget()->isVisible()) << "ended";
 }
 
 // A page waiting on the network hears that the class is over, the server then answers no
 // more, and the round marked before is in the class folder.
 TEST_F(ClassWindowTest, EndingTheClassTellsThePagesAndKeepsTheRounds) {
   const std::string pass = Join(1);
-  ASSERT_EQ(Class().Answer(Request("POST", "/api/mark", R"({"step":0,"responses":[{"text":"1"},{},{},{},{},{}]})", pass)).Status,
+  ASSERT_EQ(TClassProtocol(Class()).Answer(Request("POST", "/api/mark", R"({"step":0,"responses":[{"text":"1"},{},{},{},{},{}]})", pass)).Status,
             200);
   const unsigned short port = ChosenPort();
   TRawClient waiting(port);
-  ASSERT_TRUE(waiting.Send("GET /k7m2p9x3/api/wait HTTP/1.1\r\nHost: x\r\n\r\n"));
+  ASSERT_TRUE(waiting.Send("GET /k7m2p9x3/api/wait HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+                           "\r\n\r\n"));
   // The wait reached the server before the end.
-  WaitWhilePainting([] { return false; }, 200ms);
+  ASSERT_TRUE(WaitWhilePainting([this] { return Window->Service().PagesWaiting() == 1; }, 10s));
+  AnswerTheQuestion(true);
   Window->ButtonEndClick(nullptr);
   const std::string told = waiting.Response();
   EXPECT_EQ(BodyOf(told), R"({"open":false})") << told;

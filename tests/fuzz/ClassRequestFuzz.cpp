@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Application.h"
-#include "Classroom.h"
+#include "ClassProtocol.h"
 #include "Json.h"
 
 namespace {
@@ -28,6 +28,11 @@ TClassroom& Class() {
     return made;
   }();
   return *classroom;
+}
+
+TClassProtocol& Protocol() {
+  static TClassProtocol* protocol = new TClassProtocol(Class());
+  return *protocol;
 }
 
 std::string& Pass() {
@@ -69,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   request.Peer = "10.0.0.7";
   request.UserAgent = rest.substr(0, 64);
   if (route % std::size(kPaths) == 9 && request.Method == "GET") return 0;  // held by the server, not the class
-  const THttpResponse response = Class().Answer(request);
+  const THttpResponse response = Protocol().Answer(request);
   const int status = response.Status;
   Check(status == 200 || status == 308 || status == 400 || status == 401 || status == 404 || status == 405 ||
             status == 409 || status == 415,

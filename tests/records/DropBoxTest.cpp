@@ -8,7 +8,9 @@
 
 #include "Accounts.h"
 #include "RecordSamples.h"
+#include "ReplaceFile.h"
 #include "ResultStore.h"
+#include "RosterFile.h"
 #include "SmallFile.h"
 #include "TempFolder.h"
 
@@ -149,6 +151,45 @@ TEST(DropBox, MayDeleteWhereTheOthersFilesAreTheUsersToDelete) {
               c.MayDelete ? "yes" : "no")
         << c.Name;
   }
+}
+
+}  // namespace
+
+namespace {
+
+std::string NamesOf(const TResultStore::TClassList& list) {
+  std::string names =
+      list.Problem == TResultStore::cpNone ? "" : "problem " + std::to_string(list.Problem) + ":";
+  for (const std::string& name : list.Names) names += " " + name;
+  return names;
+}
+
+// The roster's list stands before the teacher's なまえ.txt, so in a drop box a pupil's
+// 名簿.csv is refused and told, and the teacher's roster replaces it without taking it
+// in; what the teacher takes every pupil reads, whatever the teacher's umask.
+TEST(DropBox, AClassListAPupilPutThereIsNotTaken) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to act as a school's accounts";
+  TTempFolder temp;
+  std::filesystem::permissions(temp.Path(), std::filesystem::perms(0755));
+  const std::filesystem::path folder = temp.Path() / "4-2";
+  ASSERT_TRUE(PrepareAsTheReadmeSays(folder, 022));
+  const std::string planted = "出席番号,氏名\r\n1,にせもの\r\n";
+  EXPECT_EQ(AsAccount(kPupils[0], [&] { return ReplaceFileWhole(folder / kRosterFile, planted, 0644); }), "");
+  EXPECT_EQ(AsAccount(kTeacher, [&] { return NamesOf(TResultStore(folder).ReadClassList()); }),
+            "problem " + std::to_string(TResultStore::cpForeign) + ":");
+  TRosterClass taken;
+  taken.Pupils = {{1, "あおい", "", "", false}, {2, "けん", "", "", false}};
+  EXPECT_EQ(AsAccount(kTeacher,
+                      [&] {
+                        umask(077);
+                        return TakeRoster(folder, taken);
+                      }),
+            "");
+  EXPECT_TRUE(ModeAndOwners(folder / kRosterFile).starts_with("644 60001:"))
+      << ModeAndOwners(folder / kRosterFile);
+  EXPECT_EQ(AsAccount(kPupils[1], [&] { return NamesOf(TResultStore(folder).ReadClassList()); }),
+            " あおい けん")
+      << "no trace of the planted list";
 }
 
 }  // namespace

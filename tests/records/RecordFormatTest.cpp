@@ -110,6 +110,51 @@ TEST(RecordFormat, ReadsAndWritesTheSecondVersion) {
   EXPECT_EQ(WriteRecord(expected), kSecondVersionText);
 }
 
+const char* const kThirdVersionText =
+    "vennicort02 round 3\n"
+    "pupil\tやまだ はると\n"
+    "time\t2026-12-15T09:40:02+09:00\n"
+    "machine\troom-3-pc07\n"
+    "exercise\tread\n"
+    "settings\tよみとる\n"
+    "scale\t-20\t40\t2\t10\n"
+    "question\t26\t26\tright\t\n"
+    "aim\teachline\n"
+    "gone\teachline\n"
+    "end\n";
+
+// What practice aimed at and found gone is kept from version 3 on; a record without
+// either stays in version 2, which earlier programs read.
+TEST(RecordFormat, KeepsTheMisreadingsThatPracticeAimedAtAndFoundGone) {
+  TRoundRecord expected = Expected(exRead, "よみとる", {{26, "26", mkRight}});
+  expected.Aim = expected.Gone = msEachLineOne;
+  EXPECT_EQ(ReadRecord(kThirdVersionText), expected);
+  EXPECT_EQ(WriteRecord(expected), kThirdVersionText);
+
+  for (const TMistake kind : {msEachLineOne, msNearestNumber, msBelowZeroWrongEnd, msSignMissed, msOneLineOff}) {
+    TRoundRecord aimed = expected;
+    aimed.Aim = kind;
+    aimed.Gone.reset();
+    EXPECT_EQ(ReadRecord(WriteRecord(aimed)), aimed) << int(kind);
+  }
+  TRoundRecord slip = expected;
+  slip.Aim = msWrongEnd;  // a slip is never aimed at, and has no word
+  slip.Gone.reset();
+  EXPECT_TRUE(WriteRecord(slip).starts_with("vennicort02 round 2\n"));
+
+  const std::string text = kThirdVersionText;
+  const auto changed = [&text](const std::string& line, const std::string& replacement) {
+    std::string damaged = text;
+    damaged.replace(damaged.find(line), line.size(), replacement);
+    return damaged;
+  };
+  for (const std::string& damaged : {changed("aim\teachline\n", "aim\twrongend\n"), changed("aim\teachline\n", "aim\n"),
+                                     changed("aim\teachline\n", "aim\teachline\taim\n"),
+                                     changed("gone\teachline\n", "aim\teachline\n"),
+                                     changed("gone\teachline\n", "gone\tEachLine\n")})
+    EXPECT_EQ(ReadRecord(damaged), std::nullopt) << damaged;
+}
+
 TEST(RecordFormat, RejectsEveryCutOffText) {
   const std::string text = WriteRecord(Named("../x"));
   for (std::size_t length = 0; length < text.size(); ++length)
@@ -138,7 +183,8 @@ TEST(RecordFormat, RejectsDamagedForeignAndLaterTexts) {
       "\xff\xfe\x00\x01",
       "end\n",
       Changed("vennicort02 round 2", "othertool round 2"),
-      Changed("vennicort02 round 2", "vennicort02 round 3"),
+      Changed("vennicort02 round 2", "vennicort02 round 4"),
+      Added("question\t25\t25\tnone\t", "aim\teachline"),  // no misreading in version 2
       Changed("vennicort02 round 2", "vennicort02 round 0"),
       Changed("vennicort02 round 2", "vennicort02 round 2 "),
       Changed("vennicort02 round 2", "vennicort02 round"),

@@ -252,6 +252,8 @@ struct ClassListCase {
   std::string Bytes;
   std::vector<std::string> Names;
   TResultStore::TClassListProblem Problem = TResultStore::cpNone;
+  std::vector<int> RepeatedLines = {};
+  std::vector<int> ShowingNothing = {};
 };
 
 // UTF-16 as Windows writes it: the byte-order mark first.
@@ -284,10 +286,11 @@ std::string Lines(const std::vector<std::string>& names) {
 TEST(ResultStore, ReadsTheClassListAsTeachersWriteIt) {
   const std::vector<std::string> most = NamesFilling(kMaxClassListBytes);
   const ClassListCase cases[] = {
-      {"UTF-8 with a mark, CRLF, spaces, blanks and a repeat",
+      {"UTF-8 with a mark, CRLF, spaces, blanks and a repeat (told)",
        "\xEF\xBB\xBFやまだ はると\r\n\r\n　あおい　\r\n  \t\r\nやまだ はると\r\n\tけん \r\n　\r\n",
-       {"やまだ はると", "あおい", "けん"}},
-      {"UTF-8, LF, no end", "あおい\nけん\nあおい", {"あおい", "けん"}},
+       {"やまだ はると", "あおい", "けん"}, TResultStore::cpNone, {5}},
+      {"UTF-8, LF, no end", "あおい\nけん\nあおい", {"あおい", "けん"}, TResultStore::cpNone, {3}},
+      {"names that show nothing", "\u200b\nあ\u200bべ\n\u202eかなた\n", {"あべ", "かなた"}, TResultStore::cpNone, {}, {1}},
       {"blank lines", "\n\n", {}},
       {"a mark alone", "\xEF\xBB\xBF", {}},
       {"empty", "", {}},
@@ -310,6 +313,10 @@ TEST(ResultStore, ReadsTheClassListAsTeachersWriteIt) {
     const TResultStore::TClassList list = TResultStore(temp.Path()).ReadClassList();
     EXPECT_EQ(list.Names, c.Names) << c.Name;
     EXPECT_EQ(list.Problem, c.Problem) << c.Name;
+    std::vector<int> repeated;
+    for (const TListLine& line : list.Repeated) repeated.push_back(line.Line);
+    EXPECT_EQ(repeated, c.RepeatedLines) << c.Name;
+    EXPECT_EQ(list.ShowingNothing, c.ShowingNothing) << c.Name;
   }
 }
 

@@ -44,6 +44,12 @@ std::vector<TRoundRecord> ClassRecords() {
   return {set, aoi, SampleRecord("はると", "2026-12-15T09:00:00+09:00"), nameless};
 }
 
+TMistakeCounts Counts(std::initializer_list<std::pair<TMistake, int>> kinds) {
+  TMistakeCounts counts{};
+  for (const auto& [kind, count] : kinds) counts[kind] = count;
+  return counts;
+}
+
 TEST(ResultSummary, SumsUpEachPupilsRounds) {
   const std::vector<TPupilSummary> pupils = SummarizeByPupil(ClassRecords());
   ASSERT_EQ(pupils.size(), 3u);
@@ -59,7 +65,7 @@ TEST(ResultSummary, SumsUpEachPupilsRounds) {
   EXPECT_EQ(aoi.Set, (TCount{0, 0}));
   EXPECT_EQ(aoi.All.Percent(), 50);
   EXPECT_EQ(aoi.LastTime, "2026-12-15T10:00:00+09:00");
-  EXPECT_EQ(aoi.Mistakes, (TMistakeCounts{0, 0, 0, 1, 0}));  // 12.5 is wrong but no number
+  EXPECT_EQ(aoi.Mistakes, Counts({{msBelowZeroWrongEnd, 1}}));  // 12.5 is wrong but no number
 
   const TPupilSummary& haruto = pupils[2];
   EXPECT_EQ(haruto.Pupil, "はると");
@@ -69,9 +75,13 @@ TEST(ResultSummary, SumsUpEachPupilsRounds) {
   EXPECT_EQ(haruto.All, (TCount{8, 2}));
   EXPECT_EQ(haruto.All.Percent(), 25);
   EXPECT_EQ(haruto.LastTime, "2026-12-16T08:00:00+09:00");
-  EXPECT_EQ(haruto.Mistakes, (TMistakeCounts{2, 1, 1, 1, 0, 1}));
+  const TMistakeCounts harutos =
+      Counts({{msSignMissed, 2}, {msOneLineOff, 1}, {msNumberBeside, 1}, {msWrongEnd, 1}, {msOther, 1}});
+  EXPECT_EQ(haruto.Mistakes, harutos);
 
-  EXPECT_EQ(ClassMistakes(pupils), (TMistakeCounts{2, 1, 1, 2, 0, 1}));
+  TMistakeCounts all = harutos;
+  ++all[msBelowZeroWrongEnd];
+  EXPECT_EQ(ClassMistakes(pupils), all);
 }
 
 // The class list's order is the class's own (出席番号), which no sort of the names gives:
@@ -119,3 +129,46 @@ TEST(ResultSummary, HasNothingToSayWithoutRecords) {
 }
 
 }  // namespace
+
+namespace practice_summary {
+
+TRoundRecord Aimed(const std::string& pupil, const std::string& time, std::optional<TMistake> aim,
+                   std::optional<TMistake> gone = std::nullopt) {
+  TRoundRecord record = SampleRecord(pupil, "2026-12-" + time + "+09:00");
+  record.Aim = aim;
+  record.Gone = gone;
+  return record;
+}
+
+// The records come in any order; the practice is told in the order they were kept.
+TEST(ResultSummary, TellsTheMisreadingPractisedSinceWhenAndWhenItWasFoundGone) {
+  const std::vector<TRoundRecord> records{
+      Aimed("あおい", "15T10:00:00", msEachLineOne, msEachLineOne),
+      Aimed("あおい", "14T10:00:00", msEachLineOne),
+      Aimed("あおい", "14T10:05:00", msEachLineOne),
+      Aimed("はると", "16T09:00:00", msSignMissed),
+      Aimed("はると", "14T09:00:00", msNearestNumber),
+      Aimed("はると", "15T09:00:00", msNearestNumber, msNearestNumber),
+      Aimed("はると", "16T09:05:00", std::nullopt),
+      Aimed("ゆい", "14T09:00:00", msBelowZeroWrongEnd),
+      Aimed("ゆい", "14T09:10:00", msBelowZeroWrongEnd, msBelowZeroWrongEnd),
+      Aimed("ゆい", "17T09:00:00", msBelowZeroWrongEnd),  // back again after it was gone
+      Aimed("りく", "14T09:00:00", std::nullopt),
+  };
+  const std::vector<TPupilSummary> pupils = SummarizeByPupil(records);
+  ASSERT_EQ(pupils.size(), 4u);
+  EXPECT_EQ(pupils[0].Practice,
+            (TMisreadingPractice{msEachLineOne, "2026-12-14T10:00:00+09:00", "2026-12-15T10:00:00+09:00"}));
+  EXPECT_EQ(pupils[1].Practice, (TMisreadingPractice{msSignMissed, "2026-12-16T09:00:00+09:00", ""}));
+  EXPECT_EQ(pupils[2].Practice, (TMisreadingPractice{msBelowZeroWrongEnd, "2026-12-17T09:00:00+09:00", ""}));
+  EXPECT_EQ(pupils[3].Practice, std::nullopt);
+
+  const TPracticeCounts counts = ClassPractice(pupils);
+  TMistakeCounts practising{}, gone{};
+  practising[msSignMissed] = practising[msBelowZeroWrongEnd] = 1;
+  gone[msEachLineOne] = 1;
+  EXPECT_EQ(counts.Practising, practising);
+  EXPECT_EQ(counts.Gone, gone);
+}
+
+}  // namespace practice_summary

@@ -47,7 +47,7 @@ std::optional<TRows> ParseCsv(std::string_view text) {
 }
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
-const std::vector<std::string> kHeader{"なまえ",     "日時",     "時差",     "コンピュータ", "れんしゅう",
+const std::vector<std::string> kHeader{"番", "なまえ",     "日時",     "時差",     "コンピュータ", "れんしゅう",
                                        "設定",       "もんだい", "きいたこと", "正しい数",     "正しいこたえ",
                                        "こたえ",     "まる",     "まちがいの種類"};
 
@@ -73,7 +73,7 @@ TEST(ResultsCsv, WritesOneRowPerQuestionThatASpreadsheetReadsBack) {
   // Local time as a spreadsheet reads a date; the asked value as a number and as written.
   const std::string at = "2026-12-15 09:40:02", zone = "UTC+09:00";
   const auto row = [&](const std::string& who, const char* exercise, const std::string& set, std::vector<std::string> rest) {
-    std::vector<std::string> cells{who, at, zone, machine, exercise, set};
+    std::vector<std::string> cells{"", who, at, zone, machine, exercise, set};
     cells.insert(cells.end(), rest.begin(), rest.end());
     return cells;
   };
@@ -105,7 +105,7 @@ TEST(ResultsCsv, WritesADaysAnswersAsTheSheetDoes) {
   const std::optional<TRows> rows = ParsedBody(ResultsCsv({day}));
   ASSERT_TRUE(rows.has_value());
   ASSERT_EQ(rows->size(), 1u + kDayQuestionCount);
-  const auto from = [&](int question) { return std::vector<std::string>((*rows)[question].begin() + 6, (*rows)[question].end()); };
+  const auto from = [&](int question) { return std::vector<std::string>((*rows)[question].begin() + 7, (*rows)[question].end()); };
   using TCells = std::vector<std::string>;
   EXPECT_EQ(from(kDayFirstPoint), (TCells{"7", "9時の点", "14", "14", "16", "×", "反対から 数えた"}));
   EXPECT_EQ(from(kDayHottestQuestion), (TCells{"13", "高い時こく", "13", "13時", "14時", "×", ""}));
@@ -141,10 +141,32 @@ TEST(ResultsCsv, KeepsTypedTextFromBecomingAFormula) {
     ASSERT_TRUE(rows.has_value()) << c.Typed;
     ASSERT_EQ(rows->size(), 2u) << c.Typed;
     const std::vector<std::string>& row = (*rows)[1];
-    EXPECT_EQ(row[0], c.Cell) << "name " << c.Typed;
-    EXPECT_EQ(row[5], c.Cell) << "settings " << c.Typed;
-    EXPECT_EQ(row[10], c.Cell) << "response " << c.Typed;
+    EXPECT_EQ(row[1], c.Cell) << "name " << c.Typed;
+    EXPECT_EQ(row[6], c.Cell) << "settings " << c.Typed;
+    EXPECT_EQ(row[11], c.Cell) << "response " << c.Typed;
   }
+}
+
+// With a class list the pupils stand in its order, numbered, one without a round on a row
+// of its own, and those not on it after them by name.
+TEST(ResultsCsv, ListsTheClassInItsOrderWithThoseWithoutARound) {
+  const std::string time = "2026-12-15T09:40:02+09:00";
+  TRoundRecord stranger = SampleRecord("よその子", time), second = SampleRecord("いとう さくら", time);
+  stranger.Answers.resize(1);
+  second.Answers.resize(1);
+  const std::vector<TRosterPupil> classList{
+      {1, "あべ はると", "あべ はると", "u1", false}, {2, "いとう さくら", "", "u2", false}, {3, "うえだ そら", "", "u3", true}};
+  const std::optional<TRows> rows = ParsedBody(ResultsCsv({stranger, second}, classList));
+  ASSERT_TRUE(rows.has_value());
+  ASSERT_EQ(rows->size(), 5u);
+  const auto start = [&](std::size_t row) { return std::make_pair((*rows)[row][0], (*rows)[row][1]); };
+  EXPECT_EQ(start(1), std::make_pair(std::string("1"), std::string("あべ はると")));
+  EXPECT_EQ((*rows)[1].size(), kHeader.size());
+  EXPECT_EQ((*rows)[1][2], "") << "no round";
+  EXPECT_EQ(start(2), std::make_pair(std::string("2"), std::string("いとう さくら")));
+  EXPECT_EQ((*rows)[2][2], "2026-12-15 09:40:02");
+  EXPECT_EQ(start(3), std::make_pair(std::string("3"), std::string("うえだ そら")));
+  EXPECT_EQ(start(4), std::make_pair(std::string(""), std::string("よその子")));
 }
 
 }  // namespace

@@ -27,10 +27,13 @@ TEST_F(ResultsView, TheClassTableAndAPupilsSlipPrintOnOnePageEach) {
   EXPECT_NE(text.find("わたなべ けんと"), std::string::npos) << "the last of 30 pupils is on the page";
   EXPECT_NE(text.find("マイナスの"), std::string::npos);
   EXPECT_NE(text.find("すべての記録"), std::string::npos) << "the period is named";
+  EXPECT_NE(text.find("練習中の子"), std::string::npos) << "how many pupils practise each misreading";
+  EXPECT_NE(text.find("なおった子"), std::string::npos) << "and how many were found rid of it";
   view.TablePupils->ChooseKey("あおき はると");
   const PdfFile slip(SaveBy(view.ButtonPrintPupil, "slip.pdf"));
   EXPECT_EQ(slip.Info("Pages"), "1");
   EXPECT_NE(slip.Text().find("あおき はると"), std::string::npos);
+  EXPECT_NE(slip.Text().find("まちがいの練習"), std::string::npos) << "the misreading that the pupil practised";
   EXPECT_EQ(Printer().Orientation(), poLandscape) << "the sheets' printer is left as it was";
 }
 

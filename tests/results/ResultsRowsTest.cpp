@@ -36,3 +36,23 @@ TEST(ResultsRows, EachPerCentStandsUnderItsHeading) {
 }
 
 }  // namespace
+
+namespace practice_rows {
+
+struct PracticeCase {
+  std::optional<TMisreadingPractice> Practice;
+  const char* Text;
+};
+
+// The teacher reads the misreading practised and since when, or when it was found gone.
+TEST(ResultsRows, SaysTheMisreadingPractisedSinceWhenOrWhenItWasGone) {
+  const PracticeCase cases[] = {
+      {std::nullopt, ""},
+      {TMisreadingPractice{msEachLineOne, "2026-12-05T09:40:02+09:00", ""}, "練習中（12/5から） 1目もり=1度と よんだ"},
+      {TMisreadingPractice{msBelowZeroWrongEnd, "2026-11-30T09:40:02+09:00", "2026-12-15T10:00:00+09:00"},
+       "なおった（12/15） 0の下を 反対から 数えた"},
+  };
+  for (const PracticeCase& c : cases) EXPECT_EQ(PracticeText(c.Practice), c.Text);
+}
+
+}  // namespace practice_rows

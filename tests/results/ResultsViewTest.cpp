@@ -170,6 +170,25 @@ TEST_F(ResultsView, TheChosenPupilStaysInSightWhenTheTableIsSorted) {
   EXPECT_TRUE(QTest::qWaitFor(inSight, 1000)) << "sorted, it is shown";
 }
 
+// The chosen pupil's line tells the misreading practised, as the records of its rounds
+// tell it; a pupil whose rounds were ordinary has none.
+TEST_F(ResultsView, TellsTheMisreadingTheChosenPupilPractises) {
+  TRoundRecord record = MadeUpClass(1, 1).front();
+  record.Pupil = "れんしゅう する子";
+  record.Time = "2026-12-14T09:00:00+09:00";
+  record.Aim = msNearestNumber;
+  ASSERT_EQ(Store().Record(record), "");
+  TRoundRecord ordinary = record;
+  ordinary.Pupil = "ふつうの 子";
+  ordinary.Aim.reset();
+  ASSERT_EQ(Store().Record(ordinary), "");
+  TFormResults& view = Open();
+  view.TablePupils->ChooseKey(record.Pupil);
+  EXPECT_EQ(view.LabelPractice->Caption(), "まちがいの練習：練習中（12/14から） 近くの 数字を よんだ");
+  view.TablePupils->ChooseKey(ordinary.Pupil);
+  EXPECT_EQ(view.LabelPractice->Caption(), "");
+}
+
 // A damaged record is skipped and counted, never shown as a pupil's.
 TEST_F(ResultsView, ADamagedRecordIsCountedAndSkipped) {
   TRoundRecord record = MadeUpClass(1, 1).front();
@@ -208,7 +227,7 @@ TEST_F(ResultsView, AClassListThatIsNoTextIsSaidSo) {
   std::ofstream(Store().Folder() / kClassListFile, std::ios::binary)
       << std::string("\x89PNG\r\n\x1A\n\0\0", 10);
   const std::string notice = Open().LabelUnreadable->Caption();
-  EXPECT_NE(notice.find("文字の ファイルでは ない"), std::string::npos) << notice;
+  EXPECT_TRUE(notice.starts_with("なまえ.txt が よめません: 文字の ファイルでは ありません。")) << notice;
 }
 
 TEST_F(ResultsView, DeletingAsksFirstAndRemovesOnlyWhatWasChosen) {
@@ -474,7 +493,7 @@ TEST(MadeUpClass, KeepsOnlyWhatThePracticeWindowKeeps) {
       day.Values[static_cast<std::size_t>(hour)] = asked(hour + 1);
       EXPECT_EQ(asked(kDayFirstPoint + hour), asked(hour + 1)) << "a point asks its hour's reading";
     }
-    EXPECT_TRUE(KeepsWeather(day.Weather, day.Values)) << WeatherName(day.Weather);
+    EXPECT_TRUE(KeepsWeather(day.Weather, day.Values, record.Scale.LineInterval)) << WeatherName(day.Weather);
     EXPECT_EQ(asked(kDayHottestQuestion), HottestHour(day));
     EXPECT_EQ(asked(kDayChangeQuestion), std::abs(DayChange(day)));
     EXPECT_GE(answered(kDayHottestQuestion), kFirstHour);

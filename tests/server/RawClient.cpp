@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 
@@ -20,24 +21,31 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
-TRawClient::TRawClient(unsigned short port, const char* from) {
+TRawClient::TRawClient(unsigned short port, const char* from) : TRawClient(from) { Connect(port); }
+
+TRawClient::TRawClient(const char* from) {
   FSocket = socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in own{};
   own.sin_family = AF_INET;
   inet_pton(AF_INET, from, &own.sin_addr);
-  if (bind(FSocket, reinterpret_cast<const sockaddr*>(&own), sizeof own) != 0) {
+  if (FSocket >= 0 && bind(FSocket, reinterpret_cast<const sockaddr*>(&own), sizeof own) != 0) {
     close(FSocket);
     FSocket = -1;
-    return;
   }
+}
+
+bool TRawClient::Connect(unsigned short port) {
+  if (FSocket < 0 || FConnected) return false;
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_port = htons(port);
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (connect(FSocket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+  FConnected = connect(FSocket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  if (!FConnected) {
     close(FSocket);
     FSocket = -1;
   }
+  return FConnected;
 }
 
 TRawClient::~TRawClient() {
@@ -94,6 +102,17 @@ bool TRawClient::ClosedWithin(int milliseconds) {
     FPending.append(chunk, static_cast<std::size_t>(n));
   }
   return true;
+}
+
+bool TRawClient::ResetWithin(int milliseconds) {
+  // Asking for no event waits for an error or the connection's end alone.
+  pollfd ended{FSocket, 0, 0};
+  if (FSocket < 0 || poll(&ended, 1, milliseconds) <= 0) return false;
+  int error = 0;
+  socklen_t size = sizeof error;
+  getsockopt(FSocket, SOL_SOCKET, SO_ERROR, &error, &size);
+  // A reset after the server's end of sending shows as a broken pipe.
+  return error == ECONNRESET || error == EPIPE;
 }
 
 int StatusOf(const std::string& response) {

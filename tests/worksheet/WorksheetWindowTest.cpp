@@ -159,3 +159,28 @@ TEST_F(Window, TheClientAreaIsWhatTheScrollBarsLeaveVisible) {
 }
 
 }  // namespace
+
+namespace follow_mistakes {
+
+// The menu's check item turns the practice's following of misreadings on and off, and the
+// windows that follow the sheet hear of it as of any setting.
+TEST_F(WorksheetFixture, TheMenusCheckItemTurnsFollowingMistakesOnAndOff) {
+  int changes = 0;
+  Form->OnSettingsChange = [&changes](TObject*) { ++changes; };
+  TMenuItem* item = Form->MenuItemFollowMistakes;
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->Checkable());
+  EXPECT_TRUE(item->Checked());
+  EXPECT_TRUE(Form->SheetSettings().Practice().FollowMistakes);
+  item->OnClick(item);
+  EXPECT_FALSE(item->Checked());
+  EXPECT_FALSE(Form->SheetSettings().Practice().FollowMistakes);
+  EXPECT_EQ(changes, 1);
+  Form->SetFollowMistakes(false);
+  EXPECT_EQ(changes, 1) << "no change, nothing to hear";
+  item->OnClick(item);
+  EXPECT_TRUE(Form->SheetSettings().Practice().FollowMistakes);
+  EXPECT_EQ(changes, 2);
+}
+
+}  // namespace follow_mistakes

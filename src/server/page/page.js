@@ -14,6 +14,7 @@ const words = {
   chooseName: "じぶんの なまえを えらんでね",
   chooseSeat: "じぶんの ばんごうを えらんでね",
   taken: "ほかの きかいで この なまえが えらばれました。もういちど えらんでね。",
+  inUse: "この なまえは つかわれています。せんせいに いってね。",
   again: "なまえを えらびなおす",
   pupil: "なまえ：",
   mark: "こたえあわせ",
@@ -48,6 +49,9 @@ let columnMoves = new Map();
 let chosenHour = 0;
 let ended = false;
 let focusAfter = null;
+// The program's pictures by their addresses, each fetched and read once: an address names
+// its content, so a picture never changes at its address.
+const pictures = new Map();
 
 function loadKept() {
   try {
@@ -98,6 +102,22 @@ function wakeAll() {
   for (const wake of [...wakers]) wake();
 }
 
+// A request that has had no answer for a while is said, until every such one has its answer.
+const slowAfterMs = 3000;
+let slowOnes = 0;
+function watchSlow() {
+  let said = false;
+  const timer = setTimeout(() => {
+    said = true;
+    ++slowOnes;
+    document.getElementById("slow").hidden = ended;
+  }, slowAfterMs);
+  return () => {
+    clearTimeout(timer);
+    if (said && --slowOnes === 0) document.getElementById("slow").hidden = true;
+  };
+}
+
 function reached(yes) {
   const banner = document.getElementById("offline");
   const hidden = yes || ended;
@@ -112,6 +132,8 @@ async function ask(method, path, body, { pupil = false, waitMs = 15000 } = {}) {
   const headers = {};
   if (pupil && kept.pass) headers["X-Pupil"] = kept.pass;
   if (body !== undefined) headers["Content-Type"] = "application/json";
+  // The wait for the class's end is held by the server on purpose.
+  const answered = path === "wait" ? () => {} : watchSlow();
   let response, text;
   try {
     response = await fetch(base + "api/" + path, {
@@ -127,6 +149,13 @@ async function ask(method, path, body, { pupil = false, waitMs = 15000 } = {}) {
     throw new Unreached();
   } finally {
     clearTimeout(timer);
+    answered();
+  }
+  // The class not found is the teacher's program started again or not back yet: only the
+  // program's own word ends the class.
+  if (response.status === 404) {
+    reached(false);
+    throw new Unreached();
   }
   reached(true);
   let json = null;
@@ -139,6 +168,51 @@ async function ask(method, path, body, { pupil = false, waitMs = 15000 } = {}) {
     throw new Refused(response.status, json && json.error, Number(response.headers.get("Retry-After")) || 0);
   }
   return json;
+}
+
+// The pictures of a sitting that the page has not yet, each fetched once; a picture that the
+// server no longer keeps is drawn again when the sitting is asked again.
+async function fetchPictures(shown) {
+  const addresses = shown.gauges.map((gauge) => gauge.picture);
+  if (shown.graph) addresses.push(shown.graph.picture);
+  // One after another: the server holds few requests of one device at once.
+  for (const address of new Set(addresses)) {
+    if (pictures.has(address)) continue;
+    const controller = new AbortController();
+    const timer = setTimeout(() => controller.abort(), 15000);
+    // With the pass, so that the server bounds each device's pictures as the rest of its asking.
+    const headers = kept.pass ? { "X-Pupil": kept.pass } : {};
+    const answered = watchSlow();
+    let response, text;
+    try {
+      response = await fetch(base + address, { headers, signal: controller.signal });
+      text = await response.text();
+    } catch {
+      reached(false);
+      throw new Unreached();
+    } finally {
+      clearTimeout(timer);
+      answered();
+    }
+    // One that the server keeps no more is drawn again when the sitting is asked again.
+    if (!response.ok)
+      throw new Refused(response.status === 404 ? 503 : response.status, "picture", Number(response.headers.get("Retry-After")) || 0);
+    pictures.set(address, readPicture(text));
+  }
+}
+
+// A mark's or a try's answer carries what it changed; the rest stands as the page has it.
+// None when the page has not the round that it changed.
+function wholeOf(shown) {
+  if (shown.titles) return shown;
+  if (!sitting || sitting.round !== shown.round) return null;
+  return {
+    ...sitting,
+    ...shown,
+    gauges: sitting.gauges.map((gauge, i) => ({ ...gauge, ...shown.gauges[i] })),
+    graph: sitting.graph && { ...sitting.graph, ...shown.graph },
+    questions: sitting.questions.map((question, i) => ({ ...question, ...shown.questions[i] })),
+  };
 }
 
 // How long to wait before asking again: the server's word when it is busy, else a little
@@ -158,11 +232,10 @@ async function waitForTheEnd() {
   let tries = 0;
   while (!ended) {
     try {
-      const standing = await ask("GET", "wait", undefined, { waitMs: 30000 });
+      const standing = await ask("GET", "wait", undefined, { pupil: true, waitMs: 30000 });
       tries = 0;
       if (standing && standing.open === false) return finish();
     } catch (error) {
-      if (error instanceof Refused && error.status === 404) return finish();
       await pause(delayAfter(error, tries++));
     }
   }
@@ -177,6 +250,7 @@ function finish() {
     // Nothing kept to forget.
   }
   reached(true);
+  document.getElementById("slow").hidden = true;
   wakeAll();
   main.replaceChildren(
     el("div", { class: "over" }, el("h1", { class: "over-said", text: words.over }), el("p", { text: words.thanks })),
@@ -192,7 +266,6 @@ async function showList(why = "") {
       const list = await ask("GET", "class");
       return renderList(list, why);
     } catch (error) {
-      if (error instanceof Refused && error.status === 404) return finish();
       if (!main.querySelector(".list")) main.replaceChildren(el("p", { class: "starting", text: words.waiting }));
       await pause(delayAfter(error, tries++));
     }
@@ -224,23 +297,28 @@ function renderList(list, why) {
   );
 }
 
+// The seat this device held before it chose again, which it leaves by joining another.
+let leaving = "";
+
 async function join(seat) {
   if (ended) return;
   for (const button of main.querySelectorAll(".list button")) button.disabled = true;
   try {
-    const joined = await ask("POST", "join", { seat });
+    const joined = await ask("POST", "join", leaving ? { seat, pass: leaving } : { seat });
+    leaving = "";
     kept = { pass: joined.pass };
     keep();
     sitting = null;
     sittingText = "";
     await showSitting();
   } catch (error) {
-    if (error instanceof Refused && error.status === 404) return finish();
+    if (error instanceof Refused && error.status === 409) return showList(words.inUse);
     for (const button of main.querySelectorAll(".list button")) button.disabled = false;
   }
 }
 
 function chooseAgain() {
+  leaving = kept.pass || "";
   kept = {};
   keep();
   sitting = null;
@@ -260,12 +338,12 @@ async function showSitting() {
       const pass = kept.pass;
       try {
         const shown = await ask("GET", "sitting", undefined, { pupil: true });
+        await fetchPictures(shown);
         // The pupil may have chosen another name meanwhile.
         if (kept.pass === pass) takeSitting(shown, false);
         break;
       } catch (error) {
         if (error instanceof Refused && error.status === 401) return forgotten();
-        if (error instanceof Refused && error.status === 404) return finish();
         if (!mayRetry(error)) break;
         if (!sitting) main.replaceChildren(el("p", { class: "starting", text: words.waiting }));
         await pause(delayAfter(error, tries++));
@@ -349,16 +427,24 @@ async function sendChange() {
       const asked = kept.change;
       const { action, body } = asked;
       try {
-        const shown = await ask("POST", action, body, { pupil: true });
+        const answered = await ask("POST", action, body, { pupil: true });
+        const shown = wholeOf(answered);
+        if (shown) await fetchPictures(shown);
         // The pupil may have chosen another name meanwhile.
         if (kept.change !== asked) continue;
         kept.change = null;
+        // Taken where the page stood no more (another tab of the pupil's went on): shown as it stands.
+        if (!shown) {
+          keep();
+          sittingText = "";
+          await showSitting();
+          continue;
+        }
         focusAfter = focusAfterChange(action, shown);
         takeSitting(shown, true);
         if (action === "mark") tell(shown.score);
       } catch (error) {
         if (error instanceof Refused && error.status === 401) return forgotten();
-        if (error instanceof Refused && error.status === 404) return finish();
         if (mayRetry(error)) {
           await pause(delayAfter(error, tries++));
           continue;
@@ -418,8 +504,14 @@ function setProps(node, props) {
   }
 }
 
-// The program's own picture, inline so that the page may draw on it; sized by the page.
-function picture(svgText) {
+// The program's own picture at its address, inline so that the page may draw on it; sized
+// by the page.
+function picture(address) {
+  const read = pictures.get(address);
+  return read ? read.cloneNode(true) : svgEl("svg", { viewBox: "0 0 1 1" });
+}
+
+function readPicture(svgText) {
   const parsed = new DOMParser().parseFromString(svgText, "image/svg+xml");
   const root = parsed.documentElement;
   if (!root || root.localName !== "svg") return svgEl("svg", { viewBox: "0 0 1 1" });
@@ -587,7 +679,7 @@ function readingsRow(withGauges) {
 
 // A thermometer to read tells nothing of its value.
 function readFigure(gauge, at) {
-  return el("div", { class: "figure", role: "img", "aria-label": "温度計 " + (at + 1) }, picture(gauge.svg));
+  return el("div", { class: "figure", role: "img", "aria-label": "温度計 " + (at + 1) }, picture(gauge.picture));
 }
 
 function markOf(question) {
@@ -757,7 +849,7 @@ function press(key) {
 function columnFigure(gauge, question, i) {
   const column = sitting.column;
   const [width, height] = sitting.gaugeSize;
-  const svg = picture(gauge.svg);
+  const svg = picture(gauge.picture);
   const open = question.state === "open";
   const holder = el(
     "div",
@@ -871,7 +963,7 @@ function nudgePad() {
 function graphView() {
   const graph = sitting.graph;
   const [width, height] = graph.size;
-  const svg = picture(graph.svg);
+  const svg = picture(graph.picture);
   svg.setAttribute("preserveAspectRatio", "xMidYMid meet");
   // The hour that the keys move, lightly shaded as the window shades it: a column wide round
   // its points, from a little above its top point to its foot.

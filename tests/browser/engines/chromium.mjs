@@ -23,7 +23,8 @@ export { onPath };
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-export async function launch() {
+// Playwright's browser itself, for the checks written on playwright alone.
+export async function launchPlaywright() {
   let playwright;
   try {
     playwright = await import("playwright-core");
@@ -43,7 +44,11 @@ export async function launch() {
   ];
   // Chromium will not start as root inside its sandbox.
   if (process.getuid?.() === 0) args.push("--no-sandbox");
-  const browser = await playwright.chromium.launch({ executablePath, headless: true, args });
+  return playwright.chromium.launch({ executablePath, headless: true, args });
+}
+
+export async function launch() {
+  const browser = await launchPlaywright();
   return {
     name: "chromium",
     touches: true,
