@@ -145,7 +145,6 @@ class WebKitTab {
     this.driverProcess = driverProcess;
     this.forget = forget;
     this.errors = [];
-    this.chrome = null;
   }
   goto(url) {
     return this.driver.get(url);
@@ -162,13 +161,11 @@ class WebKitTab {
   // The window's size less MiniBrowser's own bars.
   async setScreen({ width, height }) {
     this.size = { width, height };
-    const window = this.driver.manage().window();
-    if (!this.chrome) {
-      await window.setRect({ width, height });
-      const inner = await this.driver.executeScript("return [innerWidth, innerHeight]");
-      this.chrome = { width: width - inner[0], height: height - inner[1] };
-    }
-    await window.setRect({ width: width + this.chrome.width, height: height + this.chrome.height });
+    // The bars read off the window as it stands, outer and inner at the same moment.
+    const [outerWidth, outerHeight, innerWidth, innerHeight] = await this.driver.executeScript(
+      "return [outerWidth, outerHeight, innerWidth, innerHeight]",
+    );
+    await this.driver.manage().window().setRect({ width: width + outerWidth - innerWidth, height: height + outerHeight - innerHeight });
     const until = Date.now() + 5000;
     for (;;) {
       const inner = await this.driver.executeScript("return [innerWidth, innerHeight]");
@@ -220,7 +217,6 @@ class WebKitTab {
     await this.driver.switchTo().window(old);
     await this.driver.close();
     await this.driver.switchTo().window(opened);
-    this.chrome = null;
     await this.setScreen(this.size);
     await this.driver.get(url);
   }
