@@ -68,7 +68,10 @@ TEST_F(RecordQueue, WaitingRoundsReachTheClassFolderWhenItIsBackWithoutAnotherRo
     EXPECT_NE(kept[0].Why.find("No such file or directory"), std::string::npos) << kept[0].Why;
   }
   std::filesystem::create_directory(Class);
-  for (int i = 0; i < 1000 && TimesIn(Class).size() < 2; ++i) std::this_thread::sleep_for(10ms);
+  // A round is linked into the class folder before it leaves the waiting one: both are
+  // waited for.
+  const auto moved = [&] { return TimesIn(Class).size() == 2 && TimesIn(*keeper->WaitingFolder()).empty(); };
+  for (int i = 0; i < 1000 && !moved(); ++i) std::this_thread::sleep_for(10ms);
   EXPECT_EQ(TimesIn(Class), (std::vector<std::string>{"1", "2"}));
   EXPECT_TRUE(TimesIn(*keeper->WaitingFolder()).empty());
 }
