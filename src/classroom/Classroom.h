@@ -166,7 +166,8 @@ class TClassroom {
   // The seats that the page offers, in the class list's order.
   std::vector<int> Offered() const;
   // The name that the pupils' pages show for a seat: its kana where the sheet asks for
-  // kana names and the list has them, else the list's name.
+  // kana names and the list has them (and no other pupil of it reads alike), else the
+  // list's name.
   std::string ShownName(int seat) const;
   // A device taps seat `seat` (1 onwards), leaving the seat of `device.Pass` if any; its pass.
   TJoined Join(int seat, const TJoiningDevice& device);

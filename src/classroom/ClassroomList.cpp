@@ -24,6 +24,10 @@ void TClassroom::TakeClassList(const std::vector<TRosterPupil>& members) {
     FListed.push_back(seat);
     if (!member->Kana.empty()) kana[seat] = AsHiragana(member->Kana);
   }
+  // Two pupils who read alike would be two equal buttons: each keeps their name.
+  std::map<std::string, int> readings;
+  for (const auto& [seat, reading] : kana) ++readings[reading];
+  std::erase_if(kana, [&readings](const auto& entry) { return readings[entry.second] > 1; });
   FKana = std::move(kana);
   FLeft.clear();
   for (int seat = 1; seat <= static_cast<int>(FNames.size()); ++seat)

@@ -80,6 +80,15 @@ INSTANTIATE_TEST_SUITE_P(ListAndSetting, KanaNamesTest,
                                            TKanaCase{"あべ ゆうと", false, "安部 悠斗"},
                                            TKanaCase{"", true, "安部 悠斗"}));
 
+// Two buttons that read the same could not be told apart: both keep the name.
+TEST_F(ClassListFixture, PupilsWhoReadAlikeKeepTheirNames) {
+  Named.TakeClassList({Listed("安部 悠斗", "いとう はな"), Listed("伊藤 花", "イトウ ハナ")});
+  TSheetSettings settings = Settings();
+  settings.KanaNames = true;
+  Named.SetSettings(settings);
+  EXPECT_EQ(Offered(NamedProtocol), (TOffered{{1, "安部 悠斗"}, {2, "伊藤 花"}}));
+}
+
 TEST_F(ClassListFixture, TheSettingReachesAPupilAlreadySeated) {
   Named.TakeClassList({Listed("安部 悠斗", "あべ ゆうと"), Listed("伊藤 花", "いとう はな")});
   const std::string pass = JoinNamed(2);
