@@ -70,6 +70,9 @@ const std::vector<TProgramOption>& ProgramOptions() {
        FollowMistakes.Help + " (default " + FollowMistakes.Items[static_cast<std::size_t>(FollowMistakes.Start)].Word +
            "; a seed turns it off)",
        kWindow | kPractice | kServe, "is for the practice, not for printing"},
+      {KanaNames.Option, "", Joined(KanaNames.Words()),
+       KanaNames.Help + " (default " + KanaNames.Items[static_cast<std::size_t>(KanaNames.Start)].Word + ")",
+       kWindow | kServe, "is for the class's pages (--serve, or from the sheet's menu)"},
       {"seed", "", "S", "repeatable temperatures (0 to 18446744073709551615)", kPrinting | kPractice, kNeedsPrinting},
       {"pupil", "", "NAME", "with --practice: the pupil's name, instead of asking for it", kPractice,
        "needs --practice"},
@@ -256,6 +259,11 @@ void TakeValues(const TGiven& given, TCommandLine& result) {
     CheckWord(follow, Settings::FollowMistakes.Words(), given.at(follow));
     result.FollowMistakes = Settings::FollowMistakes.ItemOfWord(given.at(follow))->Value;
   }
+  const std::string& kana = Settings::KanaNames.Option;
+  if (given.count(kana)) {
+    CheckWord(kana, Settings::KanaNames.Words(), given.at(kana));
+    result.KanaNames = Settings::KanaNames.ItemOfWord(given.at(kana))->Value;
+  }
   if (given.count("class-folder")) result.ClassFolder = NonEmpty(given, "class-folder", "a folder");
   if (given.count("pupil")) result.Pupil = NonEmpty(given, "pupil", "a name");
 }
@@ -336,7 +344,7 @@ std::string UsageText() {
       "       vennicort02 --practice [--exercise read|set|day] [--weather W] [--seed S] [--pupil NAME]\n"
       "                  [--follow-mistakes on|off] [--class-folder DIR] [settings]\n"
       "       vennicort02 --serve [--listen ADDRESS[:PORT]] [--class-folder DIR] [--exercise read|set|day]\n"
-      "                  [--weather W] [--follow-mistakes on|off] [settings]\n"
+      "                  [--weather W] [--follow-mistakes on|off] [--kana-names on|off] [settings]\n"
       "       vennicort02 --results [--class-folder DIR]\n"
       "       vennicort02 --results-csv FILE [--class-folder DIR]\n"
       "       vennicort02 --roster FILE.zip --list-classes\n"

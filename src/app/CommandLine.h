@@ -24,6 +24,8 @@ struct TCommandLine {
   std::optional<TWeather> Weather;
   // False when the practice's rounds are not to follow each pupil's misreadings.
   bool FollowMistakes = true;
+  // True when the class's pages name each pupil by the kana of the class list.
+  bool KanaNames = false;
   // With --practice: the pupil's name, not asked then.
   std::optional<std::string> Pupil;
   // Where the pupils' rounds are kept and read; empty: the user's own results folder.

@@ -44,6 +44,7 @@ TFormVennicort02& CreateSheet(TResultsFolder& results, const TCommandLine& comma
   FormVennicort02 = Application().CreateForm<TFormVennicort02>();
   // A seed gives every pupil the same rounds, whatever each misreads.
   FormVennicort02->SetFollowMistakes(commandLine.FollowMistakes && !commandLine.Seed);
+  FormVennicort02->SetKanaNames(commandLine.KanaNames);
   BindSheetWindows(*FormVennicort02, results, {commandLine.ListenAddress, commandLine.ListenPort});
   return *FormVennicort02;
 }

@@ -41,9 +41,8 @@ THttpResponse Refused(TClassRefusal refusal) {
 THttpResponse ClassList(const TClassroom& classroom) {
   TJsonWriter out;
   out.BeginObject().Member("named", classroom.Named()).Key("pupils").BeginArray();
-  const std::vector<std::string>& names = classroom.Names();
-  for (std::size_t i = 0; i < names.size(); ++i)
-    out.BeginObject().Member("seat", static_cast<int>(i + 1)).Member("name", names[i]).End();
+  for (const int seat : classroom.Offered())
+    out.BeginObject().Member("seat", seat).Member("name", classroom.ShownName(seat)).End();
   return Json(out.End().End().Text());
 }
 

@@ -48,6 +48,8 @@ class TClassService {
   // What a pupil opens: "http://192.168.1.23:8080/k7m2p9x3/", one for each address served.
   std::vector<std::string> JoinAddresses() const;
   TClassroom& Class() { return *FClassroom; }
+  // The class folder: it holds the class list and takes the rounds.
+  const std::filesystem::path& Folder() const { return FKeeper->Store().Folder(); }
   // Whether `pass` holds a seat now; from any thread (the transport's bounds per pass).
   bool HoldsPass(std::string_view pass) const;
   // How many pages wait to hear that the class is over; from any thread.

@@ -9,13 +9,6 @@
 #include "PracticeTexts.h"
 #include "RecordFileName.h"
 
-namespace {
-
-// A class list longer than this is no class.
-constexpr std::size_t kMaxSeats = 100;
-
-}  // namespace
-
 TClassroom::TClassroom(std::string code, const std::vector<std::string>& names, TClassEnvironment environment)
     : FCode(std::move(code)), FEnvironment(std::move(environment)), FNamed(!names.empty()) {
   for (std::size_t i = 0; i < names.size() && i < kMaxSeats; ++i) FNames.push_back(names[i]);
@@ -40,9 +33,11 @@ std::chrono::steady_clock::time_point TClassroom::Clock() const {
 // A device that chooses another name leaves the seat it held.
 TJoined TClassroom::Join(int seat, const TJoiningDevice& device) {
   if (seat < 1 || seat > static_cast<int>(FNames.size())) return {cfSeat, {}};
+  TSitting* own = SittingOf(device.Pass);
+  // A pupil who left keeps their own device's sitting, and no other device takes it.
+  if (FLeft.count(seat) && !(own && own->Seat == seat)) return {cfSeat, {}};
   if (!MayJoinFrom(device.Address)) return {cfJoins, {}};
   const int chosen = seat;
-  TSitting* own = SittingOf(device.Pass);
   const auto found = FSittings.find(chosen);
   TSitting* wanted = found == FSittings.end() ? nullptr : found->second.get();
   if (wanted && wanted != own && !wanted->Pass.empty() && Clock() - wanted->Seen < kSeatHeld) return {cfTaken, {}};
@@ -201,7 +196,7 @@ std::optional<TSittingShown> TClassroom::Shown(const std::string& pass) {
   if (!sitting) return std::nullopt;
   sitting->Seen = Clock();
   return TSittingShown{sitting->Session, sitting->Settings, sitting->Step,  sitting->Round,
-                       sitting->Marked,  sitting->Notice,   sitting->Tally()};
+                       sitting->Marked,  sitting->Notice,   sitting->Tally(), ShownName(sitting->Seat)};
 }
 
 std::vector<TClassStanding> TClassroom::Standings() const {
@@ -212,7 +207,7 @@ std::vector<TClassStanding> TClassroom::Standings() const {
     const TSitting* sitting = found == FSittings.end() ? nullptr : found->second.get();
     standings.push_back({seat, FNames[i], sitting && !sitting->Pass.empty(), sitting != nullptr,
                          sitting ? sitting->Device : std::string(), sitting ? sitting->Tally() : TTally{},
-                         sitting ? sitting->Session.Practising() : std::nullopt});
+                         sitting ? sitting->Session.Practising() : std::nullopt, FLeft.count(seat) > 0});
   }
   return standings;
 }

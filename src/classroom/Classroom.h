@@ -6,10 +6,12 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "PracticeSession.h"
+#include "Roster.h"
 #include "RoundRecord.h"
 #include "SheetSettings.h"
 
@@ -64,6 +66,8 @@ struct TSittingShown {
   std::string Notice;
   // The pupil's tally in this class, also from before the server started again.
   TTally Tally;
+  // The pupil's name as the page shows it (ShownName); the records keep the list's name.
+  std::string Name;
 };
 
 // Why the class refused a page's request; it then changed nothing.
@@ -120,12 +124,17 @@ struct TClassStanding {
   TTally Tally;
   // The misreading that the pupil's rounds practise now.
   std::optional<TMistake> Practising;
+  // No longer on the class list: the sitting stays until the class ends, but no device
+  // may join it anew.
+  bool Left = false;
 };
 
 class TClassroom {
  public:
   // The seats of the class list's names, or seats 1 to kSeats where there is no list.
   static constexpr int kSeats = 40;
+  // A class list longer than this is no class.
+  static constexpr std::size_t kMaxSeats = 100;
   TClassroom(std::string code, const std::vector<std::string>& names, TClassEnvironment environment);
   // The class as StateText kept it, taken up again: the same code, names, seats with their
   // passes, devices and tallies, and the rounds open with their answers, if it was kept
@@ -149,6 +158,17 @@ class TClassroom {
   // The class list: its names, or numbered seats where there is none.
   bool Named() const { return FNamed; }
   const std::vector<std::string>& Names() const { return FNames; }
+  // A class list taken (the folder's as the class opens, or a new one mid-class): a pupil
+  // already seated keeps their seat and sitting (matched by name), a new name gets a new
+  // seat, and a seat whose name the list no longer has (or marks as left) is left. Its
+  // kana are kept for the page. An empty list changes nothing.
+  void TakeClassList(const std::vector<TRosterPupil>& members);
+  // The seats that the page offers, in the class list's order.
+  std::vector<int> Offered() const;
+  // The name that the pupils' pages show for a seat: its kana where the sheet asks for
+  // kana names and the list has them (and no other pupil of it reads alike), else the
+  // list's name.
+  std::string ShownName(int seat) const;
   // A device taps seat `seat` (1 onwards), leaving the seat of `device.Pass` if any; its pass.
   TJoined Join(int seat, const TJoiningDevice& device);
   // The sitting of the pupil who holds `pass`, heard from; none for a pass that holds no
@@ -213,6 +233,11 @@ class TClassroom {
   TClassEnvironment FEnvironment;
   std::vector<std::string> FNames;
   bool FNamed = false;
+  // From the class list last taken: kana by seat, the seats left, and the seats in its
+  // order (none taken: every seat in order).
+  std::map<int, std::string> FKana;
+  std::set<int> FLeft;
+  std::vector<int> FListed;
   TSheetSettings FSettings;
   TExercise FExercise = exRead;
   std::optional<TWeather> FWeather;

@@ -46,6 +46,8 @@ TClassOpened OpenClass(const TControl& context, const TClassOpening& opening) {
   const TRoundKeeper keeper(opening.ClassFolder);
   TResultStore::TClassList classList = keeper.Store().ReadClassList();
   auto classroom = TakeUpClass(keeper, classList.Names);
+  // A class taken up again takes the list as it is now, with its kana.
+  classroom->TakeClassList(classList.Members);
   classroom->SetSettings(opening.Settings);
   classroom->SetExercise(opening.Exercise);
   classroom->SetWeather(opening.Weather);

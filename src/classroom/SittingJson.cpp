@@ -180,7 +180,7 @@ std::string Shown(const TSittingShown& shown, TClassPictures& pictures, bool who
   TJsonWriter out;
   out.BeginObject().Member("step", shown.Step).Member("round", shown.Round);
   if (whole) {
-    out.Member("pupil", session.Pupil()).Member("exercise", ExerciseWord(round.Exercise())).Member("notice", shown.Notice);
+    out.Member("pupil", shown.Name).Member("exercise", ExerciseWord(round.Exercise())).Member("notice", shown.Notice);
     out.Key("titles").BeginArray().String(PracticeTitle(round.Exercise()));
     if (round.Exercise() == exDay) out.String(PracticeTitle(exDay, true));
     out.End();

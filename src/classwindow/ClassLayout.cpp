@@ -51,6 +51,9 @@ const std::vector<TComponentDescription>& ClassComponents() {
       {FORM_MEMBER(F, ButtonFreeSeat), "",
        At(470, 398, 220, 40,
           {{"Caption", std::string("せきを あける(&S)")}, {"Font", MakeFont(-16)}, {"TabOrder", 3}})},
+      {FORM_MEMBER(F, ButtonRoster), "",
+       At(924, 398, 240, 40,
+          {{"Caption", std::string("名簿を よみこむ(&M)…")}, {"Font", MakeFont(-16)}, {"TabOrder", 4}})},
       {FORM_MEMBER(F, LabelExercise), "", Text(470, 444, 694, 24, -18, "つぎの もんだいから：")},
       {FORM_MEMBER(F, RadioGroupExercise), "",
        At(470, 470, 694, 48,
@@ -58,12 +61,12 @@ const std::vector<TComponentDescription>& ClassComponents() {
            {"Font", MakeFont(-16)},
            {"Columns", 3},
            {"Items", ExerciseCaptions()},
-           {"TabOrder", 4}})},
+           {"TabOrder", 5}})},
       {FORM_MEMBER(F, LabelNotKept), "",
        At(470, 524, 694, 40,
           {{"Caption", std::string()}, {"Font", MakeFont(-15, kProportionalGothic, false, clRed)}})},
       {FORM_MEMBER(F, ButtonEnd), "",
-       At(1004, 590, 160, 44, {{"Caption", std::string("おわる(&E)")}, {"Font", MakeFont(-20)}, {"TabOrder", 5}})},
+       At(1004, 590, 160, 44, {{"Caption", std::string("おわる(&E)")}, {"Font", MakeFont(-20)}, {"TabOrder", 6}})},
   };
   return components;
 }
@@ -76,6 +79,7 @@ std::vector<TEventBinding> ClassEvents(TFormClass& form) {
       {"ButtonHidePupils", "OnClick", bind(&F::ButtonHidePupilsClick)},
       {"TablePupils", "OnChoose", bind(&F::TablePupilsChoose)},
       {"ButtonFreeSeat", "OnClick", bind(&F::ButtonFreeSeatClick)},
+      {"ButtonRoster", "OnClick", bind(&F::ButtonRosterClick)},
       {"RadioGroupExercise", "OnClick", bind(&F::RadioGroupExerciseClick)},
       {"ButtonEnd", "OnClick", bind(&F::ButtonEndClick)},
   };

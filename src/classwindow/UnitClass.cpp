@@ -7,6 +7,7 @@
 #include "Confirm.h"
 #include "ResultSummary.h"
 #include "SettingsCatalogue.h"
+#include "TakeRosterChosen.h"
 #include "UiThread.h"
 
 TFormClass::TFormClass(TComponent* AOwner, std::unique_ptr<TClassService> service)
@@ -16,7 +17,7 @@ TFormClass::TFormClass(TComponent* AOwner, std::unique_ptr<TClassService> servic
   AddShortcut("F11", [this](TObject*) { SetFullScreen(!FullScreen()); });
   TablePupils->SetAccessibleName("つないだ 子");
   TablePupils->SetColumns({"番", "名前", "回数", "せいかい", "練習中", "きかい"},
-                          {36, 112, 46, 70, 164, 200});
+                          {36, 150, 46, 70, 150, 194});
   RadioGroupAddress->SetItems(FAddresses);
   RadioGroupAddress->SetVisible(FAddresses.size() > 1);
   RadioGroupAddress->SetItemIndex(0);
@@ -81,7 +82,7 @@ void TFormClass::ShowPupils() {
     joined += pupil.Joined;
     TTableCell right(pupil.Tally.Right);
     right.Text = std::to_string(pupil.Tally.Right) + " / " + std::to_string(pupil.Tally.Asked);
-    rows.push_back({pupil.Seat, pupil.Name, pupil.Tally.Rounds, right,
+    rows.push_back({pupil.Seat, pupil.Name + (pupil.Left ? "（転出）" : ""), pupil.Tally.Rounds, right,
                     pupil.Practising ? MistakeCaption(*pupil.Practising) : "",
                     pupil.Joined ? pupil.Device : "（あいています）"});
     keys.push_back(std::to_string(pupil.Seat));
@@ -103,6 +104,10 @@ void TFormClass::TablePupilsChoose(TObject*) { ButtonFreeSeat->SetEnabled(Chosen
 
 void TFormClass::ButtonFreeSeatClick(TObject*) {
   if (const std::optional<int> seat = ChosenHeldSeat()) FService->Class().FreeSeat(*seat);
+}
+
+void TFormClass::ButtonRosterClick(TObject*) {
+  if (const auto list = TakeRosterChosen(*this, FService->Folder())) FService->Class().TakeClassList(list->Members);
 }
 
 void TFormClass::RoundKept(const TRoundKeeper::TKept& kept) {

@@ -18,7 +18,8 @@
 // choice where the machine has several; the pupils who joined, with their rounds and
 // right answers as they come and the device of each (hidden at a press, for the
 // projector), with the seat of the pupil chosen freed at a press, so that the pupil joins
-// again from another device; the exercise of the next rounds. 「おわる」 ends the class:
+// again from another device; the class list taken anew from the school's roster; the
+// exercise of the next rounds. 「おわる」 ends the class:
 // the pupils' pages say so, and the rounds still on their way are kept; closing it
 // otherwise stops serving until it is opened again the same day.
 class TFormClass : public TForm {
@@ -36,6 +37,7 @@ class TFormClass : public TForm {
   TButton* ButtonHidePupils = nullptr;
   TTable* TablePupils = nullptr;
   TButton* ButtonFreeSeat = nullptr;
+  TButton* ButtonRoster = nullptr;
   TLabel* LabelExercise = nullptr;
   TRadioGroup* RadioGroupExercise = nullptr;
   TLabel* LabelNotKept = nullptr;
@@ -45,6 +47,10 @@ class TFormClass : public TForm {
   void ButtonHidePupilsClick(TObject* Sender);
   void TablePupilsChoose(TObject* Sender);
   void ButtonFreeSeatClick(TObject* Sender);
+  // Takes the class list from the school's roster into the class folder, and the class
+  // takes it at once: the seated keep their sittings, new names get seats, who left is
+  // offered to no new join.
+  void ButtonRosterClick(TObject* Sender);
   void RadioGroupExerciseClick(TObject* Sender);
   // Asks first while a pupil is joined: a click gone astray would end every pupil's round.
   void ButtonEndClick(TObject* Sender);

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <tuple>
 
-namespace {
-
-// Katakana (U+30A1–U+30F6) as the hiragana 0x60 below, so that either sorts as the other.
 std::string AsHiragana(std::string text) {
   for (std::size_t at = 0; at + 2 < text.size(); ++at) {
     auto* bytes = reinterpret_cast<unsigned char*>(&text[at]);
@@ -19,6 +16,8 @@ std::string AsHiragana(std::string text) {
   }
   return text;
 }
+
+namespace {
 
 // Without its spaces, ASCII or ideographic, and its katakana as hiragana.
 std::string Unspaced(const std::string& name) {

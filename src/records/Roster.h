@@ -22,6 +22,10 @@ struct TRosterClass {
   std::vector<TRosterPupil> Pupils;
 };
 
+// Katakana (U+30A1–U+30F6) as the hiragana 0x60 below: a pupil reads hiragana, and either
+// sorts as the other.
+std::string AsHiragana(std::string text);
+
 // In the class list's order: by 出席番号, then by kana (katakana as hiragana) where a
 // number is missing, then by name.
 void SortRoster(std::vector<TRosterPupil>& pupils);

@@ -3,14 +3,10 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
-#include <atomic>
 #include <iostream>
-#include <thread>
 #include <utility>
 
-#include "ChooseFile.h"
 #include "ChooseFolder.h"
-#include "ChooseItem.h"
 #include "ClassListNotice.h"
 #include "Confirm.h"
 #include "ReplaceFile.h"
@@ -18,9 +14,8 @@
 #include "ResultsLayout.h"
 #include "ResultsPrinting.h"
 #include "ResultsRows.h"
-#include "RosterFile.h"
-#include "RosterImport.h"
 #include "RoundKeeper.h"
+#include "TakeRosterChosen.h"
 #include "SaveDialog.h"
 #include "UiThread.h"
 
@@ -43,25 +38,6 @@ std::string FolderNotice(const TFolderContents& contents, const std::filesystem:
   if (loaded.Records.empty())
     return "このフォルダには まだ記録がありません。子どもが「れんしゅう」で こたえあわせをすると 記録されます。";
   return {};
-}
-
-// Runs `work` on a thread of its own while the window paints and takes no input: the roster
-// may lie on a share, and the class folder does, whose calls a stalled server blocks.
-void RunAwayFromWindow(const std::function<void()>& work) {
-  std::atomic<bool> done = false;
-  std::thread worker([&] {
-    work();
-    done = true;
-  });
-  while (!WaitWhilePainting([&] { return done.load(); }, std::chrono::seconds(1))) {
-  }
-  worker.join();
-}
-
-// A class of a roster as the teacher chooses it.
-std::string ClassChoice(const TRosterClass& listed) {
-  const auto pupils = std::count_if(listed.Pupils.begin(), listed.Pupils.end(), [](const TRosterPupil& p) { return !p.Left; });
-  return listed.School + "　" + listed.Year + "　" + listed.Title + "（" + std::to_string(pupils) + "人）";
 }
 
 // What a deletion did, for the teacher.
@@ -269,33 +245,7 @@ void TFormResults::ButtonFolderClick(TObject*) {
 }
 
 void TFormResults::ButtonRosterClick(TObject*) {
-  const auto file = ChooseFile(*this, "学校の 名簿を 選ぶ", "名簿 (*.zip *.csv);;すべての ファイル (*)");
-  if (!file) return;
-  TRosterRead roster;
-  RunAwayFromWindow([&] { roster = ReadRosterFile(*file); });
-  if (!roster.Why.empty()) {
-    std::cerr << "vennicort02: " << roster.Why << '\n';
-    ShowNotice("この ファイルは 名簿として 読めません。学校の システムから 書き出しなおしてください。");
-    return;
-  }
-  std::size_t chosen = 0;
-  if (roster.Classes.size() > 1) {
-    std::vector<std::string> choices;
-    for (const TRosterClass& listed : roster.Classes) choices.push_back(ClassChoice(listed));
-    const auto choice = ChooseItem(*this, "この フォルダの クラスを 選んでください。", choices, "よみこむ", "やめる");
-    if (!choice) return;
-    chosen = *choice;
-  }
-  const TRosterClass& taken = roster.Classes[chosen];
-  std::string failure;
-  RunAwayFromWindow([&] { failure = TakeRoster(FStore.Folder(), taken); });
-  if (!failure.empty()) {
-    std::cerr << "vennicort02: " << failure << '\n';
-    ShowNotice("名簿を この フォルダに 書けません。フォルダの 場所と 権限を たしかめてください。");
-    return;
-  }
-  Reload();
-  ShowNotice(taken.Title + "の 名簿を よみこみました。");
+  if (TakeRosterChosen(*this, FStore.Folder())) Reload();
 }
 
 void TFormResults::ButtonCsvClick(TObject*) {

@@ -73,6 +73,12 @@ const TChoiceSetting<bool> FollowMistakes{
     {{"れんしゅうを まちがいに あわせる(&A)", "on", "", true}, {"れんしゅうは いつもと 同じ(&O)", "off", "", false}},
     0};
 
+const TChoiceSetting<bool> KanaNames{
+    "kana-names",
+    "the pupils' pages name each pupil by the kana of the class list (名簿.csv) where it has them; the records keep the name",
+    {{"なまえを ひらがなで(&H)", "on", "", true}, {"なまえは 名簿の とおり(&N)", "off", "", false}},
+    1};
+
 }  // namespace Settings
 
 std::string UnitText(TUnitText place, const std::string& unit, int value) {

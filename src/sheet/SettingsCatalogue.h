@@ -124,6 +124,9 @@ extern const TChoiceSetting<TWeatherChoice> Weather;
 // Whether a pupil's rounds ask again what the pupil misread; a check item of the sheet's
 // menu, its "on" item's caption.
 extern const TChoiceSetting<bool> FollowMistakes;
+// Whether the pupils' pages name each pupil by the kana of the class list; a check item
+// of the sheet's menu, its "on" item's caption.
+extern const TChoiceSetting<bool> KanaNames;
 }  // namespace Settings
 
 // The exercise's item in a choice of the exercises, and the exercise of an item (reading

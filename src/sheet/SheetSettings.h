@@ -17,6 +17,8 @@ struct TSheetSettings {
   std::string Summary;
   // True when a pupil's rounds follow the pupil's misreadings.
   bool FollowMistakes = true;
+  // True when the pupils' pages name each pupil by their kana where the class list has it.
+  bool KanaNames = false;
 
   TScale Scale() const { return Looks.Scale(); }
   // What a practice sitting draws its rounds with.

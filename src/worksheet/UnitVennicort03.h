@@ -104,6 +104,8 @@ class TFormVennicort02 : public TForm {
   // Checked while the practice follows each pupil's misreadings; choosing it turns that
   // on or off for the practice's next rounds.
   TMenuItem* MenuItemFollowMistakes = nullptr;
+  // Checked while the pupils' pages name each pupil by their kana.
+  TMenuItem* MenuItemKanaNames = nullptr;
   TMenuItem* MenuItemResults = nullptr;
   // Opens the pupils' results; bound by the program.
   TNotifyEvent OnResults;
@@ -148,6 +150,9 @@ class TFormVennicort02 : public TForm {
   // Whether the practice that follows the sheet asks again what each pupil misread.
   void SetFollowMistakes(bool follow);
   bool FollowMistakes() const { return FFollowMistakes; }
+  // Whether the class's pages name each pupil by the kana of the class list.
+  void SetKanaNames(bool kana);
+  bool KanaNames() const { return FKanaNames; }
 
   // The six gauges, 1 to 6.
   TThermometer* Gauge(int index) const;
@@ -208,6 +213,7 @@ class TFormVennicort02 : public TForm {
   void HideAnswers();
   bool FPanelOpenBeforePresenting = true;
   bool FFollowMistakes = Settings::FollowMistakes.Items[static_cast<std::size_t>(Settings::FollowMistakes.Start)].Value;
+  bool FKanaNames = Settings::KanaNames.Items[static_cast<std::size_t>(Settings::KanaNames.Start)].Value;
   std::array<bool, kGaugeCount> FAnswerShown{};
   std::array<std::string, kGaugeCount> FBlankCaptions;
 };

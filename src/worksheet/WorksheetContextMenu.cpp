@@ -22,6 +22,12 @@ std::string HeadingForFileName(const std::string& heading) {
 
 std::string FileNameOnly(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
+// A setting of two items as a check item: the caption of its "on" item.
+const std::string& CheckCaption(const TChoiceSetting<bool>& setting) {
+  const auto on = std::find_if(setting.Items.begin(), setting.Items.end(), [](const auto& item) { return item.Value; });
+  return on->Caption;
+}
+
 }  // namespace
 
 void TFormVennicort02::CreateContextMenu() {
@@ -42,11 +48,12 @@ void TFormVennicort02::CreateContextMenu() {
       PopupMenuSheet->Add("れんしゅう(&R)…", [this](TObject* sender) { FireEvent(OnPractice, sender); });
   MenuItemClass =
       PopupMenuSheet->Add("クラスで れんしゅう(&C)…", [this](TObject* sender) { FireEvent(OnClass, sender); });
-  const auto& follow = Settings::FollowMistakes.Items;
-  const auto on = std::find_if(follow.begin(), follow.end(), [](const auto& item) { return item.Value; });
-  MenuItemFollowMistakes =
-      PopupMenuSheet->Add(on->Caption, [this](TObject*) { SetFollowMistakes(!FFollowMistakes); });
+  MenuItemFollowMistakes = PopupMenuSheet->Add(CheckCaption(Settings::FollowMistakes),
+                                               [this](TObject*) { SetFollowMistakes(!FFollowMistakes); });
   MenuItemFollowMistakes->SetChecked(FFollowMistakes);
+  MenuItemKanaNames =
+      PopupMenuSheet->Add(CheckCaption(Settings::KanaNames), [this](TObject*) { SetKanaNames(!FKanaNames); });
+  MenuItemKanaNames->SetChecked(FKanaNames);
   MenuItemResults =
       PopupMenuSheet->Add("せいせき(&S)…", [this](TObject* sender) { FireEvent(OnResults, sender); });
   ClassSetDialog1 = new TClassSetDialog(this);
@@ -62,6 +69,13 @@ void TFormVennicort02::SetFollowMistakes(bool follow) {
   if (MenuItemFollowMistakes) MenuItemFollowMistakes->SetChecked(follow);
   if (follow == FFollowMistakes) return;
   FFollowMistakes = follow;
+  FireEvent(OnSettingsChange, this);
+}
+
+void TFormVennicort02::SetKanaNames(bool kana) {
+  if (MenuItemKanaNames) MenuItemKanaNames->SetChecked(kana);
+  if (kana == FKanaNames) return;
+  FKanaNames = kana;
   FireEvent(OnSettingsChange, this);
 }
 

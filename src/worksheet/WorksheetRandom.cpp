@@ -47,6 +47,7 @@ TSheetSettings TFormVennicort02::SheetSettings() const {
   settings.Rule = RandomRule();
   settings.Summary = LabelHyoudai1->Caption();
   settings.FollowMistakes = FFollowMistakes;
+  settings.KanaNames = FKanaNames;
   return settings;
 }
 

@@ -59,6 +59,9 @@ TEST(CommandLine, EveryOptionTakesItsAcceptedValues) {
   EXPECT_TRUE(Parse({"--practice"}).FollowMistakes) << "rounds follow each pupil's misreadings";
   EXPECT_FALSE(Parse({"--serve", "--follow-mistakes", "off"}).FollowMistakes);
   EXPECT_TRUE(Parse({"--follow-mistakes=on"}).FollowMistakes);
+  EXPECT_FALSE(Parse({"--serve"}).KanaNames) << "the pages show the list's names";
+  EXPECT_TRUE(Parse({"--serve", "--kana-names", "on"}).KanaNames);
+  EXPECT_FALSE(Parse({"--kana-names=off"}).KanaNames);
   EXPECT_EQ(Parse({"--practice", "--exercise", "day", "--weather", "rainy"}).Weather, wtRainy)
       << "a class practises the same weather";
   const TCommandLine window = Parse({"--scale-max", "200", "--unit", "celsius"});
@@ -158,6 +161,8 @@ TEST(CommandLine, EachBadInputIsNamedInOneLine) {
       {{"--print-to-pdf", "a.pdf", "--exercise", "day", "--weather", "snowy"}, "--weather takes sunny|cloudy|rainy|random"},
       {{"--practice", "--follow-mistakes", "no"}, "--follow-mistakes takes on|off"},
       {{"--print-to-pdf", "a.pdf", "--follow-mistakes", "off"}, "--follow-mistakes is for the practice, not for printing"},
+      {{"--serve", "--kana-names", "yes"}, "--kana-names takes on|off"},
+      {{"--practice", "--kana-names", "on"}, "--kana-names is for the class's pages (--serve, or from the sheet's menu)"},
       {{"--pupil", "はなこ"}, "--pupil needs --practice"},
       {{"--practice", "--pupil="}, "--pupil needs a name"},
       {{"--results", "--class-folder="}, "--class-folder needs a folder"},

@@ -3,13 +3,17 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
 
+#include "Answers.h"
 #include "ClassProtocol.h"
 #include "Json.h"
 #include "RawClient.h"
@@ -203,6 +207,52 @@ TEST_F(ClassWindowTest, EndingTheClassTellsThePagesAndKeepsTheRounds) {
   for (const auto& entry : std::filesystem::directory_iterator(Folder.path().toStdString()))
     records += entry.path().filename().string().rfind("round-", 0) == 0;
   EXPECT_EQ(records, 1);
+}
+
+// 「名簿を よみこむ」 mid-class: the list goes into the class folder and the class takes it at
+// once. The pupil seated keeps their sitting; one no longer listed keeps theirs, marked,
+// and is offered to no one; a new name is offered.
+TEST_F(ClassWindowTest, TheClassTakesANewListFromTheSchoolsRosterAtOnce) {
+  const std::string abe = Join(1);
+  const std::string ito = Join(2);
+  const std::string six = R"({"step":0,"responses":[{"text":"99"},{},{},{},{},{}]})";
+  ASSERT_EQ(TClassProtocol(Class()).Answer(Request("POST", "/api/mark", six, ito)).Status, 200);
+  QTemporaryDir elsewhere;
+  const std::string roster = elsewhere.filePath("4-2.csv").toStdString();
+  std::ofstream(roster, std::ios::binary) << "出席番号,氏名,ふりがな\r\n1,いとう はな,いとう はな\r\n2,うえだ れん,うえだ れん\r\n";
+
+  Answers answers({AnswerFileDialog(QString::fromStdString(roster))});
+  static_cast<QPushButton*>(Window->ButtonRoster->Widget())->click();
+  ASSERT_TRUE(answers.AllGiven());
+
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(Folder.path().toStdString()) / "名簿.csv"));
+  const TJson list = *TJson::Parse(TClassProtocol(Class()).Answer(Request("GET", "/api/class")).Body);
+  std::vector<std::string> offered;
+  for (const TJson& pupil : *list.Find("pupils")->Array())
+    offered.push_back(std::to_string(*pupil.Find("seat")->Integer()) + " " + *pupil.Find("name")->String());
+  EXPECT_EQ(offered, (std::vector<std::string>{"2 いとう はな", "3 うえだ れん"}));
+  ASSERT_EQ(Window->TablePupils->RowCount(), 2);
+  EXPECT_EQ(Window->TablePupils->Cell(0, 1), "あべ ゆうと（転出）");
+  EXPECT_EQ(Window->TablePupils->Cell(1, 1), "いとう はな");
+  EXPECT_EQ(Window->TablePupils->Cell(1, 2), "1") << "the sitting and its tally stay";
+  EXPECT_EQ(TClassProtocol(Class()).Answer(Request("GET", "/api/sitting", {}, abe)).Status, 200);
+}
+
+// A file that is no roster is said, and the class and its folder stay as they were.
+TEST_F(ClassWindowTest, AFileThatIsNoRosterLeavesTheClassAsItWas) {
+  QTemporaryDir elsewhere;
+  const std::string notRoster = elsewhere.filePath("picture.csv").toStdString();
+  std::ofstream(notRoster, std::ios::binary) << std::string("\x89PNG\r\n\x1A\n\0\0", 10);
+  Answers answers({AnswerFileDialog(QString::fromStdString(notRoster))});
+  static_cast<QPushButton*>(Window->ButtonRoster->Widget())->click();
+  ASSERT_TRUE(answers.AllGiven());
+  const auto* notice = Window->Widget()->findChild<QLabel*>("Notice");
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(notice->text().toStdString(),
+            "この ファイルは 名簿として 読めません。学校の システムから 書き出しなおしてください。");
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(Folder.path().toStdString()) / "名簿.csv"));
+  const TJson list = *TJson::Parse(TClassProtocol(Class()).Answer(Request("GET", "/api/class")).Body);
+  EXPECT_EQ(list.Find("pupils")->Array()->size(), 2u);
 }
 
 }  // namespace

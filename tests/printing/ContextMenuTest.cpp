@@ -106,7 +106,7 @@ TEST_P(ContextRequest, OpensTheMenuAndEscapeChangesNothing) {
   ASSERT_TRUE(answers.AllGiven());
   EXPECT_EQ(gMenuTexts, QStringList({"クラス分を印刷(&K)…", "PDFに保存(&D)…", "大きく表示(&O)",
                                      "1日の 気温を 大きく表示(&T)", "せつめいよう温度計(&E)…", "れんしゅう(&R)…", "クラスで れんしゅう(&C)…",
-                                     "れんしゅうを まちがいに あわせる(&A)", "せいせき(&S)…"}));
+                                     "れんしゅうを まちがいに あわせる(&A)", "なまえを ひらがなで(&H)", "せいせき(&S)…"}));
   EXPECT_EQ(GridRow(1), shown);
   EXPECT_EQ(Draws, draws);
   EXPECT_TRUE(Errors.empty());

@@ -160,27 +160,47 @@ TEST_F(Window, TheClientAreaIsWhatTheScrollBarsLeaveVisible) {
 
 }  // namespace
 
-namespace follow_mistakes {
+namespace check_items {
 
-// The menu's check item turns the practice's following of misreadings on and off, and the
-// windows that follow the sheet hear of it as of any setting.
-TEST_F(WorksheetFixture, TheMenusCheckItemTurnsFollowingMistakesOnAndOff) {
+// A setting of the sheet's menu as a check item: its item, its value, its call.
+struct TCheckItem {
+  const char* Name;
+  TMenuItem* TFormVennicort02::*Item;
+  bool TSheetSettings::*Value;
+  void (TFormVennicort02::*Set)(bool);
+  bool Start;
+};
+
+class CheckItemTest : public WorksheetFixture, public ::testing::WithParamInterface<TCheckItem> {};
+
+// The menu's check item turns its setting on and off, and the windows that follow the
+// sheet hear of it as of any setting.
+TEST_P(CheckItemTest, TurnsItsSettingOnAndOff) {
+  const TCheckItem& check = GetParam();
   int changes = 0;
   Form->OnSettingsChange = [&changes](TObject*) { ++changes; };
-  TMenuItem* item = Form->MenuItemFollowMistakes;
+  TMenuItem* item = (*Form).*check.Item;
   ASSERT_NE(item, nullptr);
   EXPECT_TRUE(item->Checkable());
-  EXPECT_TRUE(item->Checked());
-  EXPECT_TRUE(Form->SheetSettings().Practice().FollowMistakes);
+  EXPECT_EQ(item->Checked(), check.Start);
+  EXPECT_EQ(Form->SheetSettings().*check.Value, check.Start);
   item->OnClick(item);
-  EXPECT_FALSE(item->Checked());
-  EXPECT_FALSE(Form->SheetSettings().Practice().FollowMistakes);
+  EXPECT_EQ(item->Checked(), !check.Start);
+  EXPECT_EQ(Form->SheetSettings().*check.Value, !check.Start);
   EXPECT_EQ(changes, 1);
-  Form->SetFollowMistakes(false);
+  ((*Form).*check.Set)(!check.Start);
   EXPECT_EQ(changes, 1) << "no change, nothing to hear";
   item->OnClick(item);
-  EXPECT_TRUE(Form->SheetSettings().Practice().FollowMistakes);
+  EXPECT_EQ(Form->SheetSettings().*check.Value, check.Start);
   EXPECT_EQ(changes, 2);
 }
 
-}  // namespace follow_mistakes
+INSTANTIATE_TEST_SUITE_P(
+    SheetMenu, CheckItemTest,
+    ::testing::Values(TCheckItem{"FollowMistakes", &TFormVennicort02::MenuItemFollowMistakes,
+                                 &TSheetSettings::FollowMistakes, &TFormVennicort02::SetFollowMistakes, true},
+                      TCheckItem{"KanaNames", &TFormVennicort02::MenuItemKanaNames, &TSheetSettings::KanaNames,
+                                 &TFormVennicort02::SetKanaNames, false}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace check_items
