@@ -1,6 +1,7 @@
 // A class's devices over a classroom's Wi-Fi: each pupil a thread in a network namespace
 // of its own (made by bench/class-link.sh, which runs this as root), asking as the page
-// asks, with the browser's Accept-Encoding, and timed from the tap to the whole answer.
+// asks, with the browser's Accept-Encoding, and timed from the tap to the whole answer and
+// the pictures it names that the device has not yet.
 //
 //   bench_class_link HOST:PORT CODE NETNS_PREFIX PUPILS SERVER_PID burst BURSTS
 //     the class joins, then BURSTS times every pupil marks within 2 s (15 s apart, as
@@ -34,6 +35,7 @@
 #include <mutex>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -90,7 +92,7 @@ class TDevice {
 
   TAnswer Ask(const std::string& method, const std::string& path, const std::string& pass = {},
               const std::string& body = {}, const std::string& ifNoneMatch = {}) {
-    std::string request = method + " " + path + " HTTP/1.1\r\nHost: " + FHost +
+    std::string request = method + " " + path + " HTTP/1.1\r\nHost: " + FHost + ":" + std::to_string(FPort) +
                           "\r\nUser-Agent: Mozilla/5.0 (X11; CrOS x86_64) Chrome/120.0 Safari/537.36\r\n"
                           "Accept-Encoding: " +
                           BrowserEncodings() + "\r\n";
@@ -214,7 +216,7 @@ class TPupil {
   // "mark", "retry" or "next", timed under `kind`.
   bool Act(const std::string& action, const std::string& kind) {
     if (!FSitting) return false;
-    std::string body = "{\"step\":" + std::to_string(*FSitting->Find("step")->Integer());
+    std::string body = "{\"step\":" + std::to_string(FStep);
     if (action == "mark") body += ",\"responses\":" + PupilAnswers(*FSitting);
     const auto start = TClock::now();
     const bool shown = Shown(FDevice.Ask("POST", FBase + "api/" + action, FPass, body + "}"));
@@ -243,7 +245,29 @@ class TPupil {
       if (answer.Status == 200) ++FTimes.Errors;
       return false;
     }
-    FSitting = std::move(sitting);
+    FStep = *sitting->Find("step")->Integer();
+    // A mark or another try answers with what it changed; the round's questions stay.
+    const bool whole = sitting->Find("exercise");
+    const bool pictures = Pictures(*sitting);
+    if (whole) FSitting = std::move(sitting);
+    return pictures;
+  }
+  // As the page: each picture it has not seen fetched once, one after another; the browser
+  // keeps them for good, across a reload too.
+  bool Pictures(const TJson& shown) {
+    std::vector<std::string> addresses;
+    const auto addressOf = [&](const TJson& shown) {
+      const TJson* picture = shown.Find("picture");
+      if (picture && picture->String()) addresses.push_back(*picture->String());
+    };
+    if (const TJson* gauges = shown.Find("gauges"); gauges && gauges->Array())
+      for (const TJson& gauge : *gauges->Array()) addressOf(gauge);
+    if (const TJson* graph = shown.Find("graph")) addressOf(*graph);
+    for (const std::string& address : addresses) {
+      if (FPictures.contains(address)) continue;
+      if (!Ok(FDevice.Ask("GET", FBase + address, FPass))) return false;
+      FPictures.insert(address);
+    }
     return true;
   }
 
@@ -252,8 +276,11 @@ class TPupil {
   int FSeat;
   TTimes& FTimes;
   std::string FPass;
+  // The round as last shown whole, and the step that the last answer stands at.
   std::optional<TJson> FSitting;
+  long long FStep = 0;
   std::map<std::string, std::string> FTags;
+  std::set<std::string> FPictures;
 };
 
 // This thread's network from now on: the pupil's namespace.
