@@ -9,7 +9,8 @@
 //   ... pace SECONDS: each pupil taps every 1 to 3 s: six taps writing the answers, then
 //     marks, two reading them, another try, three writing again, marks, two reading, the
 //     next round, and so on;
-//   ... bytes: one pupil's actions one at a time, with the bytes each costs on its link.
+//   ... bytes: one pupil's actions one at a time, with the bytes each costs on its link (both
+//     ways, TCP's own included) and the bytes of the answers alone.
 //
 // Pupil N's namespace is NETNS_PREFIX + N (under /run/netns) and its seat is N. With
 // CLASS_START_FILE set, the class's start is written there (ms since the epoch) for the real
@@ -90,6 +91,9 @@ class TDevice {
   TDevice(std::string host, unsigned short port) : FHost(std::move(host)), FPort(port) {}
   ~TDevice() { Close(); }
 
+  // The heads and bodies of every answer so far, as they came.
+  std::size_t Received() const { return FReceived; }
+
   TAnswer Ask(const std::string& method, const std::string& path, const std::string& pass = {},
               const std::string& body = {}, const std::string& ifNoneMatch = {}) {
     std::string request = method + " " + path + " HTTP/1.1\r\nHost: " + FHost + ":" + std::to_string(FPort) +
@@ -162,6 +166,7 @@ class TDevice {
       if (!More()) return answer;
     answer.Status = std::atoi(FPending.c_str() + 9);
     answer.Bytes = head + 4 + length;
+    FReceived += answer.Bytes;
     const auto decoded = Decoded(FPending.substr(head + 4, length), answer.Header("Content-Encoding"));
     if (!decoded) answer.Status = 0;
     answer.Body = decoded.value_or("");
@@ -174,6 +179,7 @@ class TDevice {
   unsigned short FPort;
   int FSocket = -1;
   std::string FPending;
+  std::size_t FReceived = 0;
 };
 
 struct TTimes {
@@ -213,6 +219,7 @@ class TPupil {
     FTimes.Add("reload", start);
     return shown;
   }
+  std::size_t Received() const { return FDevice.Received(); }
   // "mark", "retry" or "next", timed under `kind`.
   bool Act(const std::string& action, const std::string& kind) {
     if (!FSitting) return false;
@@ -362,10 +369,11 @@ int main(int argc, char** argv) {
       // Each action once the link is quiet, with what its last acknowledgements cost.
       const auto measured = [&](const char* name, auto action) {
         std::this_thread::sleep_for(300ms);
-        const std::size_t before = LinkBytes();
+        const std::size_t before = LinkBytes(), answered = pupil.Received();
         const bool done = action();
         std::this_thread::sleep_for(300ms);
-        std::printf("bytes %-7s %8zu%s\n", name, LinkBytes() - before, done ? "" : "  (failed)");
+        std::printf("bytes %-7s %8zu on the link, %8zu of answers%s\n", name, LinkBytes() - before,
+                    pupil.Received() - answered, done ? "" : "  (failed)");
       };
       measured("join", [&] { return pupil.Join(); });
       measured("mark", [&] { return pupil.Act("mark", "mark"); });
