@@ -35,6 +35,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -249,7 +250,14 @@ std::optional<TClassServer> StartClass(int pupils, const cpu_set_t* cpus) {
   std::vector<char*> argvOut;
   for (std::string& argument : arguments) argvOut.push_back(argument.data());
   argvOut.push_back(nullptr);
-  const bool spawned = posix_spawn(&server.Pid, VENNICORT_EXE, &actions, nullptr, argvOut.data(), environ) == 0;
+  // What the server keeps of its class stays in the class's folder, never in the user's data.
+  std::vector<std::string> environment{"XDG_DATA_HOME=" + (server.Folder / "own").string()};
+  for (char** variable = environ; *variable; ++variable)
+    if (std::string_view(*variable).rfind("XDG_DATA_HOME=", 0) != 0) environment.emplace_back(*variable);
+  std::vector<char*> envOut;
+  for (std::string& variable : environment) envOut.push_back(variable.data());
+  envOut.push_back(nullptr);
+  const bool spawned = posix_spawn(&server.Pid, VENNICORT_EXE, &actions, nullptr, argvOut.data(), envOut.data()) == 0;
   posix_spawn_file_actions_destroy(&actions);
   close(output[1]);
   if (!spawned) {
@@ -320,7 +328,7 @@ int main(int argc, char** argv) {
     waitpid(one.Pid, &exitStatus, 0);
     exitedWell = exitedWell && WIFEXITED(exitStatus) && WEXITSTATUS(exitStatus) == 0;
     for (const auto& entry : std::filesystem::directory_iterator(one.Folder))
-      kept += entry.path().filename().string().rfind("round-", 0) == 0;
+      kept += entry.path().filename().string().rfind("round-", 0) == 0 && !entry.is_directory();
     std::error_code ignored;
     std::filesystem::remove_all(one.Folder, ignored);
   }
