@@ -54,10 +54,17 @@ using TClock = std::chrono::steady_clock;
 class TDevice {
  public:
   TDevice(unsigned short port, int number)
-      : FSocket(socket(AF_INET, SOCK_STREAM, 0)), FHost("Host: 127.0.0.1:" + std::to_string(port) + "\r\n") {
+      : FPort(port), FNumber(number), FHost("Host: 127.0.0.1:" + std::to_string(port) + "\r\n") {
+    Open();
+  }
+  // A new connection, as a browser opens one when the server has closed the last.
+  void Open() {
+    if (FSocket >= 0) close(FSocket);
+    FPending.clear();
+    FSocket = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in own{};
     own.sin_family = AF_INET;
-    own.sin_addr.s_addr = htonl(INADDR_LOOPBACK + 1 + static_cast<unsigned>(number));
+    own.sin_addr.s_addr = htonl(INADDR_LOOPBACK + 1 + static_cast<unsigned>(FNumber));
     if (bind(FSocket, reinterpret_cast<const sockaddr*>(&own), sizeof own) != 0) {
       close(FSocket);
       FSocket = -1;
@@ -65,9 +72,12 @@ class TDevice {
     }
     sockaddr_in address{};
     address.sin_family = AF_INET;
-    address.sin_port = htons(port);
+    address.sin_port = htons(FPort);
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(FSocket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) FSocket = -1;
+    if (connect(FSocket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+      close(FSocket);
+      FSocket = -1;
+    }
   }
   ~TDevice() {
     if (FSocket >= 0) close(FSocket);
@@ -109,7 +119,9 @@ class TDevice {
     FPending.append(chunk, static_cast<std::size_t>(n));
     return true;
   }
-  int FSocket;
+  unsigned short FPort;
+  int FNumber;
+  int FSocket = -1;
   const std::string FHost;
   std::string FPending;
 };
@@ -120,6 +132,7 @@ struct TTimes {
   std::atomic<int> Errors = 0;
   std::atomic<int> Counted = 0;
   std::atomic<int> Requests = 0;
+  std::atomic<int> Waited = 0;
   void Add(const std::string& kind, TClock::time_point since) {
     const double ms = std::chrono::duration<double, std::milli>(TClock::now() - since).count();
     std::lock_guard lock(Mutex);
@@ -141,6 +154,21 @@ void Practise(unsigned short port, const std::string& code, int seat, int rounds
   std::set<std::string> pictures;
   std::mt19937 random(static_cast<unsigned>(seat) * 7919u + port);
   const std::string base = "/" + code + "/";
+  // Past a device's bounds (as fast as answered is faster than a child): asked again as the
+  // page does, on a new connection (a refusal closes its own), the wait counted in the time.
+  const auto asked = [&](const std::string& method, const std::string& path, const std::string& pass,
+                         const std::string& body) {
+    ++times.Requests;
+    auto answer = device.Ask(method, path, pass, body);
+    while (answer.first == 429) {
+      ++times.Waited;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      device.Open();
+      ++times.Requests;
+      answer = device.Ask(method, path, pass, body);
+    }
+    return answer;
+  };
   // The answer's pictures that this device has not yet, as the page fetches them.
   const auto fetchPictures = [&](const TJson& shown, const std::string& pass) {
     std::vector<const TJson*> named;
@@ -151,16 +179,14 @@ void Practise(unsigned short port, const std::string& code, int seat, int rounds
       const TJson* picture = one->Find("picture");
       if (!picture || !picture->String() || !pictures.insert(*picture->String()).second) continue;
       const auto start = TClock::now();
-      ++times.Requests;
-      if (device.Ask("GET", base + *picture->String(), pass, "").first != 200) ++times.Errors;
+      if (asked("GET", base + *picture->String(), pass, "").first != 200) ++times.Errors;
       times.Add("picture", start);
     }
   };
   const auto ask = [&](const char* kind, const std::string& method, const std::string& path, const std::string& pass,
                        const std::string& body) {
     const auto start = TClock::now();
-    ++times.Requests;
-    auto answer = device.Ask(method, base + "api/" + path, pass, body);
+    auto answer = asked(method, base + "api/" + path, pass, body);
     times.Add(kind, start);
     return answer;
   };
@@ -336,8 +362,9 @@ int main(int argc, char** argv) {
     std::printf("%-8s %6zu requests  median %6.1f ms  p95 %6.1f ms  max %6.1f ms\n", kind.c_str(), values.size(),
                 Percentile(values, 0.5), Percentile(values, 0.95), Percentile(values, 1.0));
   const int requests = times.Requests;
-  std::printf("%.1f s in all; servers' CPU %.2f ms a request; %d errors; %d markings, %d rounds kept; servers %s\n",
-              seconds, requests > 0 ? cpu / requests : 0.0, times.Errors.load(), times.Counted.load(), kept,
-              exitedWell ? "exited 0" : "failed");
+  std::printf("%.1f s in all; servers' CPU %.2f ms a request; %d told to wait; %d errors; %d markings, %d rounds kept; "
+              "servers %s\n",
+              seconds, requests > 0 ? cpu / requests : 0.0, times.Waited.load(), times.Errors.load(),
+              times.Counted.load(), kept, exitedWell ? "exited 0" : "failed");
   return times.Errors == 0 && kept == times.Counted && exitedWell ? 0 : 1;
 }
