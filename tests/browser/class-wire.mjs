@@ -192,8 +192,11 @@ try {
     await until("the pictures shown", async () => (await page.locator(".figure svg").count()) === 6);
     for (const end of ["/page.js", "/page.css"]) {
       const taken = await wire.finished(from, end);
-      assert.equal(taken.status, 304, `${end} answered ${taken.status}, not revalidated`);
-      assert.ok(taken.bytes < 1000, `${end}: ${taken.bytes} bytes`);
+      // Asked with the tag the browser holds and answered without the body (devtools may
+      // report the revalidated copy's own 200, so the bytes on the wire say it).
+      const held = wire.since(0, (t) => t.path.endsWith(end) && t.status === 200 && !t.cached)[0].headers.etag;
+      assert.equal(taken.sent()["if-none-match"], held, `${end}: not asked again with its tag`);
+      assert.ok(taken.bytes < 1000, `${end}: ${taken.status} with ${taken.bytes} bytes, not revalidated`);
     }
     const again = wire.since(from, isPicture);
     assert.ok(again.length > 0, "the pictures were asked for");
