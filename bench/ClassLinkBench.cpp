@@ -1,6 +1,7 @@
 // A class's devices over a classroom's Wi-Fi: each pupil a thread in a network namespace
 // of its own (made by bench/class-link.sh, which runs this as root), asking as the page
-// asks, with the browser's Accept-Encoding, and timed from the tap to the whole answer.
+// asks, with the browser's Accept-Encoding, and timed from the tap to the whole answer and
+// the pictures it names that the device has not yet.
 //
 //   bench_class_link HOST:PORT CODE NETNS_PREFIX PUPILS SERVER_PID burst BURSTS
 //     the class joins, then BURSTS times every pupil marks within 2 s (15 s apart, as
@@ -8,7 +9,8 @@
 //   ... pace SECONDS: each pupil taps every 1 to 3 s: six taps writing the answers, then
 //     marks, two reading them, another try, three writing again, marks, two reading, the
 //     next round, and so on;
-//   ... bytes: one pupil's actions one at a time, with the bytes each costs on its link.
+//   ... bytes: one pupil's actions one at a time, with the bytes each costs on its link (both
+//     ways, TCP's own included) and the bytes of the answers alone.
 //
 // Pupil N's namespace is NETNS_PREFIX + N (under /run/netns) and its seat is N. With
 // CLASS_START_FILE set, the class's start is written there (ms since the epoch) for the real
@@ -34,6 +36,7 @@
 #include <mutex>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -88,9 +91,12 @@ class TDevice {
   TDevice(std::string host, unsigned short port) : FHost(std::move(host)), FPort(port) {}
   ~TDevice() { Close(); }
 
+  // The heads and bodies of every answer so far, as they came.
+  std::size_t Received() const { return FReceived; }
+
   TAnswer Ask(const std::string& method, const std::string& path, const std::string& pass = {},
               const std::string& body = {}, const std::string& ifNoneMatch = {}) {
-    std::string request = method + " " + path + " HTTP/1.1\r\nHost: " + FHost +
+    std::string request = method + " " + path + " HTTP/1.1\r\nHost: " + FHost + ":" + std::to_string(FPort) +
                           "\r\nUser-Agent: Mozilla/5.0 (X11; CrOS x86_64) Chrome/120.0 Safari/537.36\r\n"
                           "Accept-Encoding: " +
                           BrowserEncodings() + "\r\n";
@@ -160,6 +166,7 @@ class TDevice {
       if (!More()) return answer;
     answer.Status = std::atoi(FPending.c_str() + 9);
     answer.Bytes = head + 4 + length;
+    FReceived += answer.Bytes;
     const auto decoded = Decoded(FPending.substr(head + 4, length), answer.Header("Content-Encoding"));
     if (!decoded) answer.Status = 0;
     answer.Body = decoded.value_or("");
@@ -172,6 +179,7 @@ class TDevice {
   unsigned short FPort;
   int FSocket = -1;
   std::string FPending;
+  std::size_t FReceived = 0;
 };
 
 struct TTimes {
@@ -211,10 +219,11 @@ class TPupil {
     FTimes.Add("reload", start);
     return shown;
   }
+  std::size_t Received() const { return FDevice.Received(); }
   // "mark", "retry" or "next", timed under `kind`.
   bool Act(const std::string& action, const std::string& kind) {
     if (!FSitting) return false;
-    std::string body = "{\"step\":" + std::to_string(*FSitting->Find("step")->Integer());
+    std::string body = "{\"step\":" + std::to_string(FStep);
     if (action == "mark") body += ",\"responses\":" + PupilAnswers(*FSitting);
     const auto start = TClock::now();
     const bool shown = Shown(FDevice.Ask("POST", FBase + "api/" + action, FPass, body + "}"));
@@ -243,7 +252,29 @@ class TPupil {
       if (answer.Status == 200) ++FTimes.Errors;
       return false;
     }
-    FSitting = std::move(sitting);
+    FStep = *sitting->Find("step")->Integer();
+    // A mark or another try answers with what it changed; the round's questions stay.
+    const bool whole = sitting->Find("exercise");
+    const bool pictures = Pictures(*sitting);
+    if (whole) FSitting = std::move(sitting);
+    return pictures;
+  }
+  // As the page: each picture it has not seen fetched once, one after another; the browser
+  // keeps them for good, across a reload too.
+  bool Pictures(const TJson& shown) {
+    std::vector<std::string> addresses;
+    const auto addressOf = [&](const TJson& shown) {
+      const TJson* picture = shown.Find("picture");
+      if (picture && picture->String()) addresses.push_back(*picture->String());
+    };
+    if (const TJson* gauges = shown.Find("gauges"); gauges && gauges->Array())
+      for (const TJson& gauge : *gauges->Array()) addressOf(gauge);
+    if (const TJson* graph = shown.Find("graph")) addressOf(*graph);
+    for (const std::string& address : addresses) {
+      if (FPictures.contains(address)) continue;
+      if (!Ok(FDevice.Ask("GET", FBase + address, FPass))) return false;
+      FPictures.insert(address);
+    }
     return true;
   }
 
@@ -252,8 +283,11 @@ class TPupil {
   int FSeat;
   TTimes& FTimes;
   std::string FPass;
+  // The round as last shown whole, and the step that the last answer stands at.
   std::optional<TJson> FSitting;
+  long long FStep = 0;
   std::map<std::string, std::string> FTags;
+  std::set<std::string> FPictures;
 };
 
 // This thread's network from now on: the pupil's namespace.
@@ -335,10 +369,11 @@ int main(int argc, char** argv) {
       // Each action once the link is quiet, with what its last acknowledgements cost.
       const auto measured = [&](const char* name, auto action) {
         std::this_thread::sleep_for(300ms);
-        const std::size_t before = LinkBytes();
+        const std::size_t before = LinkBytes(), answered = pupil.Received();
         const bool done = action();
         std::this_thread::sleep_for(300ms);
-        std::printf("bytes %-7s %8zu%s\n", name, LinkBytes() - before, done ? "" : "  (failed)");
+        std::printf("bytes %-7s %8zu on the link, %8zu of answers%s\n", name, LinkBytes() - before,
+                    pupil.Received() - answered, done ? "" : "  (failed)");
       };
       measured("join", [&] { return pupil.Join(); });
       measured("mark", [&] { return pupil.Act("mark", "mark"); });
