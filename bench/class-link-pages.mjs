@@ -9,8 +9,7 @@
 // request every 4th of taps 1 to 3 s apart. Prints one line per action timed from the tap
 // to the frame that shows its answer: "page ACTION MS".
 import fs from "node:fs";
-import { chromium } from "../tests/browser/node_modules/playwright-core/index.mjs";
-import { findChromium, launchChromium } from "../tests/browser/chromium.mjs";
+import { launchPlaywright } from "../tests/browser/engines/chromium.mjs";
 
 const [url, seat, startFile, mode, amountText] = process.argv.slice(2);
 const amount = Number(amountText);
@@ -37,7 +36,7 @@ function act(page, caption) {
   }, caption);
 }
 
-const browser = await launchChromium(chromium, findChromium());
+const browser = await launchPlaywright();
 try {
   const page = await (await browser.newContext({ viewport: { width: 1024, height: 768 } })).newPage();
   const encodings = [];

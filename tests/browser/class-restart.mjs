@@ -9,7 +9,8 @@ import fs from "node:fs";
 import path from "node:path";
 
 import { ClassServer } from "./class-server.mjs";
-import { findChromium, launchChromium } from "./chromium.mjs";
+import { launchPlaywright } from "./engines/chromium.mjs";
+import { Skipped } from "./engines/skipped.mjs";
 
 const skipped = 77;
 const [program, workDir] = process.argv.slice(2);
@@ -17,16 +18,12 @@ if (!program || !workDir) {
   console.error("usage: node class-restart.mjs PROGRAM WORK_DIR");
   process.exit(2);
 }
-let playwright;
+let browser;
 try {
-  playwright = await import("playwright-core");
-} catch {
-  console.log("skipped: playwright-core is not installed (npm ci in tests/browser)");
-  process.exit(skipped);
-}
-const executable = findChromium();
-if (!executable) {
-  console.log("skipped: no chromium on PATH");
+  browser = await launchPlaywright();
+} catch (error) {
+  if (!(error instanceof Skipped)) throw error;
+  console.log(`skipped: ${error.message}`);
   process.exit(skipped);
 }
 
@@ -79,7 +76,6 @@ async function check(name, body) {
 }
 
 const started = Date.now();
-const browser = await launchChromium(playwright.chromium, executable);
 let server = await ClassServer.start(program, folder, { names, dataFolder });
 const address = server.address;
 const listen = new URL(address).host;

@@ -253,7 +253,7 @@ function finish() {
   document.getElementById("slow").hidden = true;
   wakeAll();
   main.replaceChildren(
-    el("div", { class: "over" }, el("p", { class: "over-said", text: words.over }), el("p", { text: words.thanks })),
+    el("div", { class: "over" }, el("h1", { class: "over-said", text: words.over }), el("p", { text: words.thanks })),
   );
 }
 
@@ -374,6 +374,8 @@ function takeSitting(shown, changed) {
   const onPage = sitting && sameStanding(sitting.round, sitting.step);
   const inKept = sameStanding(kept.round, kept.step) && Array.isArray(kept.answers);
   const newRound = !sitting || sitting.round !== shown.round;
+  // A reload comes back to the page it left, in the same round.
+  const pageKept = !sitting && inKept && kept.page === 1 && shown.exercise === "day" ? 1 : 0;
   answers = shown.questions.map((question, i) => {
     if (question.state === "open" && !changed) {
       if (onPage && answers[i]) return answers[i];
@@ -385,13 +387,14 @@ function takeSitting(shown, changed) {
   sittingText = text;
   kept.round = shown.round;
   kept.step = shown.step;
-  keepAnswers();
   if (newRound) {
-    page = 0;
+    page = pageKept;
+    kept.page = page;
     active = -1;
     activeGauge = -1;
     if (!focusAfter) focusAfter = firstOpen();
   }
+  keepAnswers();
   chosenHour = firstOpenHour(chosenHour);
   render();
 }
@@ -458,10 +461,14 @@ async function sendChange() {
   }
 }
 
+// After marking, as the practice window has it: the first question still open (or the
+// button to its page), else another try, else the next round.
 function focusAfterChange(action, shown) {
-  if (action === "mark") return shown.allRight ? "act-next" : null;
   const open = shown.questions.findIndex((question) => question.state === "open");
-  return open >= 0 ? focusKeyOf(shown, open) : null;
+  if (action !== "mark") return open >= 0 ? focusKeyOf(shown, open) : null;
+  if (shown.allRight) return "act-next";
+  if (open >= 0) return shownNow(open) ? focusKeyOf(shown, open) : "act-turn";
+  return shown.canRetry ? "act-retry" : "act-next";
 }
 
 function tell(text) {
@@ -526,11 +533,21 @@ function pointIn(svg, event, width, height) {
   return { x: clamp(at.x, width), y: clamp(at.y, height) };
 }
 
+// Whether a pointer stands on the picture itself, not on the rest of the box it sits in.
+function onPicture(svg, event) {
+  const matrix = svg.getScreenCTM();
+  const { width, height } = svg.viewBox.baseVal;
+  if (!matrix || !width || !height) return false;
+  const at = new DOMPoint(event.clientX, event.clientY).matrixTransform(matrix.inverse());
+  return at.x >= 0 && at.x < width && at.y >= 0 && at.y < height;
+}
+
 // A press on a picture and the drag that follows it, by finger, pen or mouse, each point
-// handed to `follow`; nothing while the picture is `locked`.
+// handed to `follow`; nothing while the picture is `locked`. A press beside the picture
+// starts nothing: only a drag that began on it goes beyond its edges.
 function followPointer(holder, locked, follow) {
   holder.addEventListener("pointerdown", (event) => {
-    if (locked() || event.button > 0) return;
+    if (locked() || event.button > 0 || !onPicture(holder.querySelector("svg"), event)) return;
     event.preventDefault();
     holder.setPointerCapture?.(event.pointerId);
     holder.focus({ preventScroll: true });
@@ -716,16 +733,53 @@ function blank(question, i) {
   return el("span", { class: "written" }, input, el("span", { class: "unit", text: question.unit || "" }));
 }
 
-// An answer longer than its blank is written smaller, so that the pupil sees it whole. Its
-// width goes with its size; a pixel spare for rounding.
+// An answer longer than its blank is written smaller, so that the pupil sees it whole: down
+// to the least size a child reads, then in a blank widened into its line's spare room, and
+// smaller still only where that is not enough. The text is measured, not the blank's scroll
+// width, which one engine gives without its padding and another with.
+const measure = document.createElement("canvas").getContext("2d");
+const leastSize = 14;
 function fitWhole(input) {
   input.style.fontSize = "";
-  const style = getComputedStyle(input);
-  const padding = parseFloat(style.paddingLeft) + parseFloat(style.paddingRight);
-  const text = input.scrollWidth - padding;
-  const room = input.clientWidth - padding;
+  input.style.width = "";
+  input.style.paddingInline = "";
+  if (!input.value) return;
+  let style = getComputedStyle(input);
+  const size = parseFloat(style.fontSize);
+  measure.font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+  // A pixel spare for rounding and one for the caret.
+  const text = measure.measureText(input.value).width + 2;
+  const roomIn = () => input.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+  if (text <= roomIn()) return;
+  // A long answer takes the blank's padding too.
+  input.style.paddingInline = "1px";
+  style = getComputedStyle(input);
+  const room = roomIn();
   if (text <= room) return;
-  input.style.fontSize = Math.max(8, (parseFloat(style.fontSize) * (room - 1)) / text) + "px";
+  const wanted = Math.min(text, (text * leastSize) / size) - room;
+  const widen = Math.min(Math.max(0, wanted), spareBeside(input));
+  if (widen > 0) input.style.width = input.getBoundingClientRect().width + widen + "px";
+  // Small type is not drawn quite in proportion: measured again at the size chosen.
+  let fitted = Math.min(size, (size * (room + widen)) / text);
+  for (let tries = 0; tries < 4; ++tries) {
+    measure.font = `${style.fontStyle} ${style.fontWeight} ${fitted}px ${style.fontFamily}`;
+    const drawn = measure.measureText(input.value).width + 2;
+    if (drawn <= room + widen) break;
+    fitted *= (room + widen) / drawn;
+  }
+  input.style.fontSize = fitted + "px";
+}
+
+// The width that a blank's line, as wide as its cell lets it be, has beside what it shows.
+function spareBeside(input) {
+  const line = input.closest(".answer");
+  if (!line || !line.parentElement) return 0;
+  const gap = parseFloat(getComputedStyle(line).columnGap) || 0;
+  const shown = [...line.children].filter((child) => child.getClientRects().length);
+  const used = shown.reduce((sum, child) => sum + child.getBoundingClientRect().width, 0) + gap * Math.max(0, shown.length - 1);
+  const holder = getComputedStyle(line.parentElement);
+  const room = line.parentElement.clientWidth - parseFloat(holder.paddingLeft) - parseFloat(holder.paddingRight);
+  return Math.max(0, Math.floor(room - used));
 }
 
 function fitAnswers() {
@@ -751,10 +805,12 @@ function pad(typing) {
   const keys = ["1", "2", "3", "4", "5", "6", "7", "8", "9", words.minus, "0", words.erase];
   const group = el("div", { class: "pad", role: "group", "aria-label": words.pad });
   for (const key of keys) {
+    // Out of the Tab order: a keyboard types its own digits.
     const button = el("button", {
       type: "button",
       class: key === words.erase ? "key erase" : key === words.minus ? "key minus" : "key",
       text: key,
+      tabindex: -1,
       disabled: locked() || !typing,
     });
     // The blank keeps the focus, so that no on-screen keyboard opens over the thermometers.
@@ -1109,7 +1165,7 @@ function goOnFrom(i) {
     const question = questions()[next];
     if (question.view === "point") chosenHour = question.at;
     if (!shownNow(next)) {
-      page = question.page;
+      turnTo(question.page);
       focusAfter = focusKeyOf(sitting, next);
       render();
     } else {
@@ -1119,6 +1175,15 @@ function goOnFrom(i) {
     return;
   }
   change("mark");
+}
+
+// The other of the day's pages, kept for a reload. The blank chosen on the page left behind
+// is not the pad's any more, though the table shows it on both.
+function turnTo(shown) {
+  page = shown;
+  active = -1;
+  kept.page = shown;
+  keep();
 }
 
 // ---- The buttons and the score ----
@@ -1143,7 +1208,7 @@ function actions() {
   if (sitting.exercise === "day") {
     group.append(
       button(page === 0 ? words.toGraph : words.toGauges, "turn", true, () => {
-        page = 1 - page;
+        turnTo(1 - page);
         focusAfter = page === 1 ? "graph" : firstOpen() || "act-turn";
         render();
       }),
