@@ -126,24 +126,15 @@ function reached(yes) {
   if (yes) wakeAll();
 }
 
-async function ask(method, path, body, { pupil = false, waitMs = 15000 } = {}) {
+// One request of the page, bounded in time and said when slow (unless `watched` is false);
+// Unreached when no answer came.
+async function fetched(url, options, { waitMs = 15000, watched = true } = {}) {
   const controller = new AbortController();
   const timer = setTimeout(() => controller.abort(), waitMs);
-  const headers = {};
-  if (pupil && kept.pass) headers["X-Pupil"] = kept.pass;
-  if (body !== undefined) headers["Content-Type"] = "application/json";
-  // The wait for the class's end is held by the server on purpose.
-  const answered = path === "wait" ? () => {} : watchSlow();
-  let response, text;
+  const answered = watched ? watchSlow() : () => {};
   try {
-    response = await fetch(base + "api/" + path, {
-      method,
-      headers,
-      body: body === undefined ? undefined : JSON.stringify(body),
-      signal: controller.signal,
-      cache: "no-store",
-    });
-    text = await response.text();
+    const response = await fetch(url, { ...options, signal: controller.signal });
+    return { response, text: await response.text() };
   } catch {
     reached(false);
     throw new Unreached();
@@ -151,6 +142,18 @@ async function ask(method, path, body, { pupil = false, waitMs = 15000 } = {}) {
     clearTimeout(timer);
     answered();
   }
+}
+
+async function ask(method, path, body, { pupil = false, waitMs = 15000 } = {}) {
+  const headers = {};
+  if (pupil && kept.pass) headers["X-Pupil"] = kept.pass;
+  if (body !== undefined) headers["Content-Type"] = "application/json";
+  const { response, text } = await fetched(
+    base + "api/" + path,
+    { method, headers, body: body === undefined ? undefined : JSON.stringify(body), cache: "no-store" },
+    // The wait for the class's end is held by the server on purpose.
+    { waitMs, watched: path !== "wait" },
+  );
   // The class not found is the teacher's program started again or not back yet: only the
   // program's own word ends the class.
   if (response.status === 404) {
@@ -178,22 +181,9 @@ async function fetchPictures(shown) {
   // One after another: the server holds few requests of one device at once.
   for (const address of new Set(addresses)) {
     if (pictures.has(address)) continue;
-    const controller = new AbortController();
-    const timer = setTimeout(() => controller.abort(), 15000);
     // With the pass, so that the server bounds each device's pictures as the rest of its asking.
     const headers = kept.pass ? { "X-Pupil": kept.pass } : {};
-    const answered = watchSlow();
-    let response, text;
-    try {
-      response = await fetch(base + address, { headers, signal: controller.signal });
-      text = await response.text();
-    } catch {
-      reached(false);
-      throw new Unreached();
-    } finally {
-      clearTimeout(timer);
-      answered();
-    }
+    const { response, text } = await fetched(base + address, { headers });
     // One that the server keeps no more is drawn again when the sitting is asked again.
     if (!response.ok)
       throw new Refused(response.status === 404 ? 503 : response.status, "picture", Number(response.headers.get("Retry-After")) || 0);
