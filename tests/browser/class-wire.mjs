@@ -8,40 +8,13 @@ import fs from "node:fs";
 import path from "node:path";
 
 import { ClassServer } from "./class-server.mjs";
-import { launchPlaywright } from "./engines/chromium.mjs";
-import { Skipped } from "./engines/skipped.mjs";
+import { blank, button, key, startPlaywrightCheck, until } from "./playwright-check.mjs";
 
-const skipped = 77;
-const [program, workDir] = process.argv.slice(2);
-if (!program || !workDir) {
-  console.error("usage: node class-wire.mjs PROGRAM WORK_DIR");
-  process.exit(2);
-}
-let browser;
-try {
-  browser = await launchPlaywright();
-} catch (error) {
-  if (!(error instanceof Skipped)) throw error;
-  console.log(`skipped: ${error.message}`);
-  process.exit(skipped);
-}
+const { program, workDir, browser } = await startPlaywrightCheck("class-wire.mjs");
 
 fs.rmSync(workDir, { recursive: true, force: true });
 const names = ["あべ ゆうと", "いとう はな"];
 
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-async function until(what, test, ms = 20000) {
-  const end = Date.now() + ms;
-  for (;;) {
-    if (await test()) return;
-    if (Date.now() > end) throw new Error("timed out waiting for " + what);
-    await sleep(50);
-  }
-}
-
-const blank = (page, n) => page.getByRole("textbox", { name: `温度計 ${n} の こたえ`, exact: true });
-const key = (page, name) => page.locator(".pad").getByRole("button", { name, exact: true });
-const button = (page, name) => page.getByRole("button", { name, exact: true });
 const keptOf = (page) => page.evaluate(() => JSON.parse(localStorage.getItem("vennicort02 " + location.pathname)));
 
 async function padType(page, n, text) {
