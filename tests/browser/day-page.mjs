@@ -41,6 +41,9 @@ export default async function (harness) {
           pupils.push(await joined(screen));
           return pupils.at(-1);
         });
+      } catch (error) {
+        await harness.shoot(pupils);
+        throw error;
       } finally {
         for (const pupil of pupils) await pupil.close();
       }

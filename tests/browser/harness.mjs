@@ -53,10 +53,8 @@ export class Harness {
       ++this.passed;
       console.log(`ok ${this.engine.name}: ${name} (${Date.now() - started} ms)`);
     } catch (error) {
+      await this.shoot(this.tabs);
       this.failed(name, error);
-      // Each device as the check left it, to be looked at.
-      let n = 0;
-      for (const pupil of this.tabs) await pupil.screenshot(`FAILED-${this.passed + this.failures}-${++n}`).catch(() => {});
     } finally {
       for (const proxy of this.proxies) proxy.reset();
       for (const pupil of this.tabs) {
@@ -64,6 +62,13 @@ export class Harness {
         await pupil.restore().catch((error) => this.failed(`${name}: restoring the tab`, error));
       }
     }
+  }
+
+  // Each device as a failing check left it, to be looked at; by a check that closes its own
+  // devices, before it closes them.
+  async shoot(pupils) {
+    let n = 0;
+    for (const pupil of pupils) await pupil.screenshot(`FAILED-${this.passed + this.failures}-${++n}`).catch(() => {});
   }
 
   failed(name, error) {

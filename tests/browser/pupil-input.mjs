@@ -26,6 +26,9 @@ export default async function (harness) {
         await pupil.tap(server === columns ? button(`${seat}番`) : { css: ".list button", index: seat - 1 });
         await pupil.waitFor(css(".sitting"));
         await body(pupil);
+      } catch (error) {
+        await harness.shoot([pupil]);
+        throw error;
       } finally {
         await pupil.close();
       }

@@ -73,19 +73,26 @@ class FirefoxTab {
     await this.shown();
     return this.page.setViewport({ width, height, hasTouch: true });
   }
-  async tap(x, y) {
+  // A finger's press, moves and lift sent as one sequence. Puppeteer's touchscreen sends each
+  // in a call of its own; on a loaded machine the finger then stays down past Firefox's
+  // long-press delay (500 ms), and the tap becomes a context menu with no click.
+  async touch(points) {
     await this.shown();
-    return this.page.touchscreen.tap(Math.round(x), Math.round(y));
+    const [first, ...rest] = points.map(({ x, y }) => ({ type: "pointerMove", x: Math.round(x), y: Math.round(y) }));
+    await this.page.mainFrame().browsingContext.performActions([
+      {
+        type: "pointer",
+        id: "finger",
+        parameters: { pointerType: "touch" },
+        actions: [first, { type: "pointerDown", button: 0, width: 1, height: 1 }, ...rest, { type: "pointerUp", button: 0 }],
+      },
+    ]);
   }
-  async touchDrag(points) {
-    await this.shown();
-    const screen = this.page.touchscreen;
-    await screen.touchStart(Math.round(points[0].x), Math.round(points[0].y));
-    try {
-      for (const point of points.slice(1)) await screen.touchMove(Math.round(point.x), Math.round(point.y));
-    } finally {
-      await screen.touchEnd();
-    }
+  tap(x, y) {
+    return this.touch([{ x, y }]);
+  }
+  touchDrag(points) {
+    return this.touch(points);
   }
   async mouse(points, { press }) {
     await this.shown();
