@@ -9,7 +9,7 @@ import fs from "node:fs";
 import path from "node:path";
 
 import { ClassServer } from "./class-server.mjs";
-import { blank, button, key, startPlaywrightCheck, until } from "./playwright-check.mjs";
+import { blank, button, Checks, key, startPlaywrightCheck, until } from "./playwright-check.mjs";
 
 const { program, workDir, browser } = await startPlaywrightCheck("class-restart.mjs");
 
@@ -34,21 +34,8 @@ async function markedFrom(page, step) {
   });
 }
 
-let passed = 0;
-let failed = 0;
-async function check(name, body) {
-  const started = Date.now();
-  try {
-    await body();
-    ++passed;
-    console.log(`ok ${name} (${Date.now() - started} ms)`);
-  } catch (error) {
-    ++failed;
-    console.log(`FAILED ${name}: ${error.stack || error}`);
-  }
-}
-
-const started = Date.now();
+const checks = new Checks();
+const check = (name, body) => checks.check(name, body);
 let server = await ClassServer.start(program, folder, { names, dataFolder });
 const address = server.address;
 const listen = new URL(address).host;
@@ -129,12 +116,9 @@ try {
     assert.deepEqual(fs.readdirSync(path.join(dataFolder, "vennicort02", "classes")), [], "the class ended is forgotten");
   });
 } catch (error) {
-  ++failed;
-  console.log(`FAILED: ${error.stack || error}`);
+  checks.failure(error);
 } finally {
   await browser.close();
   await server.stop();
 }
-console.log(`${((Date.now() - started) / 1000).toFixed(1)} s`);
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed ? 1 : 0);
+checks.end();

@@ -8,7 +8,7 @@ import fs from "node:fs";
 import path from "node:path";
 
 import { ClassServer } from "./class-server.mjs";
-import { blank, button, key, startPlaywrightCheck, until } from "./playwright-check.mjs";
+import { blank, button, Checks, key, startPlaywrightCheck, until } from "./playwright-check.mjs";
 
 const { program, workDir, browser } = await startPlaywrightCheck("class-wire.mjs");
 
@@ -92,21 +92,8 @@ class TWire {
 
 const isPicture = (taken) => /\/picture\/[^/]+\.svg$/.test(taken.path);
 
-let passed = 0;
-let failed = 0;
-async function check(name, body) {
-  const started = Date.now();
-  try {
-    await body();
-    ++passed;
-    console.log(`ok ${name} (${Date.now() - started} ms)`);
-  } catch (error) {
-    ++failed;
-    console.log(`FAILED ${name}: ${error.stack || error}`);
-  }
-}
-
-const started = Date.now();
+const checks = new Checks();
+const check = (name, body) => checks.check(name, body);
 const server = await ClassServer.start(program, path.join(workDir, "class"), {
   names,
   dataFolder: path.join(workDir, "own"),
@@ -190,12 +177,9 @@ try {
     assert.ok(opened.has(marked.connection), `the mark came on connection ${marked.connection}, a new one`);
   });
 } catch (error) {
-  ++failed;
-  console.log(`FAILED: ${error.stack || error}`);
+  checks.failure(error);
 } finally {
   await browser.close();
   await server.stop();
 }
-console.log(`${((Date.now() - started) / 1000).toFixed(1)} s`);
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed ? 1 : 0);
+checks.end();

@@ -26,3 +26,30 @@ export const until = (what, test, ms = 20000) => waitUntil(what, test, ms);
 export const blank = (page, n) => page.getByRole("textbox", { name: `温度計 ${n} の こたえ`, exact: true });
 export const key = (page, name) => page.locator(".pad").getByRole("button", { name, exact: true });
 export const button = (page, name) => page.getByRole("button", { name, exact: true });
+
+// The checks of one file, each told as it ends, and the closing line that CTest reads.
+export class Checks {
+  passed = 0;
+  failed = 0;
+  started = Date.now();
+
+  async check(name, body) {
+    const started = Date.now();
+    try {
+      await body();
+      ++this.passed;
+      console.log(`ok ${name} (${Date.now() - started} ms)`);
+    } catch (error) {
+      this.failure(error, ` ${name}`);
+    }
+  }
+  failure(error, name = "") {
+    ++this.failed;
+    console.log(`FAILED${name}: ${error.stack || error}`);
+  }
+  end() {
+    console.log(`${((Date.now() - this.started) / 1000).toFixed(1)} s`);
+    console.log(`${this.passed} passed, ${this.failed} failed`);
+    process.exit(this.failed ? 1 : 0);
+  }
+}
